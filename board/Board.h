@@ -1,0 +1,74 @@
+// The whole puzzle state of the solving program: digits, given flags, the
+// ruled-out candidate cube with its packed masks, the input mode, the palette
+// choice, the cell last clicked and one snapshot.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace marvik {
+
+using ByteGrid = std::array<std::array<std::uint8_t, 9>, 9>;
+using MaskGrid = std::array<std::array<std::int16_t, 9>, 9>;
+// Indexed (digit - 1, row, col).
+using ExclusionCube = std::array<ByteGrid, 9>;
+
+// digitBit[d - 1] is the mask bit of digit d.
+inline constexpr std::array<std::int16_t, 9> digitBit{1, 2, 4, 8, 16, 32, 64, 128, 256};
+// A mask with every digit ruled out: a filled cell, or a cell with nothing left.
+inline constexpr std::int16_t allRuledOut = 511;
+
+// Input modes.
+inline constexpr std::uint8_t noMode = 0;
+inline constexpr std::uint8_t problemEntry = 1;
+inline constexpr std::uint8_t answerEntry = 2;
+
+struct PixelPoint {
+    int x;
+    int y;
+    friend constexpr bool operator==(PixelPoint, PixelPoint) = default;
+};
+
+// Where the 24x24 sprites of cell (row, col) are drawn on the 270x270 board.
+constexpr PixelPoint cellOrigin(int row, int col) { return {30 * col + 2, 30 * row + 2}; }
+
+struct Board {
+    std::int32_t paletteIndex = 0;
+    std::int32_t paletteSpriteX = 0;
+    std::int32_t paletteSpriteY = 0;
+    std::int32_t currentCol = 0;
+    std::int32_t currentRow = 0;
+    std::int32_t currentCellX = 0;
+    std::int32_t currentCellY = 0;
+    std::uint8_t inputMode = noMode;
+    std::uint8_t conflictFlag = 0;
+    std::uint8_t snapshotInputMode = noMode;
+    ByteGrid cellDigit{};
+    std::uint8_t selectedDigit = 0;
+    ByteGrid cellFilled{};
+    ByteGrid cellGiven{};
+    MaskGrid excludedMask{};
+    ExclusionCube excluded{};
+    ByteGrid snapshotDigit{};
+    ByteGrid snapshotFilled{};
+    ByteGrid snapshotGiven{};
+    std::uint8_t fillMade = 0;
+
+    // Empties digits, flags, cube and masks; mode, palette, current cell and
+    // snapshot stay.
+    void ClearBoard();
+    // Drops every exclusion (cube and masks); the digits stay.
+    void ClearCandidates();
+
+    // PropagatePlacements, then RebuildMasks.
+    void RefreshCandidates();
+    // Rules every placed digit out of its own cell and its 20 peers. Only sets
+    // entries; exclusions made by techniques stay.
+    void PropagatePlacements();
+    // Packs the cube into excludedMask.
+    void RebuildMasks();
+    // Number of (digit, cell) entries ruled out in the cube, 0 to 729.
+    std::int16_t CountExclusions() const;
+};
+
+}  // namespace marvik

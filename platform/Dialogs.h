@@ -1,0 +1,47 @@
+// The modal dialogs the programs use, behind one small interface so that
+// tests can script the answers.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+// One filter entry of a file dialog, e.g. {"問題ファイル(*.kvr)", "*.kvr"}.
+struct FileFilter {
+    QString description;
+    QString pattern;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A message box with an OK button only; returns when it is closed.
+    virtual void Message(const QString& text, const QString& title) = 0;
+    // An input box; the typed text, or nothing when it was cancelled.
+    virtual std::optional<QString> InputText(const QString& prompt, const QString& title,
+                                             const QString& defaultAnswer) = 0;
+    // The full path of the chosen file, or an empty string when cancelled.
+    virtual QString OpenFileName(const FileFilter& filter) = 0;
+    // As OpenFileName; a name typed without an extension gets the filter's.
+    virtual QString SaveFileName(const FileFilter& filter) = 0;
+};
+
+// The desktop's own dialogs, modal to parent.
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent) : parent_(parent) {}
+
+    void Message(const QString& text, const QString& title) override;
+    std::optional<QString> InputText(const QString& prompt, const QString& title,
+                                     const QString& defaultAnswer) override;
+    QString OpenFileName(const FileFilter& filter) override;
+    QString SaveFileName(const FileFilter& filter) override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#include "platform/Picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+Picture::Picture(QSize size, QWidget* parent) : QWidget(parent) {
+    setFixedSize(size);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Cls();
+}
+
+void Picture::SetBackground(const QImage& background) {
+    background_ = background.convertToFormat(QImage::Format_RGB32);
+    Cls();
+}
+
+void Picture::Cls() {
+    image_ = QImage(size(), QImage::Format_RGB32);
+    image_.fill(Qt::white);
+    if (!background_.isNull()) {
+        BitBlt(background_, 0, 0, background_.width(), background_.height(), 0, 0);
+    }
+    update();
+}
+
+void Picture::BitBlt(const QImage& source, int sx, int sy, int w, int h, int dx, int dy) {
+    // Clip the block against the source and the destination.
+    if (sx < 0) {
+        w += sx;
+        dx -= sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        h += sy;
+        dy -= sy;
+        sy = 0;
+    }
+    if (dx < 0) {
+        w += dx;
+        sx -= dx;
+        dx = 0;
+    }
+    if (dy < 0) {
+        h += dy;
+        sy -= dy;
+        dy = 0;
+    }
+    w = std::min({w, source.width() - sx, image_.width() - dx});
+    h = std::min({h, source.height() - sy, image_.height() - dy});
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    const QImage block = source.copy(sx, sy, w, h).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(block.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(image_.scanLine(dy + y)) + dx;
+        std::copy(from, from + w, to);
+    }
+    update(dx, dy, w, h);
+}
+
+void Picture::BitBlt(const Picture& source, int sx, int sy, int w, int h, int dx, int dy) {
+    BitBlt(source.Image(), sx, sy, w, h, dx, dy);
+}
+
+void Picture::Refresh() { repaint(); }
+
+void Picture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // 1:1 in logical pixels; on a high-density screen Qt scales without
+    // smoothing because SmoothPixmapTransform stays off.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(QPoint(0, 0), image_.size()), image_);
+}
+
+void Picture::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    emit MouseDown(event->button(), p.x(), p.y());
+}
+
+}  // namespace platform

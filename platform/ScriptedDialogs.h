@@ -1,0 +1,57 @@
+// Dialogs for tests: answers are queued in advance, and every dialog shown is
+// recorded.
+#pragma once
+
+#include <QStringList>
+#include <deque>
+#include <vector>
+#include <optional>
+
+#include "platform/Dialogs.h"
+
+namespace platform {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString kind;  // "message", "input", "open" or "save"
+        QString text;  // message text or input prompt; the filter for files
+        QString title;
+    };
+
+    void Message(const QString& text, const QString& title) override {
+        shown.push_back({"message", text, title});
+    }
+    std::optional<QString> InputText(const QString& prompt, const QString& title,
+                                     const QString& defaultAnswer) override {
+        shown.push_back({"input", prompt, title});
+        lastDefaultAnswer = defaultAnswer;
+        if (inputAnswers.empty()) {
+            return std::nullopt;
+        }
+        auto answer = inputAnswers.front();
+        inputAnswers.pop_front();
+        return answer;
+    }
+    QString OpenFileName(const FileFilter& filter) override { return NextFile("open", filter); }
+    QString SaveFileName(const FileFilter& filter) override { return NextFile("save", filter); }
+
+    // Answers for the next dialogs; an empty path or nullopt is a cancel.
+    std::deque<std::optional<QString>> inputAnswers;
+    std::deque<QString> fileAnswers;
+    QString lastDefaultAnswer;
+    std::vector<Shown> shown;
+
+private:
+    QString NextFile(const QString& kind, const FileFilter& filter) {
+        shown.push_back({kind, filter.description + "|" + filter.pattern, {}});
+        if (fileAnswers.empty()) {
+            return {};
+        }
+        QString path = fileAnswers.front();
+        fileAnswers.pop_front();
+        return path;
+    }
+};
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// The frame shared by the 18 technique buttons: refresh, count, run the
+// button's searches, count again, report a change and set the enabling.
+#pragma once
+
+#include <array>
+
+#include "board/Board.h"
+#include "board/BoardView.h"
+
+namespace marvik {
+
+using TechniqueProcedure = void (*)(Board&);
+
+struct TechniqueButton {
+    int command;      // n of "Commandn"
+    bool waitCursor;  // the hourglass while the searches run
+    // The searches in call order; unused places are null.
+    std::array<TechniqueProcedure, 4> procedures;
+};
+
+// The 18 technique buttons, Command11 to Command26, Command28, Command29.
+extern const std::array<TechniqueButton, 18> techniqueButtons;
+
+// The entry for a technique button, or null for any other command number.
+const TechniqueButton* FindTechniqueButton(int command);
+
+// Runs the searches of one button without the frame (no refresh, no counts,
+// no view): what one press does to the cube once the masks are refreshed.
+void RunTechniqueProcedures(Board& board, const TechniqueButton& button);
+
+// One press of a technique button; a command number that names no technique
+// button does nothing.
+void TechniqueCommand(Board& board, BoardView& view, int command);
+void TechniqueCommand(Board& board, BoardView& view, const TechniqueButton& button);
+
+}  // namespace marvik

@@ -1,0 +1,72 @@
+#include "platform/Picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace platform {
+namespace {
+
+QImage Filled(int w, int h, QColor color) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+TEST(Picture, StartsWhiteAndClsPutsTheBackgroundBack) {
+    Picture picture(QSize(10, 10));
+    EXPECT_EQ(picture.Image().pixel(5, 5), qRgb(255, 255, 255));
+    QImage background = Filled(10, 10, Qt::white);
+    background.setPixel(3, 3, qRgb(0, 0, 0));
+    picture.SetBackground(background);
+    picture.BitBlt(Filled(4, 4, Qt::red), 0, 0, 4, 4, 2, 2);
+    EXPECT_EQ(picture.Image().pixel(3, 3), qRgb(255, 0, 0));
+    picture.Cls();
+    EXPECT_EQ(picture.Image().pixel(3, 3), qRgb(0, 0, 0));
+    EXPECT_EQ(picture.Image().pixel(4, 4), qRgb(255, 255, 255));
+}
+
+TEST(Picture, BitBltReplacesTheBlockAndClips) {
+    Picture picture(QSize(10, 10));
+    QImage source = Filled(6, 6, Qt::blue);
+    source.setPixel(1, 1, qRgb(0, 255, 0));
+    // A block reaching past the right and bottom edges of the destination.
+    picture.BitBlt(source, 1, 1, 5, 5, 7, 7);
+    EXPECT_EQ(picture.Image().pixel(7, 7), qRgb(0, 255, 0));
+    EXPECT_EQ(picture.Image().pixel(9, 9), qRgb(0, 0, 255));
+    EXPECT_EQ(picture.Image().pixel(6, 6), qRgb(255, 255, 255));
+    // A block reaching past the source's edge copies only what the source has.
+    picture.Cls();
+    picture.BitBlt(source, 4, 0, 5, 1, 0, 0);
+    EXPECT_EQ(picture.Image().pixel(1, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(picture.Image().pixel(2, 0), qRgb(255, 255, 255));
+    // Negative destination: the part left of the picture is dropped.
+    picture.Cls();
+    picture.BitBlt(source, 0, 0, 3, 3, -2, 0);
+    EXPECT_EQ(picture.Image().pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(picture.Image().pixel(1, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.Image().pixel(0, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(picture.Image().pixel(1, 1), qRgb(255, 255, 255));  // only one column lands
+}
+
+TEST(Picture, MousePressArrivesInPicturePixels) {
+    Picture picture(QSize(40, 40));
+    picture.show();
+    QSignalSpy spy(&picture, &Picture::MouseDown);
+    QTest::mouseClick(&picture, Qt::RightButton, {}, QPoint(31, 12));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy[0][0].value<Qt::MouseButton>(), Qt::RightButton);
+    EXPECT_EQ(spy[0][1].toInt(), 31);
+    EXPECT_EQ(spy[0][2].toInt(), 12);
+}
+
+}  // namespace
+}  // namespace platform
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
