@@ -1,0 +1,38 @@
+// Board states for the benchmarks: well-known puzzles entered as givens, with
+// the candidates of the placed digits propagated, as at the start of a press.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "board/Board.h"
+
+namespace marvik::bench {
+
+struct NamedPuzzle {
+    const char* name;
+    std::string_view givens;  // 81 cells, row-major, '.' empty
+};
+
+inline constexpr std::array<NamedPuzzle, 4> benchPuzzles{{
+    {"classic", "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"},
+    {"hard", "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......"},
+    {"sparse", "..............3.85..1.2.......5.7.....4...1...9.......5......73..2.1........4...9"},
+    {"inkala", "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4.."},
+}};
+
+inline Board BoardFromGivens(std::string_view givens) {
+    Board board;
+    for (int i = 0; i < 81; ++i) {
+        const char ch = givens[i];
+        if (ch >= '1' && ch <= '9') {
+            board.cellDigit[i / 9][i % 9] = static_cast<std::uint8_t>(ch - '0');
+            board.cellFilled[i / 9][i % 9] = 1;
+            board.cellGiven[i / 9][i % 9] = 1;
+        }
+    }
+    board.RefreshCandidates();
+    return board;
+}
+
+}  // namespace marvik::bench
