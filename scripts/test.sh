@@ -5,6 +5,17 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+passed=0
+# Runs ctest on a build directory and adds its passed tests to the total.
+run_ctest() {
+  local log
+  log=$(mktemp)
+  ctest --test-dir "$root/$1" --output-on-failure -j"$jobs" "${@:2}" | tee "$log"
+  local n
+  n=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1)
+  passed=$((passed + ${n:-0}))
+  rm -f "$log"
+}
 
 "$root/scripts/setup.sh"
 
@@ -12,7 +23,7 @@ export QT_QPA_PLATFORM=offscreen
 
 echo "== Plain build"
 "$root/scripts/build.sh" build -DBUILD_TESTING=ON
-ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+run_ctest build
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
@@ -20,7 +31,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 "$root/scripts/build.sh" build-sanitize -DBUILD_TESTING=ON -DNP_SANITIZE=ON -DNP_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=Debug
-ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs"
+run_ctest build-sanitize
 
 fuzz_targets=$(sed -n 's/^np_add_fuzz_target(\([a-z_0-9]*\).*/\1/p' "$root/fuzz/CMakeLists.txt")
 if [ -n "$fuzz_targets" ]; then
@@ -39,3 +50,5 @@ if [ -n "$fuzz_targets" ]; then
     rm -rf "$corpus"
   done
 fi
+
+echo "all tests: $passed passed, 0 failed"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Checks the install tree and the Debian package of a build directory:
+#   check_package.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+fail() { echo "check_package: $*" >&2; exit 1; }
+
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+
+expected=(usr/bin/marvik usr/bin/pressik)
+for id in kivaro lumesta; do
+  expected+=("usr/share/applications/org.numberplace.$id.desktop"
+             "usr/share/metainfo/org.numberplace.$id.metainfo.xml")
+done
+for program in marvik pressik; do
+  for size in 16 32 48 64 128 256; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$program.png")
+  done
+done
+for path in "${expected[@]}"; do
+  [ -s "$stage/$path" ] || fail "missing from the install tree: $path"
+done
+echo "install tree: ${#expected[@]} files present"
+
+desktop-file-validate "$stage"/usr/share/applications/*.desktop
+appstreamcli validate --no-net "$stage"/usr/share/metainfo/*.metainfo.xml
+
+rm -f "$build"/kivaro-lumesta_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/kivaro-lumesta_*.deb)
+listing=$(dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./||')
+for path in "${expected[@]}"; do
+  grep -qx "$path" <<<"$listing" || fail "missing from the package: $path"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6printsupport6 fonts-ipafont-gothic qt6-qpa-plugins; do
+  grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
+done
+echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+echo "Depends: $depends"
