@@ -44,8 +44,8 @@ void FindBoxTarselWings(Board& board, Box box) {
             const int r1 = X1.row, c1 = X1.col, r2 = X2.row, c2 = X2.col;
             for (const int c : outsideColumns(box)) {
                 for (const int R : outsideRows(box)) {
-                    const UnitCells row = lineCells(LineKind::Row, R);
-                    const UnitCells column = lineCells(LineKind::Column, c);
+                    const UnitCells& row = lineCells(LineKind::Row, R);
+                    const UnitCells& column = lineCells(LineKind::Column, c);
                     // Line wing in the pivot's row, conjugate pair in an outside row.
                     TryWing(board, p, q, X2, At(r1, c), row, At(R, c2), At(R, c));
                     TryWing(board, p, q, X1, At(r2, c), row, At(R, c1), At(R, c));

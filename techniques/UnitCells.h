@@ -15,7 +15,7 @@ using UnitCells = std::array<Cell, 9>;
 enum class LineKind { Row, Column };
 
 // The cells of row or column index, by position 0..8 along the line.
-constexpr UnitCells lineCells(LineKind kind, int index) {
+constexpr UnitCells MakeLineCells(LineKind kind, int index) {
     UnitCells cells{};
     for (int k = 0; k < 9; ++k) {
         const auto i = static_cast<std::uint8_t>(index);
@@ -23,6 +23,17 @@ constexpr UnitCells lineCells(LineKind kind, int index) {
         cells[k] = kind == LineKind::Row ? Cell{i, pos} : Cell{pos, i};
     }
     return cells;
+}
+
+template <LineKind kind>
+inline constexpr std::array<UnitCells, 9> allLineCells{
+    MakeLineCells(kind, 0), MakeLineCells(kind, 1), MakeLineCells(kind, 2),
+    MakeLineCells(kind, 3), MakeLineCells(kind, 4), MakeLineCells(kind, 5),
+    MakeLineCells(kind, 6), MakeLineCells(kind, 7), MakeLineCells(kind, 8)};
+
+constexpr const UnitCells& lineCells(LineKind kind, int index) {
+    return kind == LineKind::Row ? allLineCells<LineKind::Row>[index]
+                                 : allLineCells<LineKind::Column>[index];
 }
 
 // The cells of a box by box position 0..8 (row-major).
