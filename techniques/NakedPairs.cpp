@@ -7,8 +7,8 @@
 namespace marvik {
 namespace {
 
-// Tests cells i and j of the unit against the pair mask; on a match rules p,
-// then q, out of the seven other cells. Only the masks are read, so pairs that
+// Tests the unit's two cells at positions against the pair mask of digits; on a
+// match rules p, then q, out of the seven other cells. Only the masks are read, so pairs that
 // come into being during the press are not seen until the next one.
 void ClearPairFromRest(Board& board, const UnitCells& cells, const Combination<2>& digits,
                        const Combination<2>& positions) {

@@ -11,7 +11,9 @@ Cell At(int row, int col) {
     return {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)};
 }
 
-// One test of the pattern. The line wing is judged on the masks of the last
+// One test of the pattern: rules d out of both wings when the line wing holds
+// exactly {p, q} and d has its only two cells of conjugateLine at a and b.
+// The line wing is judged on the masks of the last
 // refresh; the conjugate pair of d in conjugateLine at the cells a and b is
 // read on the live cube. Each digit is tested and acted on by itself.
 void TryWing(Board& board, int p, int q, Cell boxWing, Cell lineWing,
@@ -46,10 +48,12 @@ void FindBoxTarselWings(Board& board, Box box) {
                 for (const int R : outsideRows(box)) {
                     const UnitCells& row = lineCells(LineKind::Row, R);
                     const UnitCells& column = lineCells(LineKind::Column, c);
-                    // Line wing in the pivot's row, conjugate pair in an outside row.
+                    // Pivot X1, then X2: line wing in the pivot's row, conjugate
+                    // pair in row R.
                     TryWing(board, p, q, X2, At(r1, c), row, At(R, c2), At(R, c));
                     TryWing(board, p, q, X1, At(r2, c), row, At(R, c1), At(R, c));
-                    // Line wing in the pivot's column, conjugate pair in an outside column.
+                    // Pivot X1, then X2: line wing in the pivot's column, conjugate
+                    // pair in column c.
                     TryWing(board, p, q, X2, At(R, c1), column, At(r2, c), At(R, c));
                     TryWing(board, p, q, X1, At(R, c2), column, At(r1, c), At(R, c));
                 }
