@@ -11,11 +11,10 @@ Cell At(int row, int col) {
     return {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)};
 }
 
-// One test of the pattern: rules d out of both wings when the line wing holds
-// exactly {p, q} and d has its only two cells of conjugateLine at a and b.
-// The line wing is judged on the masks of the last
-// refresh; the conjugate pair of d in conjugateLine at the cells a and b is
-// read on the live cube. Each digit is tested and acted on by itself.
+// One test of the pattern: for d = p, then q, rules d out of both wings when
+// the line wing holds exactly {p, q} and d has its only two cells of
+// conjugateLine at a and b. The line wing is judged on the masks of the last
+// refresh, the conjugate pair on the live cube.
 void TryWing(Board& board, int p, int q, Cell boxWing, Cell lineWing,
              const UnitCells& conjugateLine, Cell a, Cell b) {
     if (!holdsExactly(maskOf(board, lineWing), pairMask(p, q))) {
