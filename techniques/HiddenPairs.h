@@ -1,0 +1,14 @@
+// Hidden pairs: two digits that, on the live cube, are candidates in exactly
+// the same two cells of one unit; every other digit is ruled out of those two
+// cells.
+#pragma once
+
+#include "board/Board.h"
+
+namespace marvik {
+
+void FindBoxHiddenPairs(Board& board);
+void FindRowHiddenPairs(Board& board);
+void FindColumnHiddenPairs(Board& board);
+
+}  // namespace marvik
