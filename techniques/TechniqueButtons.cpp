@@ -1,11 +1,19 @@
 // Which searches each technique button runs, in call order.
 #include "techniques/TechniqueCommand.h"
 
+#include "techniques/Claims.h"
+#include "techniques/PairChains.h"
+#include "techniques/Pointing.h"
+#include "techniques/XWings.h"
+
 namespace marvik {
 
 const std::array<TechniqueButton, 18> techniqueButtons{{
-    {11, false, {}},  // "複合1"
-    {12, false, {}},  // "複合2"
+    {11,
+     false,
+     {FindRowPointingPairs, FindColumnPointingPairs, FindRowPointingTriples,
+      FindColumnPointingTriples}},  // "複合1"
+    {12, false, {FindRowClaims, FindColumnClaims}},  // "複合2"
     {13, true, {}},   // "口21"
     {14, true, {}},   // "横21"
     {15, true, {}},   // "縦21"
@@ -19,8 +27,8 @@ const std::array<TechniqueButton, 18> techniqueButtons{{
     {23, true, {}},   // "縦4"
     {24, true, {}},   // "横5"
     {25, true, {}},   // "縦5"
-    {26, true, {}},   // "＃4"
-    {28, true, {}},   // "変4"
+    {26, true, {FindCrossBandXWings}},  // "＃4"
+    {28, true, {FindPairChains}},  // "変4"
     {29, true, {}},   // "Tarsel"
 }};
 
