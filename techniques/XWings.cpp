@@ -45,31 +45,37 @@ Cell Crossing(bool baseColumns, int base, int cover) {
                        : Cell{static_cast<std::uint8_t>(base), static_cast<std::uint8_t>(cover)};
 }
 
+// d is a candidate of base line `base` at the two cover lines and is ruled
+// out of it at the seven other lines.
+bool OnlyAtCoverLines(const Board& board, bool baseColumns, int base, const Combination<2>& covers,
+                      int d) {
+    for (const int cover : covers.items) {
+        if (!isCandidate(board, d, Crossing(baseColumns, base, cover))) {
+            return false;
+        }
+    }
+    for (const int other : covers.rest) {
+        if (isCandidate(board, d, Crossing(baseColumns, base, other))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // One phase: for each pair of cover lines, each cross-band pair of base
-// lines and each digit, the rectangle qualifies when d is a candidate at the
-// four crossings and ruled out of the seven other cover lines on both base
-// lines; then d leaves the first cover line, then the second, inside the
-// third block.
+// lines and each digit, the rectangle qualifies when both base lines hold d
+// at the two cover lines only; then d leaves the first cover line, then the
+// second, inside the third block.
 void FindXWings(Board& board, bool baseColumns) {
     for (const auto& covers : pairList) {
-        const int cover1 = covers.items[0];
-        const int cover2 = covers.items[1];
         for (const CrossBandPair& bases : crossBandPairs) {
             for (int d = 1; d <= 9; ++d) {
-                bool qualifies = true;
-                for (const int base : {bases.a, bases.b}) {
-                    qualifies = qualifies &&
-                                isCandidate(board, d, Crossing(baseColumns, base, cover1)) &&
-                                isCandidate(board, d, Crossing(baseColumns, base, cover2));
-                    for (const int other : covers.rest) {
-                        qualifies =
-                            qualifies && !isCandidate(board, d, Crossing(baseColumns, base, other));
-                    }
-                }
+                const bool qualifies = OnlyAtCoverLines(board, baseColumns, bases.a, covers, d) &&
+                                       OnlyAtCoverLines(board, baseColumns, bases.b, covers, d);
                 if (!qualifies) {
                     continue;
                 }
-                for (const int cover : {cover1, cover2}) {
+                for (const int cover : covers.items) {
                     for (const int x : bases.thirdLines) {
                         ruleOut(board, d, Crossing(baseColumns, x, cover));
                     }
