@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,9 @@ std::vector<Puzzle> ReadPuzzles() {
         if (line.empty() || line[0] == '#') {
             continue;
         }
-        puzzles.push_back({line.substr(0, 81), line.substr(82)});
+        // A line of another length fails the check in the test.
+        puzzles.push_back(line.size() == 163 ? Puzzle{line.substr(0, 81), line.substr(82)}
+                                             : Puzzle{line, ""});
     }
     return puzzles;
 }
@@ -60,38 +63,61 @@ bool SolvesGivens(const Puzzle& puzzle) {
     return true;
 }
 
+// The givens plus the solution digits of every step-th empty cell (none for
+// step 0), as placed answers.
+Board PartlySolved(const Puzzle& puzzle, int step) {
+    Board board = BoardFromDigits(puzzle.givens, /*given=*/true);
+    int empties = 0;
+    for (int i = 0; i < 81; ++i) {
+        if (puzzle.givens[i] == '.' && step != 0 && empties++ % step == 0) {
+            board.cellDigit[i / 9][i % 9] = static_cast<std::uint8_t>(puzzle.solution[i] - '0');
+            board.cellFilled[i / 9][i % 9] = 1;
+        }
+    }
+    return board;
+}
+
+// From the givens alone and from states with a third or a half of the empty
+// cells answered, the buttons are pressed in turn until a whole round changes
+// nothing; after every press each empty cell keeps its true digit.
 TEST(ChainButtonsOnRealPuzzles, NeverRuleOutTheTrueDigit) {
     const std::vector<Puzzle> puzzles = ReadPuzzles();
     ASSERT_GE(puzzles.size(), 8u);
-    int techniqueEliminations = 0;
+    std::map<int, int> eliminationsByButton;
     for (const Puzzle& puzzle : puzzles) {
-        SCOPED_TRACE(puzzle.givens);
-        ASSERT_TRUE(SolvesGivens(puzzle));
-        Board board = BoardFromDigits(puzzle.givens, /*given=*/true);
-        board.RefreshCandidates();
-        const int afterGivens = board.CountExclusions();
-        for (int last = -1; last != board.CountExclusions();) {
-            last = board.CountExclusions();
-            for (const int command : {11, 12, 26, 28}) {
-                board.RefreshCandidates();
-                RunTechniqueProcedures(board, *FindTechniqueButton(command));
-                for (int cell = 0; cell < 81; ++cell) {
-                    const int r = cell / 9;
-                    const int c = cell % 9;
-                    if (board.cellDigit[r][c] == 0) {
-                        ASSERT_EQ(board.excluded[puzzle.solution[cell] - '1'][r][c], 0)
-                            << "button " << command << " ruled out the digit of (" << r << "," << c
-                            << ")";
+        ASSERT_TRUE(SolvesGivens(puzzle)) << puzzle.givens;
+        for (const int step : {0, 3, 2}) {
+            SCOPED_TRACE(puzzle.givens + " step " + std::to_string(step));
+            Board board = PartlySolved(puzzle, step);
+            for (int last = -1; last != board.CountExclusions();) {
+                last = board.CountExclusions();
+                for (const int command : {11, 12, 26, 28}) {
+                    board.RefreshCandidates();
+                    const int before = board.CountExclusions();
+                    RunTechniqueProcedures(board, *FindTechniqueButton(command));
+                    eliminationsByButton[command] += board.CountExclusions() - before;
+                    for (int cell = 0; cell < 81; ++cell) {
+                        const int r = cell / 9;
+                        const int c = cell % 9;
+                        if (board.cellDigit[r][c] == 0) {
+                            ASSERT_EQ(board.excluded[puzzle.solution[cell] - '1'][r][c], 0)
+                                << "button " << command << " ruled out the digit of (" << r << ","
+                                << c << ")";
+                        }
                     }
                 }
             }
         }
-        techniqueEliminations += board.CountExclusions() - afterGivens;
     }
-    ::testing::Test::RecordProperty("techniqueEliminations", techniqueEliminations);
+    for (const auto& [command, count] : eliminationsByButton) {
+        ::testing::Test::RecordProperty("eliminationsCommand" + std::to_string(command), count);
+    }
     // The buttons did work on these puzzles, so the check above had something
-    // to judge.
-    EXPECT_GT(techniqueEliminations, 0);
+    // to judge for each. Pair chains ("変4") need four cells with the same two
+    // candidates and do not arise in these states; the unit cases cover them.
+    for (const int command : {11, 12, 26}) {
+        EXPECT_GT(eliminationsByButton[command], 0) << "button " << command;
+    }
 }
 
 }  // namespace
