@@ -1,0 +1,87 @@
+// One press of "複合1", "複合2", "＃4" and "変4" (refresh plus the button's
+// searches, on a copy of the board) on a few board states.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/BenchBoards.h"
+#include "board/Board.h"
+#include "techniques/TechniqueCommand.h"
+
+namespace marvik::bench {
+namespace {
+
+struct SolvedPuzzle {
+    std::string_view givens;
+    std::string_view solution;
+};
+
+// Puzzles with their solutions, so a state halfway to the solution can be
+// built.
+constexpr std::array<SolvedPuzzle, 2> solvedPuzzles{{
+    {"5.7.9...4........864..72...8..95.....9........15.67........5....6.4...2...2..641.",
+     "587691234129534678643872591874953162296148753315267849431725986768419325952386417"},
+    {".54......1..8......3.1.95..4..38......3.1674.9...........5.3...8.....4.5.9..7....",
+     "754632189129857364638149527472385691583916742916724853241563978867291435395478216"},
+}};
+
+// The givens plus every other empty cell filled with its solution digit.
+Board HalfSolved(const SolvedPuzzle& puzzle) {
+    Board board = BoardFromGivens(puzzle.givens);
+    int empties = 0;
+    for (int i = 0; i < 81; ++i) {
+        if (puzzle.givens[i] == '.' && empties++ % 2 == 0) {
+            board.cellDigit[i / 9][i % 9] = static_cast<std::uint8_t>(puzzle.solution[i] - '0');
+            board.cellFilled[i / 9][i % 9] = 1;
+        }
+    }
+    board.RefreshCandidates();
+    return board;
+}
+
+// The givens after one round of the four buttons, so the masks and the cube
+// already carry technique exclusions.
+Board AfterOneRound(std::string_view givens) {
+    Board board = BoardFromGivens(givens);
+    for (const int command : {11, 12, 26, 28}) {
+        board.RefreshCandidates();
+        RunTechniqueProcedures(board, *FindTechniqueButton(command));
+    }
+    return board;
+}
+
+void PressButton(benchmark::State& state, int command, const Board& start) {
+    const TechniqueButton& button = *FindTechniqueButton(command);
+    for (auto _ : state) {
+        Board board = start;
+        board.RefreshCandidates();
+        RunTechniqueProcedures(board, button);
+        benchmark::DoNotOptimize(board.excluded);
+    }
+}
+
+const int registered = [] {
+    struct NamedState {
+        std::string name;
+        Board board;
+    };
+    static const std::vector<NamedState> states{
+        {"hard_round", AfterOneRound(benchPuzzles[1].givens)},
+        {"inkala_round", AfterOneRound(benchPuzzles[3].givens)},
+        {"expert_half", HalfSolved(solvedPuzzles[0])},
+        {"expert2_half", HalfSolved(solvedPuzzles[1])},
+    };
+    for (const int command : {11, 12, 26, 28}) {
+        for (const NamedState& named : states) {
+            const std::string name = "Press/Command" + std::to_string(command) + "/" + named.name;
+            benchmark::RegisterBenchmark(name.c_str(), PressButton, command, named.board);
+        }
+    }
+    return 0;
+}();
+
+}  // namespace
+}  // namespace marvik::bench

@@ -1,0 +1,98 @@
+#include "techniques/Pointing.h"
+
+#include <array>
+
+#include "board/Candidates.h"
+#include "board/Geometry.h"
+
+namespace marvik {
+namespace {
+
+enum class Segments { rows, columns };
+
+std::array<Cell, 3> Segment(Segments kind, Box box, int s) {
+    return kind == Segments::rows ? rowSegment(box, s) : columnSegment(box, s);
+}
+
+// Rules d out of the six cells of the segment's line that lie outside the
+// box, ascending.
+void RuleOutOfLineOutsideBox(Board& board, Segments kind, Box box, int s, int d) {
+    if (kind == Segments::rows) {
+        for (const int x : outsideColumns(box)) {
+            ruleOut(board, d, box.R0 + s, x);
+        }
+    } else {
+        for (const int y : outsideRows(box)) {
+            ruleOut(board, d, y, box.C0 + s);
+        }
+    }
+}
+
+// The ruled-out count of d in each box, in reading order, taken once at the
+// start of the digit's pass.
+std::array<int, 9> TakeBoxCounts(const Board& board, int d) {
+    std::array<int, 9> counts{};
+    for (int b = 0; b < 9; ++b) {
+        counts[b] = boxRuledOutCount(board, d, boxesInReadingOrder[b]);
+    }
+    return counts;
+}
+
+// The cell pairs of a segment, in order.
+constexpr std::array<std::array<int, 2>, 3> segmentCellPairs{{{0, 1}, {0, 2}, {1, 2}}};
+
+void FindPointingPairs(Board& board, Segments kind) {
+    for (int d = 1; d <= 9; ++d) {
+        const std::array<int, 9> boxCounts = TakeBoxCounts(board, d);
+        for (int b = 0; b < 9; ++b) {
+            if (boxCounts[b] != 7) {
+                continue;
+            }
+            const Box box = boxesInReadingOrder[b];
+            for (int s = 0; s < 3; ++s) {
+                const std::array<Cell, 3> segment = Segment(kind, box, s);
+                for (const auto& [i, j] : segmentCellPairs) {
+                    if (isCandidate(board, d, segment[i]) && isCandidate(board, d, segment[j])) {
+                        RuleOutOfLineOutsideBox(board, kind, box, s, d);
+                    }
+                }
+            }
+        }
+    }
+}
+
+void FindPointingTriples(Board& board, Segments kind) {
+    for (int d = 1; d <= 9; ++d) {
+        const std::array<int, 9> boxCounts = TakeBoxCounts(board, d);
+        for (int b = 0; b < 9; ++b) {
+            if (boxCounts[b] != 6) {
+                continue;
+            }
+            const Box box = boxesInReadingOrder[b];
+            for (int s = 0; s < 3; ++s) {
+                const std::array<Cell, 3> segment = Segment(kind, box, s);
+                if (isCandidate(board, d, segment[0]) && isCandidate(board, d, segment[1]) &&
+                    isCandidate(board, d, segment[2])) {
+                    RuleOutOfLineOutsideBox(board, kind, box, s, d);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void FindRowPointingPairs(Board& board) {
+    FindPointingPairs(board, Segments::rows);
+}
+void FindColumnPointingPairs(Board& board) {
+    FindPointingPairs(board, Segments::columns);
+}
+void FindRowPointingTriples(Board& board) {
+    FindPointingTriples(board, Segments::rows);
+}
+void FindColumnPointingTriples(Board& board) {
+    FindPointingTriples(board, Segments::columns);
+}
+
+}  // namespace marvik

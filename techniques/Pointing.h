@@ -1,0 +1,16 @@
+// Pointing: a digit whose candidates in a box all lie in one row (column)
+// segment leaves the rest of that row (column).
+#pragma once
+
+#include "board/Board.h"
+
+namespace marvik {
+
+// Boxes with exactly two candidate cells of the digit, both in one segment.
+void FindRowPointingPairs(Board& board);
+void FindColumnPointingPairs(Board& board);
+// Boxes with exactly three candidate cells of the digit, filling one segment.
+void FindRowPointingTriples(Board& board);
+void FindColumnPointingTriples(Board& board);
+
+}  // namespace marvik

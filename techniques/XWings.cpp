@@ -1,0 +1,95 @@
+#include "techniques/XWings.h"
+
+#include <array>
+#include <cstdint>
+
+#include "board/Candidates.h"
+#include "board/Combinations.h"
+#include "board/Geometry.h"
+
+namespace marvik {
+namespace {
+
+// A line pair (a, b), a < b, with a and b in different bands (or stacks),
+// and the three lines of the band (or stack) that holds neither.
+struct CrossBandPair {
+    std::uint8_t a;
+    std::uint8_t b;
+    std::array<std::uint8_t, 3> thirdLines;
+};
+
+// The 27 cross-band line pairs in lexicographic order.
+constexpr auto crossBandPairs = [] {
+    std::array<CrossBandPair, 27> pairs{};
+    int k = 0;
+    for (const auto& pair : pairList) {
+        const int a = pair.items[0];
+        const int b = pair.items[1];
+        if (blockStart(a) == blockStart(b)) {
+            continue;
+        }
+        // The block starts 0, 3 and 6 add up to 9.
+        const int third = 9 - blockStart(a) - blockStart(b);
+        pairs[k++] = {static_cast<std::uint8_t>(a),
+                      static_cast<std::uint8_t>(b),
+                      {static_cast<std::uint8_t>(third), static_cast<std::uint8_t>(third + 1),
+                       static_cast<std::uint8_t>(third + 2)}};
+    }
+    return pairs;
+}();
+
+// The cell at the crossing of base line `base` and cover line `cover`. With
+// base columns the cover lines are rows; with base rows they are columns.
+Cell Crossing(bool baseColumns, int base, int cover) {
+    return baseColumns ? Cell{static_cast<std::uint8_t>(cover), static_cast<std::uint8_t>(base)}
+                       : Cell{static_cast<std::uint8_t>(base), static_cast<std::uint8_t>(cover)};
+}
+
+// d is a candidate of base line `base` at the two cover lines and is ruled
+// out of it at the seven other lines.
+bool OnlyAtCoverLines(const Board& board, bool baseColumns, int base, const Combination<2>& covers,
+                      int d) {
+    for (const int cover : covers.items) {
+        if (!isCandidate(board, d, Crossing(baseColumns, base, cover))) {
+            return false;
+        }
+    }
+    for (const int other : covers.rest) {
+        if (isCandidate(board, d, Crossing(baseColumns, base, other))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One phase: for each pair of cover lines, each cross-band pair of base
+// lines and each digit, the rectangle qualifies when both base lines hold d
+// at the two cover lines only; then d leaves the first cover line, then the
+// second, inside the third block.
+void FindXWings(Board& board, bool baseColumns) {
+    for (const auto& covers : pairList) {
+        for (const CrossBandPair& bases : crossBandPairs) {
+            for (int d = 1; d <= 9; ++d) {
+                const bool qualifies = OnlyAtCoverLines(board, baseColumns, bases.a, covers, d) &&
+                                       OnlyAtCoverLines(board, baseColumns, bases.b, covers, d);
+                if (!qualifies) {
+                    continue;
+                }
+                for (const int cover : covers.items) {
+                    for (const int x : bases.thirdLines) {
+                        ruleOut(board, d, Crossing(baseColumns, x, cover));
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void FindCrossBandXWings(Board& board) {
+    FindXWings(board, /*baseColumns=*/true);
+    FindXWings(board, /*baseColumns=*/false);
+}
+
+}  // namespace marvik

@@ -1,0 +1,112 @@
+#include "techniques/Claims.h"
+
+#include <gtest/gtest.h>
+
+#include "techniques/TechniqueCommand.h"
+#include "tests/support/BoardFixture.h"
+#include "tests/support/RecordingView.h"
+#include "tests/techniques/DigitLayer.h"
+
+namespace marvik {
+namespace {
+
+using testing::BoardFromDigits;
+using testing::DigitLayer;
+using testing::NormalLayer;
+using testing::OnlyDigitChanged;
+using testing::RecordingView;
+using testing::SetDigitLayer;
+
+struct ClaimCase {
+    const char* name;
+    const char* before;  // digit 7
+    const char* after;   // null: nothing changes
+};
+
+// Each case is one run of the two searches of "複合2" in their order.
+const ClaimCase claimCases[] = {
+    {"RowConfinedToOneStack",
+     "x.. xxx xxx "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... ",
+     "x.. xxx xxx "
+     "xxx ... ... "
+     "xxx ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "},
+    // The claim is sound, but row 1 has no 7 left in the third stack.
+    {"GuardPassesOverASoundClaim",
+     "x.. xxx xxx "
+     "... ... xxx "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... ",
+     nullptr},
+    {"ColumnConfinedToOneBand",
+     "... ... ..x "
+     "... ... ..x "
+     "... ... ..x "
+     "... ... ..x "
+     "... ... ... "
+     "... ... ... "
+     "... ... ..x "
+     "... ... ..x "
+     "... ... ..x ",
+     "... ... ..x "
+     "... ... ..x "
+     "... ... ..x "
+     "... ... xxx "
+     "... ... xx. "
+     "... ... xx. "
+     "... ... ..x "
+     "... ... ..x "
+     "... ... ..x "},
+};
+
+TEST(ClaimSearches, RuleTheDigitOutOfTheRestOfTheBox) {
+    const TechniqueButton* button = FindTechniqueButton(12);
+    ASSERT_NE(button, nullptr);
+    for (const ClaimCase& test : claimCases) {
+        SCOPED_TRACE(test.name);
+        Board board;
+        SetDigitLayer(board, 7, test.before);
+        const Board before = board;
+        RunTechniqueProcedures(board, *button);
+        EXPECT_EQ(DigitLayer(board, 7), NormalLayer(test.after ? test.after : test.before));
+        EXPECT_TRUE(OnlyDigitChanged(before, board, 7));
+    }
+}
+
+// A 7 placed in row 0 empties its whole row, but its own box fails the guard
+// for the other stacks, so the press changes nothing.
+TEST(ClaimSearches, PlacedDigitLeavesThePressWithoutChange) {
+    Board board = BoardFromDigits(
+        "....7.... ......... ......... ......... ......... ......... ......... ......... "
+        ".........");
+    RecordingView view;
+    TechniqueCommand(board, view, 12);
+    Board refreshed = BoardFromDigits(
+        "....7.... ......... ......... ......... ......... ......... ......... ......... "
+        ".........");
+    refreshed.RefreshCandidates();
+    EXPECT_EQ(board.excluded, refreshed.excluded);
+    EXPECT_TRUE(view.Calls("message").empty());
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"disable 12"}));
+}
+
+}  // namespace
+}  // namespace marvik

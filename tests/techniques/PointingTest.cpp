@@ -1,0 +1,183 @@
+#include "techniques/Pointing.h"
+
+#include <gtest/gtest.h>
+
+#include "techniques/TechniqueCommand.h"
+#include "tests/support/RecordingView.h"
+#include "tests/techniques/DigitLayer.h"
+
+namespace marvik {
+namespace {
+
+using testing::DigitLayer;
+using testing::NormalLayer;
+using testing::OnlyDigitChanged;
+using testing::RecordingView;
+using testing::SetDigitLayer;
+
+struct PointingCase {
+    const char* name;
+    const char* before;  // digit 4
+    const char* after;   // null: nothing changes
+};
+
+// Each case is one run of the four searches of "複合1" in their order.
+const PointingCase pointingCases[] = {
+    {"PairInARowSegment",
+     ".x. ... ... "
+     "xxx ... ... "
+     "xxx ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... ",
+     ".x. xxx xxx "
+     "xxx ... ... "
+     "xxx ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "},
+    {"TripleFillingARowSegment",
+     "... ... ... "
+     "xxx ... ... "
+     "xxx ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... ",
+     "... xxx xxx "
+     "xxx ... ... "
+     "xxx ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "},
+    {"PairInAColumnSegment",
+     "x.x ... ... "
+     "xxx ... ... "
+     "x.x ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... ",
+     "x.x ... ... "
+     "xxx ... ... "
+     "x.x ... ... "
+     ".x. ... ... "
+     ".x. ... ... "
+     ".x. ... ... "
+     ".x. ... ... "
+     ".x. ... ... "
+     ".x. ... ... "},
+    {"TripleFillingAColumnSegment",
+     "x.x ... ... "
+     "x.x ... ... "
+     "x.x ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... ",
+     "x.x ... ... "
+     "x.x ... ... "
+     "x.x ... ... "
+     ".x. ... ... "
+     ".x. ... ... "
+     ".x. ... ... "
+     ".x. ... ... "
+     ".x. ... ... "
+     ".x. ... ... "},
+    {"ThreeCellsInTwoRowsRuleOutNothing",
+     "..x ... ... "
+     "xx. ... ... "
+     "xxx ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... ",
+     nullptr},
+    {"SingleCandidateCellRulesOutNothing",
+     ".xx ... ... "
+     "xxx ... ... "
+     "xxx ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... ",
+     nullptr},
+};
+
+TEST(PointingSearches, RuleTheDigitOutOfTheRestOfTheLine) {
+    const TechniqueButton* button = FindTechniqueButton(11);
+    ASSERT_NE(button, nullptr);
+    for (const PointingCase& test : pointingCases) {
+        SCOPED_TRACE(test.name);
+        Board board;
+        SetDigitLayer(board, 4, test.before);
+        const Board before = board;
+        RunTechniqueProcedures(board, *button);
+        EXPECT_EQ(DigitLayer(board, 4), NormalLayer(test.after ? test.after : test.before));
+        EXPECT_TRUE(OnlyDigitChanged(before, board, 4));
+    }
+}
+
+// The row pair search judges each box on its count from the start of the
+// digit's pass: the top-middle box had three candidate cells then, so the pair
+// left after the top-left box's elimination is found only by the next press.
+TEST(PointingSearches, BoxThatLostACandidateInThePassWaitsForTheNextPress) {
+    Board board;
+    SetDigitLayer(board, 4,
+                  "..x .xx ... "
+                  "xxx x.. ... "
+                  "xxx xxx ... "
+                  "... ... ... "
+                  "... ... ... "
+                  "... ... ... "
+                  "... ... ... "
+                  "... ... ... "
+                  "... ... ... ");
+    RecordingView view;
+    TechniqueCommand(board, view, 11);
+    EXPECT_EQ(DigitLayer(board, 4), NormalLayer("..x xxx xxx "
+                                                "xxx x.. ... "
+                                                "xxx xxx ... "
+                                                "... ... ... "
+                                                "... ... ... "
+                                                "... ... ... "
+                                                "... ... ... "
+                                                "... ... ... "
+                                                "... ... ... "));
+    EXPECT_EQ(view.Calls("message").size(), 1u);
+
+    view.calls.clear();
+    TechniqueCommand(board, view, 11);
+    EXPECT_EQ(DigitLayer(board, 4), NormalLayer("..x xxx xxx "
+                                                "xxx x.. xxx "
+                                                "xxx xxx ... "
+                                                "... ... ... "
+                                                "... ... ... "
+                                                "... ... ... "
+                                                "... ... ... "
+                                                "... ... ... "
+                                                "... ... ... "));
+    EXPECT_EQ(view.Calls("message").size(), 1u);
+}
+
+}  // namespace
+}  // namespace marvik
