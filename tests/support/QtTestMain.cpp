@@ -1,0 +1,15 @@
+// main() for the test programs that need a QApplication. Window tests run on
+// the offscreen platform unless QT_QPA_PLATFORM says otherwise, so they need
+// no display.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
