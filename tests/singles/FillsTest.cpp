@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "board/Candidates.h"
@@ -64,6 +67,7 @@ struct HiddenFillCase {
     void (*fill)(Board&, BoardView&);
     std::uint8_t fillMadeAfter;
     std::vector<std::tuple<int, int, int>> fills;  // digit, row, col
+    friend void PrintTo(const HiddenFillCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HiddenSingleFills : public ::testing::TestWithParam<HiddenFillCase> {};
@@ -117,6 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
 // refresh for the other eight cells. Digit 6 at (4,4); the other cell used is
 // (4,0), (0,4) or (3,3) by unit kind.
 enum class ViewCase { OnlyPlaceInMasks, CellRuledOutSinceRefresh, OtherCellRuledOutSinceRefresh };
+const char* const viewCaseNames[] = {"OnlyPlaceInMasks", "CellRuledOutSinceRefresh",
+                                     "OtherCellRuledOutSinceRefresh"};
+void PrintTo(ViewCase viewCase, std::ostream* os) {
+    *os << viewCaseNames[static_cast<int>(viewCase)];
+}
 
 struct FillByKind {
     const char* name;
@@ -124,6 +133,7 @@ struct FillByKind {
     void (*fill)(Board&, BoardView&);
     int otherRow;
     int otherCol;
+    friend void PrintTo(const FillByKind& f, std::ostream* os) { *os << f.name; }
 };
 
 void BoxFill(Board& board, BoardView& view) {
@@ -137,7 +147,7 @@ TEST_P(HiddenSingleTestViews, CubeForTheCellMasksForTheOthers) {
     Board board;
     RuleOutOfRestOfUnit(board, fill.kind, 4, 4, 6);
     if (viewCase == ViewCase::OtherCellRuledOutSinceRefresh) {
-        board.excluded[5][fill.otherRow][fill.otherCol] = 0;
+        board.excluded[6 - 1][fill.otherRow][fill.otherCol] = 0;  // still open at the refresh
     }
     board.RebuildMasks();
     // Exclusions made after the refresh, as a technique makes them: the cube
@@ -160,10 +170,8 @@ TEST_P(HiddenSingleTestViews, CubeForTheCellMasksForTheOthers) {
 }
 
 std::string ViewCaseName(const ::testing::TestParamInfo<std::tuple<FillByKind, ViewCase>>& info) {
-    static const char* const cases[] = {"OnlyPlaceInMasks", "CellRuledOutSinceRefresh",
-                                        "OtherCellRuledOutSinceRefresh"};
     return std::string(std::get<0>(info.param).name) +
-           cases[static_cast<int>(std::get<1>(info.param))];
+           viewCaseNames[static_cast<int>(std::get<1>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -183,7 +191,6 @@ TEST(SingleFillCommand, NakedThenColumnThenRowFillsAllFromOneRefresh) {
     // single and the only place for its digit in its row and column. With no
     // refresh between the steps, every step fills all three again.
     Board board = WithEmptyCells({{0, 7}, {4, 1}, {8, 3}});  // 8, 6, 3
-    board.fillMade = 0;
     RecordingView view;
     Command10(board, view);
 

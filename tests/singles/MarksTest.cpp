@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/Candidates.h"
@@ -51,7 +53,7 @@ TEST(NakedSingleMarks, PressRefreshesFromThePlacedDigits) {
     EXPECT_EQ(view.calls, std::vector<std::string>{CircleIn(4, 4)});
 }
 
-TEST(NakedSingleMarks, SecondPressCirclesAgainAndAddsCellsSinglesThroughATechnique) {
+TEST(NakedSingleMarks, SecondPressCirclesAgainAndAddsCellsThatBecameSinglesThroughATechnique) {
     Board board;
     SetCandidates(board,
                   "12 . . . . . . . . "
@@ -84,6 +86,7 @@ struct HiddenMarkCase {
     std::string (*mark)(int, int);
     // (0,5) passes for 3 and for 7, so it is marked twice in a row.
     std::vector<std::pair<int, int>> markedCells;
+    friend void PrintTo(const HiddenMarkCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HiddenSingleMarks : public ::testing::TestWithParam<HiddenMarkCase> {};
@@ -123,6 +126,7 @@ struct RefreshingMarkCase {
     const char* name;
     MarkCommand command;
     std::string (*mark)(int, int);
+    friend void PrintTo(const RefreshingMarkCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HiddenSingleMarksOnDigits : public ::testing::TestWithParam<RefreshingMarkCase> {};

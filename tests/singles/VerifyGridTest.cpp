@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct GridCase {
     const char* name;
     const char* digits;
     bool message;
+    friend void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class VerifyGridCases : public ::testing::TestWithParam<GridCase> {};
