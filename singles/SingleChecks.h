@@ -59,9 +59,11 @@ inline int nakedSingleDigit(std::int16_t cellMask) {
 // live cube, and the masks of the last refresh rule d out of the other eight
 // cells.
 inline bool passesHiddenSingleTest(const Board& board, const Unit& unit, Cell x, int d) {
+    // The cell itself: the live cube.
     if (!isCandidate(board, d, x)) {
         return false;
     }
+    // The other eight cells: the masks of the last refresh.
     for (const Cell y : unit) {
         if (y != x && !maskRulesOut(board.excludedMask[y.row][y.col], d)) {
             return false;
