@@ -1,0 +1,88 @@
+// The naked- and hidden-single tests and the fill step shared by the mark and fill
+// commands.
+#pragma once
+
+#include <array>
+
+#include "board/Board.h"
+#include "board/BoardView.h"
+#include "board/Candidates.h"
+#include "board/Geometry.h"
+#include "board/Sprites.h"
+
+namespace marvik {
+
+// The nine cells of a row, a column or a box, in visiting order.
+using Unit = std::array<Cell, 9>;
+
+constexpr Cell cellAt(int r, int c) {
+    return {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(c)};
+}
+
+constexpr Unit rowUnit(int r) {
+    Unit unit{};
+    for (int c = 0; c < 9; ++c) {
+        unit[c] = cellAt(r, c);
+    }
+    return unit;
+}
+
+constexpr Unit columnUnit(int c) {
+    Unit unit{};
+    for (int r = 0; r < 9; ++r) {
+        unit[r] = cellAt(r, c);
+    }
+    return unit;
+}
+
+constexpr Unit boxUnit(Box box) {
+    Unit unit{};
+    for (int n = 0; n < 9; ++n) {
+        unit[n] = boxCell(box, n);
+    }
+    return unit;
+}
+
+// Naked single: the whole mask of the last refresh leaves exactly one digit.
+// Returns that digit, or 0. A filled cell and a cell with nothing left (both
+// 511) never pass.
+inline int nakedSingleDigit(std::int16_t cellMask) {
+    for (int d = 1; d <= 9; ++d) {
+        if (holdsExactly(cellMask, candidateSetMask({d}))) {
+            return d;
+        }
+    }
+    return 0;
+}
+
+// Hidden single of digit d at cell x of unit: d is still possible in x on the
+// live cube, and the masks of the last refresh rule d out of the other eight
+// cells.
+inline bool passesHiddenSingleTest(const Board& board, const Unit& unit, Cell x, int d) {
+    // The cell itself: the live cube.
+    if (!isCandidate(board, d, x)) {
+        return false;
+    }
+    // The other eight cells: the masks of the last refresh.
+    for (const Cell y : unit) {
+        if (y != x && !maskRulesOut(board.excludedMask[y.row][y.col], d)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+inline void DrawSpriteAt(BoardView& view, PixelPoint sprite, Cell cell) {
+    const PixelPoint origin = cellOrigin(cell.row, cell.col);
+    view.DrawCellSprite(sprite.x, sprite.y, origin.x, origin.y);
+}
+
+// Places digit d in a cell as an automatic fill: the black sprite first, then
+// the tables. The cube and the masks stay as they are.
+inline void FillCell(Board& board, BoardView& view, Cell cell, int d) {
+    DrawSpriteAt(view, blackDigitSprite(d), cell);
+    board.cellDigit[cell.row][cell.col] = static_cast<std::uint8_t>(d);
+    board.cellFilled[cell.row][cell.col] = 1;
+}
+
+}  // namespace marvik

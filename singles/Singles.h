@@ -1,0 +1,50 @@
+// Single digits: the four mark buttons, the two fill buttons, the fills they
+// run and the duplicate check after a fill. Everything reaches the screen
+// through BoardView.
+#pragma once
+
+#include "board/Board.h"
+#include "board/BoardView.h"
+
+namespace marvik {
+
+// ---- Fills ----
+// A fill draws the black digit sprite at the cell, then writes cellDigit and
+// cellFilled. None of them refreshes or touches the cube or the masks, so all
+// tests of one command rest on the state of its last refresh.
+
+// For each digit 1 to 9, a row-major scan for cells whose mask leaves exactly
+// that digit. Sets fillMade when it fills.
+void FillNakedSingles(Board& board, BoardView& view);
+// Hidden singles of the rows: rows 0 to 8, columns 0 to 8, digits 1 to 9.
+// Sets fillMade when it fills.
+void FillRowHiddenSingles(Board& board, BoardView& view);
+// Hidden singles of the columns: columns 0 to 8, rows 0 to 8, digits 1 to 9.
+// Sets fillMade when it fills.
+void FillColumnHiddenSingles(Board& board, BoardView& view);
+// One pass over the boxes in reading order, cells row by row, digits 1 to 9.
+// Returns whether the pass filled anything; fillMade is not touched.
+bool FillBoxHiddenSingles(Board& board, BoardView& view);
+
+// Box duplicates always; on a full board also the total of each digit and
+// column and row duplicates. Shows "間違っています。" titled "重複" at most once.
+void VerifyGrid(const Board& board, BoardView& view);
+
+// ---- Button commands ----
+
+// Top-row "口": square marks on the hidden singles of the boxes.
+void Command5(Board& board, BoardView& view);
+// Top-row "*": circle marks on the naked singles.
+void Command6(Board& board, BoardView& view);
+// "横": horizontal bar marks on the hidden singles of the rows.
+void Command7(Board& board, BoardView& view);
+// "縦": vertical bar marks on the hidden singles of the columns.
+void Command8(Board& board, BoardView& view);
+// Second-row "口": box fill passes until one fills nothing, then the grid
+// check, the counts and the enabling.
+void Command9(Board& board, BoardView& view);
+// Second-row "*": naked, then column, then row hidden singles from one
+// refresh, the enabling, the grid check and the counts.
+void Command10(Board& board, BoardView& view);
+
+}  // namespace marvik
