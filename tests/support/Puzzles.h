@@ -1,0 +1,26 @@
+// The real puzzles of tests/fixtures/puzzles.txt, each with its solution.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+
+namespace marvik::testing {
+
+struct Puzzle {
+    std::string givens;    // 81 cells, row-major, '.' empty
+    std::string solution;  // 81 digits
+};
+
+std::vector<Puzzle> ReadPuzzles();
+
+// Every row, column and box of the solution holds 1 to 9, and it agrees with
+// every given.
+bool SolvesGivens(const Puzzle& puzzle);
+
+// The givens plus the solution digits of every step-th empty cell (none for
+// step 0), as placed answers.
+Board PartlySolved(const Puzzle& puzzle, int step);
+
+}  // namespace marvik::testing
