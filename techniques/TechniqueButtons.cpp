@@ -1,6 +1,11 @@
 // Which searches each technique button runs, in call order.
 #include "techniques/TechniqueCommand.h"
 
+#include "techniques/BoxTriples.h"
+#include "techniques/LineTriples.h"
+#include "techniques/Quads.h"
+#include "techniques/Quints.h"
+
 namespace marvik {
 
 const std::array<TechniqueButton, 18> techniqueButtons{{
@@ -12,16 +17,21 @@ const std::array<TechniqueButton, 18> techniqueButtons{{
     {16, true, {}},   // "口22"
     {17, true, {}},   // "横22"
     {18, true, {}},   // "縦22"
-    {19, true, {}},   // "口3"
-    {20, true, {}},   // "横3"
-    {21, true, {}},   // "縦3"
-    {22, true, {}},   // "横4"
-    {23, true, {}},   // "縦4"
-    {24, true, {}},   // "横5"
-    {25, true, {}},   // "縦5"
-    {26, true, {}},   // "＃4"
-    {28, true, {}},   // "変4"
-    {29, true, {}},   // "Tarsel"
+
+    {19,
+     true,
+     {FindBoxTriplesTopLeft, FindBoxTriplesTopMiddle, FindBoxTriplesTopRight,
+      FindBoxTriplesLowerRows}},                                   // "口3"
+    {20, true, {FindRowTriples, FindBoxRowSegmentTriples}},        // "横3"
+    {21, true, {FindColumnTriples, FindBoxColumnSegmentTriples}},  // "縦3"
+    {22, true, {FindRowQuads}},                                    // "横4"
+    {23, true, {FindColumnQuads}},                                 // "縦4"
+    {24, true, {FindRowQuints}},                                   // "横5"
+    {25, true, {FindColumnQuints}},                                // "縦5"
+
+    {26, true, {}},  // "＃4"
+    {28, true, {}},  // "変4"
+    {29, true, {}},  // "Tarsel"
 }};
 
 }  // namespace marvik
