@@ -47,14 +47,14 @@ TEST(BoxTriples, ThreeCellsOfABoxOutsideItsRowsAndColumns) {
         SCOPED_TRACE(c.name);
         TokenGrid grid;
         for (int i = 0; i < 3; ++i) {
-            grid.InBox(c.box, c.positions[i]) = c.tokens[i];
+            grid.SetInBox(c.box, c.positions[i], c.tokens[i]);
         }
         Board board = grid.ToBoard();
 
         TokenGrid expected = grid;
         for (int n = 0; n < 9; ++n) {
             if (n != c.positions[0] && n != c.positions[1] && n != c.positions[2]) {
-                expected.InBox(c.box, n) = AllBut(c.ruledOut);
+                expected.SetInBox(c.box, n, AllBut(c.ruledOut));
             }
         }
         EXPECT_EQ(Press(board, boxTriplesButton), !c.ruledOut.empty());
@@ -66,12 +66,12 @@ TEST(BoxTriples, ThreeCellsOfABoxOutsideItsRowsAndColumns) {
 TokenGrid CascadeBox() {
     TokenGrid grid;
     const Box box{0, 0};
-    grid.InBox(box, 0) = "12";
-    grid.InBox(box, 1) = "23";
-    grid.InBox(box, 3) = "13";
-    grid.InBox(box, 4) = "145";
-    grid.InBox(box, 5) = "46";
-    grid.InBox(box, 8) = "56";
+    grid.SetInBox(box, 0, "12");
+    grid.SetInBox(box, 1, "23");
+    grid.SetInBox(box, 3, "13");
+    grid.SetInBox(box, 4, "145");
+    grid.SetInBox(box, 5, "46");
+    grid.SetInBox(box, 8, "56");
     return grid;
 }
 
@@ -112,14 +112,14 @@ TEST(BoxTriples, EmptiedCellsStillCountAsTwoCandidateCellsForTheRestOfTheSearch)
     TokenGrid grid;
     const Box box{3, 3};
     for (const int n : {0, 4, 8}) {
-        grid.InBox(box, n) = "12";
+        grid.SetInBox(box, n, "12");
     }
     Board board = grid.ToBoard();
     ASSERT_TRUE(Press(board, boxTriplesButton));
 
     TokenGrid expected;
     for (int n = 0; n < 9; ++n) {
-        expected.InBox(box, n) = n == 0 ? "12" : "-";
+        expected.SetInBox(box, n, n == 0 ? "12" : "-");
     }
     EXPECT_EQ(CandidateGrid(board), expected.Text());
 }

@@ -26,18 +26,20 @@ class TokenGrid {
     }
 
     // Cell pos of line index: a row, or a column when transposed.
-    std::string& Line(int index, int pos) {
-        return transposed_ ? cells_[pos][index] : cells_[index][pos];
+    void Set(int index, int pos, std::string_view token) {
+        // A fresh string moved in: assigning a literal in place trips a false
+        // -Wrestrict of GCC 12 at -O3.
+        (transposed_ ? cells_[pos][index] : cells_[index][pos]) = std::string(token);
     }
     void SetLine(int index, const std::array<std::string_view, 9>& tokens) {
         for (int pos = 0; pos < 9; ++pos) {
-            Line(index, pos) = tokens[pos];
+            Set(index, pos, tokens[pos]);
         }
     }
-    // Box position n of a box (not transposed).
-    std::string& InBox(Box box, int n) {
+    // Box position n of a box (never transposed).
+    void SetInBox(Box box, int n, std::string_view token) {
         const Cell cell = boxCell(box, n);
-        return cells_[cell.row][cell.col];
+        cells_[cell.row][cell.col] = std::string(token);
     }
 
     // The grid in the form of CandidateGrid.
