@@ -60,19 +60,19 @@ void FindBoxTriples(Board& board, std::span<const CellTriple> cellTriples) {
     const CandidateCount candidateCount = TakeCandidateCount(board);
     for (const auto& digits : tripleList) {
         for (const Box box : boxesInReadingOrder) {
+            // Which cells of the box had at least two candidates when the
+            // search began and have none outside the digit triple now. A match
+            // of this digit triple rules out only the triple's own digits,
+            // which this test does not read, so the answers hold for every
+            // cell triple of the box.
+            std::array<bool, 9> fits{};
+            for (int n = 0; n < 9; ++n) {
+                const Cell cell = boxCell(box, n);
+                fits[n] =
+                    candidateCount[cell.row][cell.col] < 8 && RulesOutAll(board, cell, digits.rest);
+            }
             for (const CellTriple& cells : cellTriples) {
-                bool match = true;
-                for (const int n : cells.items) {
-                    const Cell cell = boxCell(box, n);
-                    // At least two candidates when the search began, and none
-                    // outside the digit triple now.
-                    if (candidateCount[cell.row][cell.col] >= 8 ||
-                        !RulesOutAll(board, cell, digits.rest)) {
-                        match = false;
-                        break;
-                    }
-                }
-                if (!match) {
+                if (!fits[cells.items[0]] || !fits[cells.items[1]] || !fits[cells.items[2]]) {
                     continue;
                 }
                 for (const int e : digits.items) {

@@ -43,16 +43,16 @@ void FindLineTriples(Board& board, Line line) {
     for (int index = 0; index < 9; ++index) {
         for (std::size_t t = 0; t < tripleList.size(); ++t) {
             const auto& digits = tripleList[t];
+            // Which cells of the line hold exactly the digit triple or two of
+            // its digits.
+            std::array<bool, 9> fits{};
+            for (int p = 0; p < 9; ++p) {
+                const Cell cell = LineCell(line, index, p);
+                fits[p] = HoldsOneOf(board.excludedMask[cell.row][cell.col], tripleMasks[t]);
+            }
             for (const auto& positions : tripleList) {
-                bool match = true;
-                for (const int p : positions.items) {
-                    const Cell cell = LineCell(line, index, p);
-                    if (!HoldsOneOf(board.excludedMask[cell.row][cell.col], tripleMasks[t])) {
-                        match = false;
-                        break;
-                    }
-                }
-                if (!match) {
+                if (!fits[positions.items[0]] || !fits[positions.items[1]] ||
+                    !fits[positions.items[2]]) {
                     continue;
                 }
                 for (const int e : digits.items) {
