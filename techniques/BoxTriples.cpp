@@ -1,5 +1,6 @@
 #include "techniques/BoxTriples.h"
 
+#include <array>
 #include <cstddef>
 #include <span>
 
