@@ -1,11 +1,15 @@
 // Which searches each technique button runs, in call order.
 #include "techniques/TechniqueCommand.h"
 
+#include "techniques/BoxTriples.h"
 #include "techniques/Claims.h"
 #include "techniques/HiddenPairs.h"
+#include "techniques/LineTriples.h"
 #include "techniques/NakedPairs.h"
 #include "techniques/PairChains.h"
 #include "techniques/Pointing.h"
+#include "techniques/Quads.h"
+#include "techniques/Quints.h"
 #include "techniques/TarselWings.h"
 #include "techniques/XWings.h"
 
@@ -32,19 +36,22 @@ const std::array<TechniqueButton, 18> techniqueButtons{{
     // "縦22"
     {18, true, {FindColumnHiddenPairs}},
     // "口3"
-    {19, true, {}},
+    {19,
+     true,
+     {FindBoxTriplesTopLeft, FindBoxTriplesTopMiddle, FindBoxTriplesTopRight,
+      FindBoxTriplesLowerRows}},
     // "横3"
-    {20, true, {}},
+    {20, true, {FindRowTriples, FindBoxRowSegmentTriples}},
     // "縦3"
-    {21, true, {}},
+    {21, true, {FindColumnTriples, FindBoxColumnSegmentTriples}},
     // "横4"
-    {22, true, {}},
+    {22, true, {FindRowQuads}},
     // "縦4"
-    {23, true, {}},
+    {23, true, {FindColumnQuads}},
     // "横5"
-    {24, true, {}},
+    {24, true, {FindRowQuints}},
     // "縦5"
-    {25, true, {}},
+    {25, true, {FindColumnQuints}},
     // "＃4"
     {26, true, {FindCrossBandXWings}},
     // "変4"
