@@ -2,17 +2,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QShowEvent>
 #include <cmath>
 
 #include "board/Sprites.h"
 #include "solver_window/CellEntry.h"
+#include "solver_window/PuzzleFile.h"
 #include "techniques/TechniqueCommand.h"
 
 // Resources of a static library have to be registered by name, outside any
@@ -46,6 +49,8 @@ struct ButtonPlace {
     int x, y, w, h;
     double points;  // 0: the window's font
 };
+
+const platform::FileFilter puzzleFileFilter{"問題ファイル(*.kvr)", "*.kvr"};
 
 const ButtonPlace buttonPlaces[] = {
     {1, "問題入力", 0, 392, 232, 65, 25, 0},
@@ -210,19 +215,22 @@ void Form1::BuildLayout() {
             });
 
     const std::pair<int, void (Form1::*)()> handlers[] = {
-        {1, &Form1::Command1_Click},   {2, &Form1::Command2_Click},   {5, &Form1::Command5_Click},
-        {6, &Form1::Command6_Click},   {7, &Form1::Command7_Click},   {8, &Form1::Command8_Click},
-        {9, &Form1::Command9_Click},   {10, &Form1::Command10_Click}, {11, &Form1::Command11_Click},
-        {12, &Form1::Command12_Click}, {13, &Form1::Command13_Click}, {14, &Form1::Command14_Click},
-        {15, &Form1::Command15_Click}, {16, &Form1::Command16_Click}, {17, &Form1::Command17_Click},
-        {18, &Form1::Command18_Click}, {19, &Form1::Command19_Click}, {20, &Form1::Command20_Click},
-        {21, &Form1::Command21_Click}, {22, &Form1::Command22_Click}, {23, &Form1::Command23_Click},
-        {24, &Form1::Command24_Click}, {25, &Form1::Command25_Click}, {26, &Form1::Command26_Click},
-        {27, &Form1::Command27_Click}, {28, &Form1::Command28_Click}, {29, &Form1::Command29_Click},
+        {1, &Form1::Command1_Click},   {2, &Form1::Command2_Click},   {3, &Form1::Command3_Click},
+        {4, &Form1::Command4_Click},   {5, &Form1::Command5_Click},   {6, &Form1::Command6_Click},
+        {7, &Form1::Command7_Click},   {8, &Form1::Command8_Click},   {9, &Form1::Command9_Click},
+        {10, &Form1::Command10_Click}, {11, &Form1::Command11_Click}, {12, &Form1::Command12_Click},
+        {13, &Form1::Command13_Click}, {14, &Form1::Command14_Click}, {15, &Form1::Command15_Click},
+        {16, &Form1::Command16_Click}, {17, &Form1::Command17_Click}, {18, &Form1::Command18_Click},
+        {19, &Form1::Command19_Click}, {20, &Form1::Command20_Click}, {21, &Form1::Command21_Click},
+        {22, &Form1::Command22_Click}, {23, &Form1::Command23_Click}, {24, &Form1::Command24_Click},
+        {25, &Form1::Command25_Click}, {26, &Form1::Command26_Click}, {27, &Form1::Command27_Click},
+        {28, &Form1::Command28_Click}, {29, &Form1::Command29_Click},
     };
     for (const auto& [command, handler] : handlers) {
         connect(commands_[command], &QPushButton::clicked, this, handler);
     }
+    connect(menO_, &QAction::triggered, this, &Form1::menO_Click);
+    connect(menS_, &QAction::triggered, this, &Form1::menS_Click);
 }
 
 // ---- BoardView
@@ -380,6 +388,113 @@ void Form1::Command1_Click() {
 void Form1::Command2_Click() {
     board_.inputMode = answerEntry;
     SetGroupEnabled(*this, toolButtons, true);
+}
+
+// ---- Snapshot
+
+void Form1::Command3_Click() {
+    board_.snapshotInputMode = board_.inputMode;
+    board_.snapshotDigit = board_.cellDigit;
+    board_.snapshotFilled = board_.cellFilled;
+    board_.snapshotGiven = board_.cellGiven;
+}
+
+void Form1::Command4_Click() {
+    labels_[1]->clear();
+    board_.ClearBoard();
+    ClearBoardPicture();
+    board_.inputMode = board_.snapshotInputMode;
+    board_.cellDigit = board_.snapshotDigit;
+    board_.cellFilled = board_.snapshotFilled;
+    board_.cellGiven = board_.snapshotGiven;
+    RedrawDigits();
+    EnableForMode();
+    UpdateRemainingCounts();
+}
+
+void Form1::RedrawDigits() {
+    for (int c = 0; c < 9; ++c) {
+        for (int r = 0; r < 9; ++r) {
+            const int d = board_.cellDigit[r][c];
+            if (d < 1 || d > 9) {
+                continue;
+            }
+            const PixelPoint to = cellOrigin(r, c);
+            if (board_.cellGiven[r][c] == 1) {
+                DrawCellSprite(redDigitSprite(d).x, redDigitSprite(d).y, to.x, to.y);
+            } else if (board_.cellGiven[r][c] == 0) {
+                DrawCellSprite(blackDigitSprite(d).x, blackDigitSprite(d).y, to.x, to.y);
+            }
+        }
+    }
+}
+
+void Form1::EnableForMode() {
+    if (board_.inputMode == problemEntry) {
+        SetGroupEnabled(*this, toolButtons, false);
+    } else if (board_.inputMode == answerEntry) {
+        SetGroupEnabled(*this, toolButtons, true);
+    }
+}
+
+// ---- Puzzle file
+
+// Writes the whole file beside the chosen one and puts it in place only when
+// it is complete, so a failed save leaves an old file whole; a failure is
+// reported.
+void Form1::menS_Click() {
+    const QString path = dialogs_->SaveFileName(puzzleFileFilter);
+    if (path.isEmpty()) {
+        return;
+    }
+    PuzzleData puzzle;
+    puzzle.inputMode = board_.inputMode;
+    puzzle.cellDigit = board_.cellDigit;
+    puzzle.cellFilled = board_.cellFilled;
+    puzzle.cellGiven = board_.cellGiven;
+    const std::string text = WritePuzzleFile(puzzle);
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.write(text.data(), static_cast<qint64>(text.size())) ==
+                           static_cast<qint64>(text.size()) &&
+                       file.commit();
+    if (!saved) {
+        dialogs_->Message("ファイルを保存できませんでした。\n" + path, "Kivaro");
+    }
+}
+
+// Reads and checks the whole file before anything changes: a file that cannot
+// be read or is not a puzzle file leaves tables, picture, labels, buttons and
+// mode as they were, and is reported.
+void Form1::menO_Click() {
+    const QString path = dialogs_->OpenFileName(puzzleFileFilter);
+    if (path.isEmpty()) {
+        return;
+    }
+    std::optional<PuzzleData> puzzle;
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            if (file.error() == QFileDevice::NoError) {
+                puzzle = ReadPuzzleFile(std::string_view(bytes.constData(), bytes.size()));
+            }
+        }
+    }
+    if (!puzzle) {
+        dialogs_->Message("ファイルを開けませんでした。\n" + path, "Kivaro");
+        return;
+    }
+    board_.ClearBoard();
+    board_.inputMode = puzzle->inputMode;
+    board_.cellDigit = puzzle->cellDigit;
+    board_.cellFilled = puzzle->cellFilled;
+    board_.cellGiven = puzzle->cellGiven;
+    labels_[1]->clear();
+    EnableForMode();
+    ClearBoardPicture();
+    RedrawDigits();
+    UpdateRemainingCounts();
 }
 
 // The mark and fill commands of the singles library are wired in here.

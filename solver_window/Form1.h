@@ -57,6 +57,8 @@ class Form1 : public QMainWindow, public BoardView {
     void Picture2_MouseDown(int button, int x, int y);
     void Command1_Click();
     void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
     void Command5_Click();
     void Command6_Click();
     void Command7_Click();
@@ -82,6 +84,8 @@ class Form1 : public QMainWindow, public BoardView {
     void Command27_Click();
     void Command28_Click();
     void Command29_Click();
+    void menO_Click();
+    void menS_Click();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -89,6 +93,11 @@ class Form1 : public QMainWindow, public BoardView {
   private:
     void BuildLayout();
     void CheckSolved();
+    // Draws every digit in column-major order: givens red, others black.
+    void RedrawDigits();
+    // Enabling after a file open or a restore: mode 1 disables the tool
+    // buttons, mode 2 enables them, any other mode leaves them.
+    void EnableForMode();
 
     Board board_;
     std::unique_ptr<platform::Dialogs> ownDialogs_;
