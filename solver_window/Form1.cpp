@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShowEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "board/Sprites.h"
@@ -318,8 +319,11 @@ void Form1::Picture1_MouseDown(int button, int x, int y) {
     if (b.inputMode == problemEntry || b.inputMode == answerEntry) {
         const bool problem = b.inputMode == problemEntry;
         if (button == 1 || button == 2) {
-            b.currentCol = x / 30;
-            b.currentRow = y / 30;
+            // A press on the last pixel can arrive as 270 when a fractional
+            // position on a scaled screen is rounded; it belongs to the edge
+            // cell.
+            b.currentCol = std::clamp(x, 0, 269) / 30;
+            b.currentRow = std::clamp(y, 0, 269) / 30;
             b.currentCellX = 30 * b.currentCol + 2;
             b.currentCellY = 30 * b.currentRow + 2;
         }

@@ -58,6 +58,16 @@ TEST_F(CellEntry, DuplicateInRowColumnOrBoxIsTakenBackSilently) {
     EXPECT_EQ(LabelText(7), "8");
 }
 
+// Rounded positions on a scaled screen can reach one pixel past the board.
+TEST_F(CellEntry, PressOnTheEdgeAddressesTheEdgeCell) {
+    Press(1);
+    ChooseDigit(6);
+    form.Picture1_MouseDown(1, 270, 135);
+    form.Picture1_MouseDown(1, 100, 270);
+    EXPECT_EQ(board().cellDigit[4][8], 6);
+    EXPECT_EQ(board().cellDigit[8][3], 6);
+}
+
 TEST_F(CellEntry, FilledCellIsNeverOverwritten) {
     Press(1);
     Place(2, 0, 0);
