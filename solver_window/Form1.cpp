@@ -1,0 +1,572 @@
+#include "solver_window/Form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShowEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "board/Sprites.h"
+#include "solver_window/CellEntry.h"
+#include "solver_window/PuzzleFile.h"
+#include "techniques/TechniqueCommand.h"
+
+// Resources of a static library have to be registered by name, outside any
+// namespace.
+static void InitMarvikResources() {
+    Q_INIT_RESOURCE(marvik);
+}
+
+namespace marvik {
+
+namespace {
+
+// The Japanese proportional Gothic of the layout; where it is missing (any
+// Linux desktop), IPA P Gothic stands in for it.
+QFont GothicFont(double points) {
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+    font.setPointSizeF(points);
+    return font;
+}
+
+constexpr double defaultPoints = 9.0;
+constexpr double countPoints = 14.25;
+constexpr double statusPoints = 12.0;
+constexpr double smallPoints = 8.25;
+
+struct ButtonPlace {
+    int command;
+    const char* caption;
+    int frame;  // 0 the window, 1 Frame1, 2 Frame2
+    int x, y, w, h;
+    double points;  // 0: the window's font
+};
+
+const platform::FileFilter puzzleFileFilter{"問題ファイル(*.kvr)", "*.kvr"};
+
+const ButtonPlace buttonPlaces[] = {
+    {1, "問題入力", 0, 392, 232, 65, 25, 0},
+    {2, "答え入力", 0, 392, 264, 65, 25, 0},
+    {3, "一時保存", 0, 392, 296, 65, 25, 0},
+    {4, "戻す", 0, 392, 328, 65, 25, 0},
+    {27, "終了", 0, 400, 416, 57, 25, 0},
+    {5, "口", 0, 48, 296, 33, 25, 0},
+    {6, "*", 0, 96, 296, 33, 25, 0},
+    {7, "横", 0, 144, 296, 33, 25, 0},
+    {8, "縦", 0, 192, 296, 33, 25, 0},
+    {9, "口", 0, 8, 344, 41, 25, 0},
+    {10, "*", 0, 8, 376, 41, 25, 0},
+    {11, "複合1", 0, 64, 344, 41, 25, 0},
+    {12, "複合2", 0, 64, 376, 41, 25, 0},
+    {13, "口21", 1, 8, 16, 33, 25, smallPoints},
+    {14, "横21", 1, 8, 48, 33, 25, smallPoints},
+    {15, "縦21", 1, 8, 80, 33, 25, smallPoints},
+    {16, "口22", 1, 48, 16, 33, 25, smallPoints},
+    {17, "横22", 1, 48, 48, 33, 25, smallPoints},
+    {18, "縦22", 1, 48, 80, 33, 25, smallPoints},
+    {19, "口3", 2, 8, 16, 33, 25, 0},
+    {20, "横3", 2, 8, 48, 33, 25, 0},
+    {21, "縦3", 2, 8, 80, 33, 25, 0},
+    {22, "横4", 2, 48, 48, 33, 25, 0},
+    {23, "縦4", 2, 48, 80, 33, 25, 0},
+    // Outside the 89-pixel frame, so clipped out of sight.
+    {24, "横5", 2, 104, 48, 33, 25, 0},
+    {25, "縦5", 2, 104, 80, 33, 25, 0},
+    {26, "＃4", 0, 304, 344, 33, 25, 0},
+    {28, "変4", 0, 304, 376, 33, 25, 0},
+    {29, "Tarsel", 0, 304, 408, 33, 25, smallPoints},
+};
+
+// Label3 to Label11 (digits 1 to 9): y and height; all at x 336, 33 wide.
+const int countLabelPlaces[9][2] = {{18, 33},  {48, 33},  {80, 25},  {112, 25}, {140, 33},
+                                    {168, 25}, {200, 25}, {232, 25}, {264, 25}};
+
+}  // namespace
+
+int MouseButtonNumber(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+int PaletteIndexAt(int p) {
+    // The palette's vertical unit is 15.0553713 / 15 pixels; the position in
+    // that unit is rounded to the nearest whole unit (an exact half to the
+    // even neighbour, the default rounding mode) before the division.
+    const double y = p / 1.0036914;
+    return static_cast<int>(std::nearbyint(y)) / 30;
+}
+
+Form1::Form1(platform::Dialogs* dialogs, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      dialogs_(dialogs) {
+    InitMarvikResources();
+    if (dialogs_ == nullptr) {
+        ownDialogs_ = std::make_unique<platform::QtDialogs>(this);
+        dialogs_ = ownDialogs_.get();
+    }
+    setObjectName("Form1");
+    setWindowTitle("Kivaro");
+    setWindowIcon(QIcon(":/marvik/marvik_icon.png"));
+    setFont(GothicFont(defaultPoints));
+    BuildLayout();
+}
+
+Form1::~Form1() = default;
+
+void Form1::BuildLayout() {
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    client->setFixedSize(464, 448);
+    setCentralWidget(client);
+    // The window takes exactly the menu bar and the client area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* menF = menuBar()->addMenu("ファイル(&F)");
+    menF->setObjectName("menF");
+    menO_ = menF->addAction("開く(&O)...");
+    menO_->setObjectName("menO");
+    menS_ = menF->addAction("保存(&S)...");
+    menS_->setObjectName("menS");
+
+    picture1_ = new platform::Picture(QSize(270, 270), client);
+    picture1_->setObjectName("Picture1");
+    picture1_->move(8, 16);
+    picture1_->SetBackground(QImage(":/marvik/board_grid.png"));
+
+    picture2_ = new platform::Picture(QSize(32, 270), client);
+    picture2_->setObjectName("Picture2");
+    picture2_->move(296, 16);
+
+    picture3_ = new platform::Picture(QSize(105, 313), client);
+    picture3_->setObjectName("Picture3");
+    picture3_->move(472, 40);
+    picture3_->SetBackground(QImage(":/marvik/sprite_sheet.png"));
+    picture3_->hide();
+
+    for (int d = 1; d <= 9; ++d) {
+        auto* label = new QLabel(client);
+        label->setObjectName(QString("Label%1").arg(d + 2));
+        label->setGeometry(336, countLabelPlaces[d - 1][0], 33, countLabelPlaces[d - 1][1]);
+        label->setFont(GothicFont(countPoints));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        labels_[d + 2] = label;
+    }
+    labels_[1] = new QLabel(client);
+    labels_[1]->setObjectName("Label1");
+    labels_[1]->setGeometry(392, 360, 65, 17);
+    labels_[2] = new QLabel("Ver1.05", client);
+    labels_[2]->setObjectName("Label2");
+    labels_[2]->setGeometry(400, 392, 65, 17);
+    for (const int n : {1, 2}) {
+        labels_[n]->setFont(GothicFont(statusPoints));
+        labels_[n]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    frame1_ = new QGroupBox("定員2", client);
+    frame1_->setObjectName("Frame1");
+    frame1_->setGeometry(112, 328, 89, 113);
+    frame2_ = new QGroupBox("定員3_4", client);
+    frame2_->setObjectName("Frame2");
+    frame2_->setGeometry(208, 328, 89, 113);
+
+    for (const ButtonPlace& place : buttonPlaces) {
+        QWidget* parent = place.frame == 1 ? frame1_ : place.frame == 2 ? frame2_ : client;
+        auto* button = new QPushButton(QString::fromUtf8(place.caption), parent);
+        button->setObjectName(QString("Command%1").arg(place.command));
+        button->setGeometry(place.x, place.y, place.w, place.h);
+        if (place.points > 0) {
+            button->setFont(GothicFont(place.points));
+        }
+        commands_[place.command] = button;
+    }
+
+    line1_ = new QFrame(client);
+    line1_->setObjectName("Line1");
+    line1_->setFrameShape(QFrame::VLine);
+    line1_->setFrameShadow(QFrame::Plain);
+    line1_->setLineWidth(1);
+    line1_->setGeometry(56, 336, 1, 105);
+
+    connect(picture1_, &platform::Picture::MouseDown, this,
+            [this](Qt::MouseButton button, int x, int y) {
+                Picture1_MouseDown(MouseButtonNumber(button), x, y);
+            });
+    connect(picture2_, &platform::Picture::MouseDown, this,
+            [this](Qt::MouseButton button, int x, int y) {
+                Picture2_MouseDown(MouseButtonNumber(button), x, y);
+            });
+
+    const std::pair<int, void (Form1::*)()> handlers[] = {
+        {1, &Form1::Command1_Click},   {2, &Form1::Command2_Click},   {3, &Form1::Command3_Click},
+        {4, &Form1::Command4_Click},   {5, &Form1::Command5_Click},   {6, &Form1::Command6_Click},
+        {7, &Form1::Command7_Click},   {8, &Form1::Command8_Click},   {9, &Form1::Command9_Click},
+        {10, &Form1::Command10_Click}, {11, &Form1::Command11_Click}, {12, &Form1::Command12_Click},
+        {13, &Form1::Command13_Click}, {14, &Form1::Command14_Click}, {15, &Form1::Command15_Click},
+        {16, &Form1::Command16_Click}, {17, &Form1::Command17_Click}, {18, &Form1::Command18_Click},
+        {19, &Form1::Command19_Click}, {20, &Form1::Command20_Click}, {21, &Form1::Command21_Click},
+        {22, &Form1::Command22_Click}, {23, &Form1::Command23_Click}, {24, &Form1::Command24_Click},
+        {25, &Form1::Command25_Click}, {26, &Form1::Command26_Click}, {27, &Form1::Command27_Click},
+        {28, &Form1::Command28_Click}, {29, &Form1::Command29_Click},
+    };
+    for (const auto& [command, handler] : handlers) {
+        connect(commands_[command], &QPushButton::clicked, this, handler);
+    }
+    connect(menO_, &QAction::triggered, this, &Form1::menO_Click);
+    connect(menS_, &QAction::triggered, this, &Form1::menS_Click);
+}
+
+// ---- BoardView
+
+void Form1::DrawCellSprite(int sx, int sy, int dx, int dy) {
+    picture1_->BitBlt(*picture3_, sx, sy, 24, 24, dx, dy);
+    picture1_->Refresh();
+}
+
+void Form1::ShowMessage(const std::string& text, const std::string& title) {
+    dialogs_->Message(QString::fromStdString(text), QString::fromStdString(title));
+}
+
+void Form1::SetWaitCursor(bool on) {
+    if (on) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void Form1::SetEnabled(int command, bool enabled) {
+    commands_.at(command)->setEnabled(enabled);
+}
+
+void Form1::UpdateRemainingCounts() {
+    for (int d = 1; d <= 9; ++d) {
+        int placed = 0;
+        for (const auto& row : board_.cellDigit) {
+            for (const std::uint8_t digit : row) {
+                placed += digit == d ? 1 : 0;
+            }
+        }
+        labels_[d + 2]->setText(QString::number(9 - placed));
+    }
+}
+
+// ---- Sprite drawing
+
+void Form1::PaintPalette() {
+    // The red column of the sheet; the strip's two right-hand pixel columns
+    // stay as they are.
+    picture2_->BitBlt(*picture3_, 30, 0, 30, 360, 0, 0);
+}
+
+void Form1::HighlightPaletteDigit(int index) {
+    PaintPalette();
+    picture2_->BitBlt(*picture3_, 2, 30 * index + 2, 26, 26, 2, 30 * index + 2);
+    picture2_->Refresh();
+}
+
+void Form1::ClearBoardPicture() {
+    picture1_->Cls();
+}
+
+// ---- Window and palette
+
+void Form1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The palette is painted once, when the window first appears. Later
+    // activations (from another program or a dialog) leave it alone, so the
+    // chosen digit stays highlighted while it stays chosen.
+    if (!paletteShown_) {
+        paletteShown_ = true;
+        Form_Activate();
+    }
+}
+
+void Form1::Form_Activate() {
+    PaintPalette();
+}
+
+void Form1::Picture2_MouseDown(int /*button*/, int /*x*/, int y) {
+    board_.paletteIndex = PaletteIndexAt(y);
+    board_.paletteSpriteX = 2;
+    board_.paletteSpriteY = 30 * board_.paletteIndex + 2;
+    HighlightPaletteDigit(board_.paletteIndex);
+    board_.selectedDigit = static_cast<std::uint8_t>(board_.paletteIndex + 1);
+}
+
+// ---- Cell entry
+
+void Form1::Picture1_MouseDown(int button, int x, int y) {
+    Board& b = board_;
+    if (b.inputMode == problemEntry || b.inputMode == answerEntry) {
+        const bool problem = b.inputMode == problemEntry;
+        if (button == 1 || button == 2) {
+            // A press on the last pixel can arrive as 270 when a fractional
+            // position on a scaled screen is rounded; it belongs to the edge
+            // cell.
+            b.currentCol = std::clamp(x, 0, 269) / 30;
+            b.currentRow = std::clamp(y, 0, 269) / 30;
+            b.currentCellX = 30 * b.currentCol + 2;
+            b.currentCellY = 30 * b.currentRow + 2;
+        }
+        const int r = b.currentRow;
+        const int c = b.currentCol;
+        // A filled cell is never overwritten, and before any palette choice
+        // there is no digit to place.
+        if (button == 1 && b.cellFilled[r][c] == 0 && b.selectedDigit != 0) {
+            b.cellDigit[r][c] = b.selectedDigit;
+            b.cellFilled[r][c] = 1;
+            if (problem) {
+                b.cellGiven[r][c] = 1;
+            }
+            CheckPlacement(b);
+            if (b.conflictFlag == 1) {
+                // Taken back without a word.
+                b.cellDigit[r][c] = 0;
+                b.cellFilled[r][c] = 0;
+                if (problem) {
+                    b.cellGiven[r][c] = 0;
+                }
+                b.conflictFlag = 0;
+            } else if (problem) {
+                DrawCellSprite(b.paletteSpriteX + 30, b.paletteSpriteY, b.currentCellX,
+                               b.currentCellY);
+            } else {
+                DrawCellSprite(b.paletteSpriteX, b.paletteSpriteY, b.currentCellX, b.currentCellY);
+                CheckSolved();
+            }
+        } else if (button == 2 && (problem || b.cellGiven[r][c] == 0)) {
+            labels_[1]->clear();
+            DrawCellSprite(blankSprite.x, blankSprite.y, b.currentCellX, b.currentCellY);
+            b.ClearCandidates();
+            b.cellDigit[r][c] = 0;
+            b.cellFilled[r][c] = 0;
+            if (problem) {
+                b.cellGiven[r][c] = 0;
+            }
+        }
+        if (!problem) {
+            SetGroupEnabled(*this, toolButtons, true);
+        }
+    }
+    UpdateRemainingCounts();
+}
+
+void Form1::CheckSolved() {
+    if (IsSolved(board_)) {
+        labels_[1]->setText("正解");
+    }
+}
+
+// ---- Buttons
+
+void Form1::Command1_Click() {
+    ClearBoardPicture();
+    SetGroupEnabled(*this, toolButtons, false);
+    board_.inputMode = problemEntry;
+    board_.ClearBoard();
+    labels_[1]->clear();
+    for (int n = 3; n <= 11; ++n) {
+        labels_[n]->setText("9");
+    }
+}
+
+void Form1::Command2_Click() {
+    board_.inputMode = answerEntry;
+    SetGroupEnabled(*this, toolButtons, true);
+}
+
+// ---- Snapshot
+
+void Form1::Command3_Click() {
+    board_.snapshotInputMode = board_.inputMode;
+    board_.snapshotDigit = board_.cellDigit;
+    board_.snapshotFilled = board_.cellFilled;
+    board_.snapshotGiven = board_.cellGiven;
+}
+
+void Form1::Command4_Click() {
+    labels_[1]->clear();
+    board_.ClearBoard();
+    ClearBoardPicture();
+    board_.inputMode = board_.snapshotInputMode;
+    board_.cellDigit = board_.snapshotDigit;
+    board_.cellFilled = board_.snapshotFilled;
+    board_.cellGiven = board_.snapshotGiven;
+    RedrawDigits();
+    EnableForMode();
+    UpdateRemainingCounts();
+}
+
+void Form1::RedrawDigits() {
+    for (int c = 0; c < 9; ++c) {
+        for (int r = 0; r < 9; ++r) {
+            const int d = board_.cellDigit[r][c];
+            if (d < 1 || d > 9) {
+                continue;
+            }
+            const PixelPoint to = cellOrigin(r, c);
+            if (board_.cellGiven[r][c] == 1) {
+                DrawCellSprite(redDigitSprite(d).x, redDigitSprite(d).y, to.x, to.y);
+            } else if (board_.cellGiven[r][c] == 0) {
+                DrawCellSprite(blackDigitSprite(d).x, blackDigitSprite(d).y, to.x, to.y);
+            }
+        }
+    }
+}
+
+void Form1::EnableForMode() {
+    if (board_.inputMode == problemEntry) {
+        SetGroupEnabled(*this, toolButtons, false);
+    } else if (board_.inputMode == answerEntry) {
+        SetGroupEnabled(*this, toolButtons, true);
+    }
+}
+
+// ---- Puzzle file
+
+// Writes the whole file beside the chosen one and puts it in place only when
+// it is complete, so a failed save leaves an old file whole; a failure is
+// reported.
+void Form1::menS_Click() {
+    const QString path = dialogs_->SaveFileName(puzzleFileFilter);
+    if (path.isEmpty()) {
+        return;
+    }
+    PuzzleData puzzle;
+    puzzle.inputMode = board_.inputMode;
+    puzzle.cellDigit = board_.cellDigit;
+    puzzle.cellFilled = board_.cellFilled;
+    puzzle.cellGiven = board_.cellGiven;
+    const std::string text = WritePuzzleFile(puzzle);
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.write(text.data(), static_cast<qint64>(text.size())) ==
+                           static_cast<qint64>(text.size()) &&
+                       file.commit();
+    if (!saved) {
+        dialogs_->Message("ファイルを保存できませんでした。\n" + path, "Kivaro");
+    }
+}
+
+// Reads and checks the whole file before anything changes: a file that cannot
+// be read or is not a puzzle file leaves tables, picture, labels, buttons and
+// mode as they were, and is reported.
+void Form1::menO_Click() {
+    const QString path = dialogs_->OpenFileName(puzzleFileFilter);
+    if (path.isEmpty()) {
+        return;
+    }
+    std::optional<PuzzleData> puzzle;
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            if (file.error() == QFileDevice::NoError) {
+                puzzle = ReadPuzzleFile(std::string_view(bytes.constData(), bytes.size()));
+            }
+        }
+    }
+    if (!puzzle) {
+        dialogs_->Message("ファイルを開けませんでした。\n" + path, "Kivaro");
+        return;
+    }
+    board_.ClearBoard();
+    board_.inputMode = puzzle->inputMode;
+    board_.cellDigit = puzzle->cellDigit;
+    board_.cellFilled = puzzle->cellFilled;
+    board_.cellGiven = puzzle->cellGiven;
+    labels_[1]->clear();
+    EnableForMode();
+    ClearBoardPicture();
+    RedrawDigits();
+    UpdateRemainingCounts();
+}
+
+// The mark and fill commands of the singles library are wired in here.
+void Form1::Command5_Click() {}
+void Form1::Command6_Click() {}
+void Form1::Command7_Click() {}
+void Form1::Command8_Click() {}
+void Form1::Command9_Click() {}
+void Form1::Command10_Click() {}
+
+void Form1::Command11_Click() {
+    TechniqueCommand(board_, *this, 11);
+}
+void Form1::Command12_Click() {
+    TechniqueCommand(board_, *this, 12);
+}
+void Form1::Command13_Click() {
+    TechniqueCommand(board_, *this, 13);
+}
+void Form1::Command14_Click() {
+    TechniqueCommand(board_, *this, 14);
+}
+void Form1::Command15_Click() {
+    TechniqueCommand(board_, *this, 15);
+}
+void Form1::Command16_Click() {
+    TechniqueCommand(board_, *this, 16);
+}
+void Form1::Command17_Click() {
+    TechniqueCommand(board_, *this, 17);
+}
+void Form1::Command18_Click() {
+    TechniqueCommand(board_, *this, 18);
+}
+void Form1::Command19_Click() {
+    TechniqueCommand(board_, *this, 19);
+}
+void Form1::Command20_Click() {
+    TechniqueCommand(board_, *this, 20);
+}
+void Form1::Command21_Click() {
+    TechniqueCommand(board_, *this, 21);
+}
+void Form1::Command22_Click() {
+    TechniqueCommand(board_, *this, 22);
+}
+void Form1::Command23_Click() {
+    TechniqueCommand(board_, *this, 23);
+}
+void Form1::Command24_Click() {
+    TechniqueCommand(board_, *this, 24);
+}
+void Form1::Command25_Click() {
+    TechniqueCommand(board_, *this, 25);
+}
+void Form1::Command26_Click() {
+    TechniqueCommand(board_, *this, 26);
+}
+void Form1::Command28_Click() {
+    TechniqueCommand(board_, *this, 28);
+}
+void Form1::Command29_Click() {
+    TechniqueCommand(board_, *this, 29);
+}
+
+// Ends the program: the window is the last one, so closing it quits.
+void Form1::Command27_Click() {
+    close();
+}
+
+}  // namespace marvik

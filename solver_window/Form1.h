@@ -1,0 +1,127 @@
+// marvik's window "Kivaro": the board, the palette, the buttons, the labels
+// and the File menu. It owns the one Board of the run and is the BoardView
+// through which the solving commands draw and report.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "board/Board.h"
+#include "board/BoardView.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+
+class QLabel;
+class QPushButton;
+class QGroupBox;
+class QFrame;
+class QAction;
+
+namespace marvik {
+
+class Form1 : public QMainWindow, public BoardView {
+    Q_OBJECT
+
+  public:
+    // dialogs answers every dialog of the window; without it the desktop's
+    // own dialogs are used.
+    explicit Form1(platform::Dialogs* dialogs = nullptr, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    Board& board() { return board_; }
+    const Board& board() const { return board_; }
+    platform::Picture& Picture1() { return *picture1_; }
+    platform::Picture& Picture2() { return *picture2_; }
+    platform::Picture& Picture3() { return *picture3_; }
+    // Command1 to Command29.
+    QPushButton& Command(int n) { return *commands_.at(n); }
+    // Label1 to Label11.
+    QLabel& Label(int n) { return *labels_.at(n); }
+
+    // BoardView
+    void DrawCellSprite(int sx, int sy, int dx, int dy) override;
+    void ShowMessage(const std::string& text, const std::string& title) override;
+    void SetWaitCursor(bool on) override;
+    void SetEnabled(int command, bool enabled) override;
+    void UpdateRemainingCounts() override;
+
+    // Sprite drawing.
+    void PaintPalette();
+    void HighlightPaletteDigit(int index);
+    void ClearBoardPicture();
+
+    // Event handlers.
+    void Form_Activate();
+    void Picture1_MouseDown(int button, int x, int y);
+    void Picture2_MouseDown(int button, int x, int y);
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Command12_Click();
+    void Command13_Click();
+    void Command14_Click();
+    void Command15_Click();
+    void Command16_Click();
+    void Command17_Click();
+    void Command18_Click();
+    void Command19_Click();
+    void Command20_Click();
+    void Command21_Click();
+    void Command22_Click();
+    void Command23_Click();
+    void Command24_Click();
+    void Command25_Click();
+    void Command26_Click();
+    void Command27_Click();
+    void Command28_Click();
+    void Command29_Click();
+    void menO_Click();
+    void menS_Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void BuildLayout();
+    void CheckSolved();
+    // Draws every digit in column-major order: givens red, others black.
+    void RedrawDigits();
+    // Enabling after a file open or a restore: mode 1 disables the tool
+    // buttons, mode 2 enables them, any other mode leaves them.
+    void EnableForMode();
+
+    Board board_;
+    std::unique_ptr<platform::Dialogs> ownDialogs_;
+    platform::Dialogs* dialogs_;
+    bool paletteShown_ = false;
+
+    platform::Picture* picture1_ = nullptr;
+    platform::Picture* picture2_ = nullptr;
+    platform::Picture* picture3_ = nullptr;
+    std::array<QPushButton*, 30> commands_{};
+    std::array<QLabel*, 12> labels_{};
+    QGroupBox* frame1_ = nullptr;
+    QGroupBox* frame2_ = nullptr;
+    QFrame* line1_ = nullptr;
+    QAction* menO_ = nullptr;
+    QAction* menS_ = nullptr;
+};
+
+// Mouse buttons by their numbers on the board and the palette: 1 left,
+// 2 right, 4 middle, 0 any other.
+int MouseButtonNumber(Qt::MouseButton button);
+
+// The palette row 0 to 8 for a press at pixel row p of the palette strip,
+// whose vertical unit is 1.0036914 pixels.
+int PaletteIndexAt(int p);
+
+}  // namespace marvik
