@@ -16,7 +16,7 @@ struct FileFilter {
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // A message box with an OK button only; returns when it is closed.
     virtual void Message(const QString& text, const QString& title) = 0;
@@ -31,7 +31,7 @@ public:
 
 // The desktop's own dialogs, modal to parent.
 class QtDialogs : public Dialogs {
-public:
+  public:
     explicit QtDialogs(QWidget* parent) : parent_(parent) {}
 
     void Message(const QString& text, const QString& title) override;
@@ -40,7 +40,7 @@ public:
     QString OpenFileName(const FileFilter& filter) override;
     QString SaveFileName(const FileFilter& filter) override;
 
-private:
+  private:
     QWidget* parent_;
 };
 

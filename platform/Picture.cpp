@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace platform {
 
@@ -65,7 +66,9 @@ void Picture::BitBlt(const Picture& source, int sx, int sy, int w, int h, int dx
     BitBlt(source.Image(), sx, sy, w, h, dx, dy);
 }
 
-void Picture::Refresh() { repaint(); }
+void Picture::Refresh() {
+    repaint();
+}
 
 void Picture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -76,8 +79,14 @@ void Picture::paintEvent(QPaintEvent*) {
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    emit MouseDown(event->button(), p.x(), p.y());
+    // The pixel under the pointer, also for fractional positions on a scaled
+    // screen.
+    const QPointF p = event->position();
+    const int x = static_cast<int>(std::floor(p.x()));
+    const int y = static_cast<int>(std::floor(p.y()));
+    if (rect().contains(x, y)) {
+        emit MouseDown(event->button(), x, y);
+    }
 }
 
 }  // namespace platform

@@ -10,7 +10,7 @@ namespace platform {
 class Picture : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // A picture of size pixels; until a background is set it is white.
     explicit Picture(QSize size, QWidget* parent = nullptr);
 
@@ -31,15 +31,16 @@ public:
 
     QSize sizeHint() const override { return image_.size(); }
 
-signals:
-    // A mouse button was pressed at (x, y) in the picture's own pixels.
+  signals:
+    // A mouse button was pressed on pixel (x, y) of the picture; x and y lie
+    // inside the picture.
     void MouseDown(Qt::MouseButton button, int x, int y);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QImage background_;
     QImage image_;
 };

@@ -4,15 +4,15 @@
 
 #include <QStringList>
 #include <deque>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "platform/Dialogs.h"
 
 namespace platform {
 
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     struct Shown {
         QString kind;  // "message", "input", "open" or "save"
         QString text;  // message text or input prompt; the filter for files
@@ -29,20 +29,24 @@ public:
         if (inputAnswers.empty()) {
             return std::nullopt;
         }
-        auto answer = inputAnswers.front();
+        const QString answer = inputAnswers.front();
         inputAnswers.pop_front();
+        if (answer.isNull()) {
+            return std::nullopt;
+        }
         return answer;
     }
     QString OpenFileName(const FileFilter& filter) override { return NextFile("open", filter); }
     QString SaveFileName(const FileFilter& filter) override { return NextFile("save", filter); }
 
-    // Answers for the next dialogs; an empty path or nullopt is a cancel.
-    std::deque<std::optional<QString>> inputAnswers;
+    // Answers for the next dialogs. A null QString() is a cancelled input box
+    // ("" is an empty answer); an empty path is a cancelled file dialog.
+    std::deque<QString> inputAnswers;
     std::deque<QString> fileAnswers;
     QString lastDefaultAnswer;
     std::vector<Shown> shown;
 
-private:
+  private:
     QString NextFile(const QString& kind, const FileFilter& filter) {
         shown.push_back({kind, filter.description + "|" + filter.pattern, {}});
         if (fileAnswers.empty()) {

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "board/Sprites.h"
+#include "singles/Singles.h"
 #include "solver_window/CellEntry.h"
 #include "solver_window/PuzzleFile.h"
 #include "techniques/TechniqueCommand.h"
@@ -319,11 +320,8 @@ void Form1::Picture1_MouseDown(int button, int x, int y) {
     if (b.inputMode == problemEntry || b.inputMode == answerEntry) {
         const bool problem = b.inputMode == problemEntry;
         if (button == 1 || button == 2) {
-            // A press on the last pixel can arrive as 270 when a fractional
-            // position on a scaled screen is rounded; it belongs to the edge
-            // cell.
-            b.currentCol = std::clamp(x, 0, 269) / 30;
-            b.currentRow = std::clamp(y, 0, 269) / 30;
+            b.currentCol = x / 30;
+            b.currentRow = y / 30;
             b.currentCellX = 30 * b.currentCol + 2;
             b.currentCellY = 30 * b.currentRow + 2;
         }
@@ -501,13 +499,25 @@ void Form1::menO_Click() {
     UpdateRemainingCounts();
 }
 
-// The mark and fill commands of the singles library are wired in here.
-void Form1::Command5_Click() {}
-void Form1::Command6_Click() {}
-void Form1::Command7_Click() {}
-void Form1::Command8_Click() {}
-void Form1::Command9_Click() {}
-void Form1::Command10_Click() {}
+// Marks and fills.
+void Form1::Command5_Click() {
+    marvik::Command5(board_, *this);
+}
+void Form1::Command6_Click() {
+    marvik::Command6(board_, *this);
+}
+void Form1::Command7_Click() {
+    marvik::Command7(board_, *this);
+}
+void Form1::Command8_Click() {
+    marvik::Command8(board_, *this);
+}
+void Form1::Command9_Click() {
+    marvik::Command9(board_, *this);
+}
+void Form1::Command10_Click() {
+    marvik::Command10(board_, *this);
+}
 
 void Form1::Command11_Click() {
     TechniqueCommand(board_, *this, 11);

@@ -62,8 +62,8 @@ TEST_F(CellEntry, DuplicateInRowColumnOrBoxIsTakenBackSilently) {
 TEST_F(CellEntry, PressOnTheEdgeAddressesTheEdgeCell) {
     Press(1);
     ChooseDigit(6);
-    form.Picture1_MouseDown(1, 270, 135);
-    form.Picture1_MouseDown(1, 100, 270);
+    QTest::mouseClick(&form.Picture1(), Qt::LeftButton, {}, {269, 135});
+    QTest::mouseClick(&form.Picture1(), Qt::LeftButton, {}, {100, 269});
     EXPECT_EQ(board().cellDigit[4][8], 6);
     EXPECT_EQ(board().cellDigit[8][3], 6);
 }

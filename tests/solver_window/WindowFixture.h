@@ -9,12 +9,7 @@
 #include <QTest>
 
 #include "board/Board.h"
-// GCC's -O2 flow analysis reports a false "maybe uninitialized" inside
-// std::optional<QString> in the fake's InputText, which these tests never call.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "platform/ScriptedDialogs.h"
-#pragma GCC diagnostic pop
 #include "solver_window/Form1.h"
 
 namespace marvik::testing {
