@@ -12,7 +12,18 @@ export QT_QPA_PLATFORM=offscreen
 
 echo "== Plain build"
 "$root/scripts/build.sh" build -DBUILD_TESTING=ON
+# The printing test prints through a real print system: a PDF queue as the
+# default printer, its files in a folder of the build.
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
+print_state="$root/build/print-system"
+$sudo "$root/scripts/print_system.sh" start "$print_state"
+trap '$sudo "$root/scripts/print_system.sh" stop "$print_state"' EXIT
+export PRESSIK_PRINT_OUT="$print_state/out"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+$sudo "$root/scripts/print_system.sh" stop "$print_state"
+trap - EXIT
+unset PRESSIK_PRINT_OUT
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
@@ -20,7 +31,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 "$root/scripts/build.sh" build-sanitize -DBUILD_TESTING=ON -DNP_SANITIZE=ON -DNP_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=Debug
-ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs"
+# The print system runs only for the plain build.
+ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" -LE print
 
 fuzz_targets=$(sed -n 's/^np_add_fuzz_target(\([a-z_0-9]*\).*/\1/p' "$root/fuzz/CMakeLists.txt")
 if [ -n "$fuzz_targets" ]; then
