@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -146,6 +147,42 @@ TEST(RealPrint, TwoCopiesBecomeTwoOnePageJobsWithTheSheetInPlace) {
         EXPECT_EQ(GlyphPixels(page, origin, 4, 12), 0);  // empty neighbours
         EXPECT_EQ(GlyphPixels(page, origin, 5, 13), 0);
     }
+}
+
+// cupsreject / cupsaccept live in sbin, which a plain user's PATH may lack.
+QString Admin(const QString& tool) {
+    const QString found = QStandardPaths::findExecutable(tool, {"/usr/sbin", "/usr/bin"});
+    return found.isEmpty() ? tool : found;
+}
+
+TEST(RealPrint, AQueueThatRefusesJobsIsReportedAndNothingIsPrinted) {
+    const QString outPath = qEnvironmentVariable("PRESSIK_PRINT_OUT");
+    if (outPath.isEmpty()) {
+        GTEST_SKIP()
+            << "no print system: run scripts/print_system.sh start and set PRESSIK_PRINT_OUT";
+    }
+    const QString queue =
+        RunTool("lpstat", {"-d"}).section(':', 1).trimmed();  // "system default destination: X"
+    ASSERT_FALSE(queue.isEmpty());
+    QDir out(outPath);
+    const int before = PdfFiles(out).size();
+    RunTool(Admin("cupsreject"), {queue});
+    struct Accept {
+        QString queue;
+        ~Accept() { RunTool(Admin("cupsaccept"), {queue}); }
+    } acceptAgain{queue};
+
+    platform::ScriptedDialogs dialogs;
+    print_sheet::Form1 window(&dialogs);
+    dialogs.inputAnswers.push_back(QStringLiteral("2"));
+    window.miPrint_Click();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].title, "Lumesta");
+    const QString text = dialogs.shown[1].text;
+    EXPECT_TRUE(text.startsWith("印刷できませんでした。\n")) << text.toStdString();
+    EXPECT_GT(text.size(), QString("印刷できませんでした。\n").size()) << "no reason given";
+    EXPECT_TRUE(RunTool("lpstat", {"-o"}).trimmed().isEmpty());
+    EXPECT_EQ(PdfFiles(out).size(), before);
 }
 
 }  // namespace
