@@ -19,9 +19,13 @@ fi
 mkdir -p "$state"
 state=$(cd "$state" && pwd)
 
+scheduler_running() {
+  [[ "$(lpstat -r 2>/dev/null || true)" == *"is running"* ]]
+}
+
 wait_for_scheduler() {
   for _ in $(seq 1 100); do
-    if lpstat -r 2>/dev/null | grep -q "is running"; then
+    if scheduler_running; then
       return 0
     fi
     sleep 0.1
@@ -32,7 +36,7 @@ wait_for_scheduler() {
 
 case "$action" in
   start)
-    if ! lpstat -r 2>/dev/null | grep -q "is running"; then
+    if ! scheduler_running; then
       /usr/sbin/cupsd -f >"$state/cupsd.log" 2>&1 &
       echo $! >"$state/cupsd.pid"
       wait_for_scheduler
@@ -47,7 +51,7 @@ case "$action" in
     sed -e '/^[[:space:]]*Out[[:space:]]/d' -e '/^[[:space:]]*Label[[:space:]]/d' \
       "$state/cups-pdf.conf.saved" >"$pdf_conf"
     printf 'Out %s\nLabel 1\n' "$state/out" >>"$pdf_conf"
-    lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p' >"$state/old-default"
+    { lpstat -d 2>/dev/null || true; } | sed -n 's/^system default destination: //p' >"$state/old-default"
     lpadmin -p "$queue" -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
     lpadmin -d "$queue"
     echo "print system ready: queue $queue, PDF files in $state/out"
