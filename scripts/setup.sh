@@ -9,6 +9,7 @@ packages=(
   fonts-ipafont-gothic
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
+  cups printer-driver-cups-pdf poppler-utils
 )
 
 missing=()

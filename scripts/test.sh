@@ -23,6 +23,17 @@ export QT_QPA_PLATFORM=offscreen
 
 echo "== Plain build"
 "$root/scripts/build.sh" build -DBUILD_TESTING=ON
+
+# The printing tests print through a real print system: a PDF queue as the
+# default printer, its files in a folder of the build. It runs for both test
+# runs and is stopped however the script ends.
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
+print_state="$root/build/print-system"
+$sudo "$root/scripts/print_system.sh" start "$print_state"
+trap '$sudo "$root/scripts/print_system.sh" stop "$print_state"' EXIT
+export PRESSIK_PRINT_OUT="$print_state/out"
+
 run_ctest build
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
