@@ -18,6 +18,7 @@ for program in marvik pressik; do
   for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$program.png")
   done
+  expected+=("usr/share/icons/hicolor/scalable/apps/$program.svg")
 done
 for path in "${expected[@]}"; do
   [ -s "$stage/$path" ] || fail "missing from the install tree: $path"
@@ -40,3 +41,21 @@ for needed in libqt6widgets6 libqt6printsupport6 fonts-ipafont-gothic qt6-qpa-pl
 done
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 echo "Depends: $depends"
+
+# On a machine where the package is not installed and we are root (CI), also
+# install it with apt-get, start both programs, and remove it again.
+if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W kivaro-lumesta >/dev/null 2>&1; then
+  trap 'apt-get remove -y -qq kivaro-lumesta >/dev/null 2>&1 || true; rm -rf "$stage"' EXIT
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+  for program in marvik pressik; do
+    # A program that is still running after three seconds has started.
+    status=0
+    QT_QPA_PLATFORM=offscreen timeout 3 "/usr/bin/$program" >/dev/null 2>&1 || status=$?
+    [ "$status" -eq 124 ] || fail "$program from the package ended at start with status $status"
+  done
+  apt-get remove -y -qq kivaro-lumesta >/dev/null
+  for path in usr/bin/marvik usr/bin/pressik usr/share/applications/org.numberplace.kivaro.desktop; do
+    [ ! -e "/$path" ] || fail "/$path is left after removing the package"
+  done
+  echo "package: installed with apt-get, both programs started, removed cleanly"
+fi

@@ -22,6 +22,10 @@ int RegisterImageWriter(ImageWriter writer) {
 }  // namespace assets
 
 int main(int argc, char** argv) {
+    // Drawing needs fonts but no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_assets FOLDER\n");

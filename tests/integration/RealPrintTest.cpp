@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
@@ -15,12 +14,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-// GCC 12 at -O2 sees the std::optional<QString> copied in InputText as maybe
-// uninitialised, a known false positive for optional class types.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "platform/ScriptedDialogs.h"
-#pragma GCC diagnostic pop
 #include "print_sheet/Form1.h"
 
 namespace {
@@ -186,9 +180,3 @@ TEST(RealPrint, AQueueThatRefusesJobsIsReportedAndNothingIsPrinted) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

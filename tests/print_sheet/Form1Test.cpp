@@ -9,7 +9,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <optional>
 #include <vector>
 
 #include "platform/ScriptedDialogs.h"
@@ -271,16 +270,15 @@ TEST_F(Form1Test, BarsMoveTheSheetByTheirValue) {
 
 TEST_F(Form1Test, CopiesAnswerDecidesThePrintJobs) {
     struct Case {
-        std::optional<QString> answer;  // nullopt: the box was cancelled
+        QString answer;  // a null string: the box was cancelled
         int jobs;
     };
     const Case cases[] = {
-        {"2", 2},   {"2.5", 2},        {"3.5", 4}, {"1.4", 1},        {"0.5", 0},
-        {"0", 0},   {"abc", 0},        {"", 0},    {std::nullopt, 0}, {"3部", 3},
-        {" 4 ", 4}, {"2147483648", 0}, {"-3", 0},  {"1e1", 10},
+        {"2", 2}, {"2.5", 2},     {"3.5", 4}, {"1.4", 1}, {"0.5", 0},        {"0", 0},  {"abc", 0},
+        {"", 0},  {QString(), 0}, {"3部", 3}, {" 4 ", 4}, {"2147483648", 0}, {"-3", 0}, {"1e1", 10},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.answer.value_or("(cancelled)").toStdString());
+        SCOPED_TRACE(c.answer.isNull() ? std::string("(cancelled)") : c.answer.toStdString());
         printer.jobs = 0;
         dialogs.shown.clear();
         dialogs.inputAnswers = {c.answer};
