@@ -2,14 +2,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <algorithm>
 #include <optional>
 
+#include "platform/TextFiles.h"
 #include "print_sheet/Copies.h"
 
 namespace print_sheet {
@@ -228,15 +227,7 @@ void Form1::miSave_Click() {
     if (path.isEmpty()) {
         return;  // cancelled
     }
-    // Written beside the target and renamed over it only when complete, so a
-    // failed save never leaves a shortened file in place of the old one.
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       file.write(text.data(), static_cast<qint64>(text.size())) ==
-                           static_cast<qint64>(text.size()) &&
-                       file.commit();
-    if (!saved) {
-        file.cancelWriting();
+    if (!platform::SaveWholeFile(path, text)) {
         dialogs_->Message(QStringLiteral("ファイルを保存できませんでした。\n") + path, kCaption);
         return;
     }
@@ -249,15 +240,9 @@ void Form1::miOpen_Click() {
         return;  // cancelled
     }
     std::optional<SheetDigits> read;
-    {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray text = file.readAll();
-            if (file.error() == QFileDevice::NoError) {
-                read = ReadSheetFile(std::string_view(text.constData(), text.size()));
-            }
-        }
-    }  // the file is closed here, whatever happened
+    if (const auto text = platform::ReadWholeFile(path)) {
+        read = ReadSheetFile(*text);
+    }
     if (!read) {
         dialogs_->Message(QStringLiteral("ファイルを開けませんでした。\n") + path, kCaption);
         return;

@@ -2,19 +2,18 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShowEvent>
 #include <algorithm>
 #include <cmath>
 
 #include "board/Sprites.h"
+#include "platform/TextFiles.h"
 #include "singles/Singles.h"
 #include "solver_window/CellEntry.h"
 #include "solver_window/PuzzleFile.h"
@@ -454,13 +453,7 @@ void Form1::menS_Click() {
     puzzle.cellDigit = board_.cellDigit;
     puzzle.cellFilled = board_.cellFilled;
     puzzle.cellGiven = board_.cellGiven;
-    const std::string text = WritePuzzleFile(puzzle);
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       file.write(text.data(), static_cast<qint64>(text.size())) ==
-                           static_cast<qint64>(text.size()) &&
-                       file.commit();
-    if (!saved) {
+    if (!platform::SaveWholeFile(path, WritePuzzleFile(puzzle))) {
         dialogs_->Message("ファイルを保存できませんでした。\n" + path, "Kivaro");
     }
 }
@@ -474,14 +467,8 @@ void Form1::menO_Click() {
         return;
     }
     std::optional<PuzzleData> puzzle;
-    {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.readAll();
-            if (file.error() == QFileDevice::NoError) {
-                puzzle = ReadPuzzleFile(std::string_view(bytes.constData(), bytes.size()));
-            }
-        }
+    if (const auto text = platform::ReadWholeFile(path)) {
+        puzzle = ReadPuzzleFile(*text);
     }
     if (!puzzle) {
         dialogs_->Message("ファイルを開けませんでした。\n" + path, "Kivaro");
