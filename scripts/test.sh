@@ -62,4 +62,4 @@ if [ -n "$fuzz_targets" ]; then
   done
 fi
 
-echo "all tests: $passed passed, 0 failed"
+echo "tests: $passed passed, 0 failed"
