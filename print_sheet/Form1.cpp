@@ -120,14 +120,22 @@ void Form1::BuildMenus() {
     // The popup menu: "1" to "9" copy the digit's tile, "c" the blank tile.
     nyu = new QMenu(QStringLiteral("入力"), this);
     nyu->setObjectName("nyu");
-    for (int item = 1; item <= 10; ++item) {
-        const int value = item % 10;
-        const int tile = value == 0 ? 9 : value - 1;
-        QAction* action = nyu->addAction(value == 0 ? QStringLiteral("c") : QString::number(value));
-        action->setObjectName(QStringLiteral("mi0%1").arg(value));
-        connect(action, &QAction::triggered, this, [this, tile, value] {
-            PlaceDigitAtClick(kTilePitch * tile, static_cast<std::uint8_t>(value));
-        });
+    const Item popupItems[] = {
+        {"mi01", QStringLiteral("1"), &Form1::mi01_Click},
+        {"mi02", QStringLiteral("2"), &Form1::mi02_Click},
+        {"mi03", QStringLiteral("3"), &Form1::mi03_Click},
+        {"mi04", QStringLiteral("4"), &Form1::mi04_Click},
+        {"mi05", QStringLiteral("5"), &Form1::mi05_Click},
+        {"mi06", QStringLiteral("6"), &Form1::mi06_Click},
+        {"mi07", QStringLiteral("7"), &Form1::mi07_Click},
+        {"mi08", QStringLiteral("8"), &Form1::mi08_Click},
+        {"mi09", QStringLiteral("9"), &Form1::mi09_Click},
+        {"mi00", QStringLiteral("c"), &Form1::mi00_Click},
+    };
+    for (const Item& item : popupItems) {
+        QAction* action = nyu->addAction(item.caption);
+        action->setObjectName(item.name);
+        connect(action, &QAction::triggered, this, item.handler);
     }
 }
 
@@ -196,6 +204,37 @@ void Form1::PlaceDigitAtClick(int stripY, std::uint8_t value) {
     Picture2->BitBlt(Picture3, 0, stripY, kTileBlock, kTileBlock, sheetCellX, sheetCellY);
     Picture2->Refresh();
     sheetDigits[sheetRow][sheetCol] = value;
+}
+
+void Form1::mi01_Click() {
+    PlaceDigitAtClick(0, 1);
+}
+void Form1::mi02_Click() {
+    PlaceDigitAtClick(28, 2);
+}
+void Form1::mi03_Click() {
+    PlaceDigitAtClick(56, 3);
+}
+void Form1::mi04_Click() {
+    PlaceDigitAtClick(84, 4);
+}
+void Form1::mi05_Click() {
+    PlaceDigitAtClick(112, 5);
+}
+void Form1::mi06_Click() {
+    PlaceDigitAtClick(140, 6);
+}
+void Form1::mi07_Click() {
+    PlaceDigitAtClick(168, 7);
+}
+void Form1::mi08_Click() {
+    PlaceDigitAtClick(196, 8);
+}
+void Form1::mi09_Click() {
+    PlaceDigitAtClick(224, 9);
+}
+void Form1::mi00_Click() {
+    PlaceDigitAtClick(252, 0);  // the blank tile
 }
 
 void Form1::miCls_Click() {

@@ -33,6 +33,17 @@ class Form1 : public QMainWindow {
     // The handlers, public so that tests can run a command directly.
     void Picture2_MouseDown(Qt::MouseButton button, int x, int y);
     void PlaceDigitAtClick(int stripY, std::uint8_t value);
+    // The items of the popup menu nyu: "1" to "9" and "c".
+    void mi01_Click();
+    void mi02_Click();
+    void mi03_Click();
+    void mi04_Click();
+    void mi05_Click();
+    void mi06_Click();
+    void mi07_Click();
+    void mi08_Click();
+    void mi09_Click();
+    void mi00_Click();
     void miCls_Click();
     void miOpen_Click();
     void miSave_Click();

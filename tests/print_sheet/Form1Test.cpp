@@ -173,6 +173,42 @@ TEST_F(Form1Test, RightPressOpensThePopupAtTheMouseAndALeftPressDoesNothing) {
     EXPECT_EQ(window.sheetDigitsTable(), expected);
 }
 
+TEST_F(Form1Test, EveryPopupItemCopiesItsOwnTileAndStoresItsValue) {
+    ShowWithClientArea(600, 900);
+    struct Case {
+        const char* item;
+        void (Form1::*handler)();
+        int stripY;
+        int value;
+    };
+    const Case cases[] = {
+        {"mi01", &Form1::mi01_Click, 0, 1},   {"mi02", &Form1::mi02_Click, 28, 2},
+        {"mi03", &Form1::mi03_Click, 56, 3},  {"mi04", &Form1::mi04_Click, 84, 4},
+        {"mi05", &Form1::mi05_Click, 112, 5}, {"mi06", &Form1::mi06_Click, 140, 6},
+        {"mi07", &Form1::mi07_Click, 168, 7}, {"mi08", &Form1::mi08_Click, 196, 8},
+        {"mi09", &Form1::mi09_Click, 224, 9}, {"mi00", &Form1::mi00_Click, 252, 0},
+    };
+    const int row = 12, col = 15;  // a cell of the middle right grid
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        const QImage tile = Strip().copy(0, c.stripY, 24, 24);
+        // The handler itself, and the menu item that runs it.
+        for (const bool throughMenu : {false, true}) {
+            window.miCls_Click();
+            Choose(28 * col + 20, 28 * row + 20, "mi05");  // something to overwrite
+            window.Picture2_MouseDown(Qt::RightButton, 28 * col + 20, 28 * row + 20);
+            if (throughMenu) {
+                Action(c.item)->trigger();
+            } else {
+                (window.*c.handler)();
+            }
+            Popup()->close();
+            EXPECT_EQ(window.sheetDigitsTable()[row][col], c.value);
+            EXPECT_EQ(CellOf(Sheet()->Image(), row, col), tile);
+        }
+    }
+}
+
 TEST_F(Form1Test, ChoicesReplaceWhateverTheCellHeld) {
     ShowWithClientArea(600, 900);
     const int x = 300, y = 580;  // row 20, column 10
