@@ -282,5 +282,64 @@ TEST_F(FileAndSnapshot, RestoreGivesBackTheSnapshotEveryTime) {
     }
 }
 
+// The window with every sprite copy recorded as "sx,sy -> dx,dy".
+class RecordingForm : public Form1 {
+  public:
+    using Form1::Form1;
+    void DrawCellSprite(int sx, int sy, int dx, int dy) override {
+        drawn.push_back(Copy(sx, sy, dx, dy));
+        Form1::DrawCellSprite(sx, sy, dx, dy);
+    }
+    static std::string Copy(int sx, int sy, int dx, int dy) {
+        return std::to_string(sx) + "," + std::to_string(sy) + " -> " + std::to_string(dx) + "," +
+               std::to_string(dy);
+    }
+    std::vector<std::string> drawn;
+};
+
+std::string SpriteAt(PixelPoint sprite, int row, int col) {
+    const PixelPoint at = cellOrigin(row, col);
+    return RecordingForm::Copy(sprite.x, sprite.y, at.x, at.y);
+}
+
+// Open and restore draw the digits column by column, top to bottom in each
+// column: givens red, answers black, empty cells nothing.
+TEST(Redraw, OpenAndRestoreDrawColumnByColumn) {
+    const QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath("order.kvr");
+    PuzzleData puzzle;
+    puzzle.inputMode = answerEntry;
+    const struct {
+        int r, c, digit, given;
+    } cells[] = {{0, 4, 1, 1}, {2, 0, 7, 0}, {8, 0, 2, 1}, {1, 4, 6, 0}, {4, 8, 9, 0}};
+    for (const auto& cell : cells) {
+        puzzle.cellDigit[cell.r][cell.c] = cell.digit;
+        puzzle.cellFilled[cell.r][cell.c] = 1;
+        puzzle.cellGiven[cell.r][cell.c] = cell.given;
+    }
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(WritePuzzleFile(puzzle)));
+    }
+    const std::vector<std::string> expected = {
+        SpriteAt(blackDigitSprite(7), 2, 0), SpriteAt(redDigitSprite(2), 8, 0),
+        SpriteAt(redDigitSprite(1), 0, 4), SpriteAt(blackDigitSprite(6), 1, 4),
+        SpriteAt(blackDigitSprite(9), 4, 8)};
+
+    platform::ScriptedDialogs dialogs;
+    RecordingForm form(&dialogs);
+    form.show();
+    dialogs.fileAnswers.push_back(path);
+    form.findChild<QAction*>("menO")->trigger();
+    EXPECT_EQ(form.drawn, expected);
+
+    form.Command3_Click();
+    form.Command1_Click();
+    form.drawn.clear();
+    form.Command4_Click();
+    EXPECT_EQ(form.drawn, expected);
+}
+
 }  // namespace
 }  // namespace marvik::testing
