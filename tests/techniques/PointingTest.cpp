@@ -110,6 +110,18 @@ const PointingCase pointingCases[] = {
      "... ... ... "
      "... ... ... ",
      nullptr},
+    // The triple search wants exactly three candidate cells in the box.
+    {"FullRowSegmentAndOneMoreCellRuleOutNothing",
+     "... ... ... "
+     "x.x ... ... "
+     "xxx ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... ",
+     nullptr},
     {"SingleCandidateCellRulesOutNothing",
      ".xx ... ... "
      "xxx ... ... "
