@@ -90,6 +90,27 @@ const ClaimCase claimCases[] = {
      "... ... ... "
      "... ... ... "
      "... ... ... "},
+    // The row claim empties column 0 in the top band; the column search then
+    // finds column 0 confined to the middle band.
+    {"RowClaimFeedsTheColumnSearch",
+     "x.. xxx xxx "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "x.. ... ... "
+     "x.. ... ... "
+     "x.. ... ... ",
+     "x.. xxx xxx "
+     "xxx ... ... "
+     "xxx ... ... "
+     ".xx ... ... "
+     ".xx ... ... "
+     ".xx ... ... "
+     "x.. ... ... "
+     "x.. ... ... "
+     "x.. ... ... "},
     {"ColumnConfinedToOneBand",
      "... ... ..x "
      "... ... ..x "

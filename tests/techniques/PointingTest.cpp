@@ -99,6 +99,27 @@ const PointingCase pointingCases[] = {
      ".x. ... ... "
      ".x. ... ... "
      ".x. ... ... "},
+    // The row pair search takes (0,4) from the top-middle box; the column
+    // pair search, which counts afresh, then finds the pair left in column 3.
+    {"RowPairEliminationsFeedTheColumnPairSearch",
+     "..x x.x ... "
+     "xxx .xx ... "
+     "xxx .xx ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... ",
+     "..x xxx xxx "
+     "xxx .xx ... "
+     "xxx .xx ... "
+     "... x.. ... "
+     "... x.. ... "
+     "... x.. ... "
+     "... x.. ... "
+     "... x.. ... "
+     "... x.. ... "},
     {"ThreeCellsInTwoRowsRuleOutNothing",
      "..x ... ... "
      "xx. ... ... "
