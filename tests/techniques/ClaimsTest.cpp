@@ -56,6 +56,61 @@ const ClaimCase claimCases[] = {
      "... ... ... "
      "... ... ... ",
      nullptr},
+    // The same with row 2 lacking 7 in the middle stack.
+    {"GuardChecksTheSecondRowInTheFirstOtherStack",
+     "x.. xxx xxx "
+     "... ... ... "
+     "... xxx ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... ",
+     nullptr},
+    // Row 0 has no 7 left at all: whether the row still has 7 inside the
+    // stack is not asked, so stack 0 claims it first; its eliminations then
+    // fail the guard for stacks 1 and 2.
+    {"RowWithoutTheDigitClaimsTheFirstStack",
+     "xxx xxx xxx "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... ",
+     "xxx xxx xxx "
+     "xxx ... ... "
+     "xxx ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "},
+    // The row claim empties column 0 in the top band; the column search then
+    // finds column 0 confined to the middle band.
+    {"RowClaimFeedsTheColumnSearch",
+     "x.. xxx xxx "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "x.. ... ... "
+     "x.. ... ... "
+     "x.. ... ... ",
+     "x.. xxx xxx "
+     "xxx ... ... "
+     "xxx ... ... "
+     ".xx ... ... "
+     ".xx ... ... "
+     ".xx ... ... "
+     "x.. ... ... "
+     "x.. ... ... "
+     "x.. ... ... "},
     {"ColumnConfinedToOneBand",
      "... ... ..x "
      "... ... ..x "

@@ -61,6 +61,12 @@ const ChainCase chainCases[] = {
      {{0, 0, "12"}, {1, 0, "12"}, {0, 5, "12"}, {7, 0, "12"}},
      {},
      {}},
+    // Y1 and Y2 both on lines of X1, or both in the rows of X1 and X2: no chain.
+    {"Y1AndY2BothOnTheLinesOfX1", {{0, 0, "12"}, {1, 1, "12"}, {0, 5, "12"}, {7, 0, "12"}}, {}, {}},
+    {"Y1AndY2BothInTheRowsOfX1AndX2",
+     {{0, 0, "12"}, {1, 1, "12"}, {0, 5, "12"}, {1, 7, "12"}},
+     {},
+     {}},
     {"FourCellsHoldDifferentPairs",
      {{0, 0, "12"}, {1, 1, "12"}, {0, 5, "13"}, {7, 1, "13"}},
      {},

@@ -99,9 +99,42 @@ const PointingCase pointingCases[] = {
      ".x. ... ... "
      ".x. ... ... "
      ".x. ... ... "},
+    // The row pair search takes (0,4) from the top-middle box; the column
+    // pair search, which counts afresh, then finds the pair left in column 3.
+    {"RowPairEliminationsFeedTheColumnPairSearch",
+     "..x x.x ... "
+     "xxx .xx ... "
+     "xxx .xx ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... ",
+     "..x xxx xxx "
+     "xxx .xx ... "
+     "xxx .xx ... "
+     "... x.. ... "
+     "... x.. ... "
+     "... x.. ... "
+     "... x.. ... "
+     "... x.. ... "
+     "... x.. ... "},
     {"ThreeCellsInTwoRowsRuleOutNothing",
      "..x ... ... "
      "xx. ... ... "
+     "xxx ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... "
+     "... ... ... ",
+     nullptr},
+    // The triple search wants exactly three candidate cells in the box.
+    {"FullRowSegmentAndOneMoreCellRuleOutNothing",
+     "... ... ... "
+     "x.x ... ... "
      "xxx ... ... "
      "... ... ... "
      "... ... ... "
