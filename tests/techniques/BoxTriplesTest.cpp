@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -59,6 +60,37 @@ TEST(BoxTriples, ThreeCellsOfABoxOutsideItsRowsAndColumns) {
         }
         EXPECT_EQ(Press(board, boxTriplesButton), !c.ruledOut.empty());
         EXPECT_EQ(CandidateGrid(board), expected.Text());
+    }
+}
+
+// Which of the four searches finds a naked triple at each of the 84 position
+// triples of a box: the one whose list starts at the triple's first position
+// (0, 1, 2, or 3 and above), and none for the box's rows and columns.
+TEST(BoxTriples, EachCellTripleBelongsToExactlyOneSearch) {
+    using Search = void (*)(Board&);
+    const Search searches[] = {FindBoxTriplesTopLeft, FindBoxTriplesTopMiddle,
+                               FindBoxTriplesTopRight, FindBoxTriplesLowerRows};
+    const Box box{3, 6};
+    for (int p = 0; p < 9; ++p) {
+        for (int q = p + 1; q < 9; ++q) {
+            for (int s = q + 1; s < 9; ++s) {
+                const bool boxRow = p / 3 == s / 3;
+                const bool boxColumn = p % 3 == q % 3 && q % 3 == s % 3;
+                const int owner = boxRow || boxColumn ? -1 : std::min(p, 3);
+                TokenGrid grid;
+                grid.SetInBox(box, p, "12");
+                grid.SetInBox(box, q, "23");
+                grid.SetInBox(box, s, "13");
+                for (int search = 0; search < 4; ++search) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << "cells " << p << q << s << ", search " << search);
+                    Board board = grid.ToBoard();
+                    searches[search](board);
+                    const bool found = CandidateGrid(board) != grid.Text();
+                    EXPECT_EQ(found, search == owner);
+                }
+            }
+        }
     }
 }
 

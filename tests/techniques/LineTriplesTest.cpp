@@ -6,11 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "board/Combinations.h"
 #include "tests/techniques/NakedSetFixture.h"
 
 namespace marvik {
 namespace {
 
+using testing::AllBut;
 using testing::CandidateGrid;
 using testing::Candidates;
 using testing::Press;
@@ -77,6 +79,28 @@ TEST(LineTriples, NakedTriplesInALine) {
             EXPECT_EQ(Press(board, o.command), c.before != c.after);
             EXPECT_EQ(CandidateGrid(board), expected.Text());
         }
+    }
+}
+
+// Three cells holding {a,b}, {b,c} and {a,c} of any digit triple rule out
+// exactly a, b and c from the column's other six cells.
+TEST(LineTriples, EveryDigitTripleInAColumn) {
+    for (const auto& triple : tripleList) {
+        const std::string a(1, static_cast<char>('1' + triple.items[0]));
+        const std::string b(1, static_cast<char>('1' + triple.items[1]));
+        const std::string c(1, static_cast<char>('1' + triple.items[2]));
+        SCOPED_TRACE(a + b + c);
+        TokenGrid grid(true);
+        grid.Set(7, 1, a + b);
+        grid.Set(7, 4, b + c);
+        grid.Set(7, 8, a + c);
+        TokenGrid expected = grid;
+        for (const int pos : {0, 2, 3, 5, 6, 7}) {
+            expected.Set(7, pos, AllBut(a + b + c));
+        }
+        Board board = grid.ToBoard();
+        EXPECT_TRUE(Press(board, 21));  // "縦3"
+        EXPECT_EQ(CandidateGrid(board), expected.Text());
     }
 }
 

@@ -106,6 +106,14 @@ TEST(Quints, NakedQuintsInALine) {
          2,
          {"12", "23", "34", "45", "5", ".", ".", ".", "."},
          {"12", "23", "34", "45", "5", ".", ".", ".", "."}},
+        // Impossible: five cells cover only 1 to 4. Every quint that holds
+        // them empties the other four cells, which then join later matches
+        // that clear the five as well.
+        {"five cells within four digits empty the whole line",
+         rowQuintsButton,
+         3,
+         {"12", "34", "12", "34", "1234", ".", ".", ".", "."},
+         {"-", "-", "-", "-", "-", "-", "-", "-", "-"}},
         {"a quad is no quint",
          rowQuintsButton,
          8,
