@@ -30,7 +30,9 @@ struct PixelPoint {
 };
 
 // Where the 24x24 sprites of cell (row, col) are drawn on the 270x270 board.
-constexpr PixelPoint cellOrigin(int row, int col) { return {30 * col + 2, 30 * row + 2}; }
+constexpr PixelPoint cellOrigin(int row, int col) {
+    return {30 * col + 2, 30 * row + 2};
+}
 
 struct Board {
     std::int32_t paletteIndex = 0;

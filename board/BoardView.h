@@ -9,7 +9,7 @@
 namespace marvik {
 
 class BoardView {
-public:
+  public:
     virtual ~BoardView() = default;
 
     // Copies the 24x24 sprite at (sx, sy) of the sprite sheet onto the board at
@@ -25,9 +25,8 @@ public:
 };
 
 // Every button except the mode, snapshot and quit buttons.
-inline constexpr std::array<int, 24> toolButtons{5,  6,  7,  8,  9,  10, 11, 12,
-                                                 13, 14, 15, 16, 17, 18, 19, 20,
-                                                 21, 22, 23, 24, 25, 26, 28, 29};
+inline constexpr std::array<int, 24> toolButtons{5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                                 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29};
 // The tool buttons without the four mark buttons.
 inline constexpr std::array<int, 20> fillAndTechniqueButtons{
     9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29};

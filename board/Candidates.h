@@ -22,8 +22,12 @@ inline bool isCandidate(const Board& board, int d, Cell cell) {
 }
 
 // Rules digit d out of cell (r, c) in the cube.
-inline void ruleOut(Board& board, int d, int r, int c) { board.excluded[d - 1][r][c] = 1; }
-inline void ruleOut(Board& board, int d, Cell cell) { ruleOut(board, d, cell.row, cell.col); }
+inline void ruleOut(Board& board, int d, int r, int c) {
+    board.excluded[d - 1][r][c] = 1;
+}
+inline void ruleOut(Board& board, int d, Cell cell) {
+    ruleOut(board, d, cell.row, cell.col);
+}
 
 // Ruled-out counts of digit d in one unit: 7 means d has exactly two candidate
 // cells there, 6 three, 8 one, 9 none.
@@ -77,7 +81,9 @@ constexpr std::int16_t candidateSetMask(std::initializer_list<int> digits) {
 }
 
 // The mask of a cell whose only candidates are p and q.
-constexpr std::int16_t pairMask(int p, int q) { return candidateSetMask({p, q}); }
+constexpr std::int16_t pairMask(int p, int q) {
+    return candidateSetMask({p, q});
+}
 
 // Whole-mask equality: a cell with any other candidate, fewer candidates, no
 // candidate, or a filled cell never holds exactly the set.

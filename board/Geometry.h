@@ -30,7 +30,9 @@ inline constexpr auto otherTwoInBlock = [] {
 }();
 
 // The start (R0 or C0) of the band or stack that holds row or column i.
-constexpr int blockStart(int i) { return i - i % 3; }
+constexpr int blockStart(int i) {
+    return i - i % 3;
+}
 
 // A box, named by its band start R0 and stack start C0 (each 0, 3 or 6).
 struct Box {
@@ -40,8 +42,9 @@ struct Box {
 };
 
 // The nine boxes in reading order: band 0 left to right, then band 1, band 2.
-inline constexpr std::array<Box, 9> boxesInReadingOrder{
-    Box{0, 0}, Box{0, 3}, Box{0, 6}, Box{3, 0}, Box{3, 3}, Box{3, 6}, Box{6, 0}, Box{6, 3}, Box{6, 6}};
+inline constexpr std::array<Box, 9> boxesInReadingOrder{Box{0, 0}, Box{0, 3}, Box{0, 6},
+                                                        Box{3, 0}, Box{3, 3}, Box{3, 6},
+                                                        Box{6, 0}, Box{6, 3}, Box{6, 6}};
 
 // Box position n = 0..8 of a box: (R0 + n div 3, C0 + n mod 3).
 constexpr Cell boxCell(Box box, int n) {
@@ -74,8 +77,12 @@ constexpr std::array<std::uint8_t, 6> outsideLines(int start) {
     }
     return lines;
 }
-constexpr std::array<std::uint8_t, 6> outsideRows(Box box) { return outsideLines(box.R0); }
-constexpr std::array<std::uint8_t, 6> outsideColumns(Box box) { return outsideLines(box.C0); }
+constexpr std::array<std::uint8_t, 6> outsideRows(Box box) {
+    return outsideLines(box.R0);
+}
+constexpr std::array<std::uint8_t, 6> outsideColumns(Box box) {
+    return outsideLines(box.C0);
+}
 
 // Two box positions of one box, first before second.
 struct PositionPair {

@@ -6,9 +6,13 @@
 namespace marvik {
 
 // Answers and automatic fills.
-constexpr PixelPoint blackDigitSprite(int d) { return {2, 30 * (d - 1) + 2}; }
+constexpr PixelPoint blackDigitSprite(int d) {
+    return {2, 30 * (d - 1) + 2};
+}
 // Givens.
-constexpr PixelPoint redDigitSprite(int d) { return {32, 30 * (d - 1) + 2}; }
+constexpr PixelPoint redDigitSprite(int d) {
+    return {32, 30 * (d - 1) + 2};
+}
 // Erasing a cell.
 inline constexpr PixelPoint blankSprite{2, 270};
 // Naked single.

@@ -94,7 +94,7 @@ TEST(RefreshCandidates, OnlyAddsExclusionsAndIsIdempotent) {
 
 TEST(RefreshCandidates, KeysOnTheDigitNotOnTheFilledFlag) {
     Board board;
-    board.cellDigit[0][0] = 3;  // digit without the filled flag, as a file may hold
+    board.cellDigit[0][0] = 3;   // digit without the filled flag, as a file may hold
     board.cellFilled[8][8] = 1;  // flag without a digit
     board.RefreshCandidates();
     EXPECT_EQ(board.excludedMask[0][0], 511);

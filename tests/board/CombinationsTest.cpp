@@ -31,21 +31,41 @@ struct Entry {
 
 TEST(Combinations, NamedEntriesInBindingOrder) {
     const std::vector<Entry> entries = {
-        {2, 0, {0, 1}},          {2, 7, {0, 8}},          {2, 8, {1, 2}},
-        {2, 35, {7, 8}},         {3, 6, {0, 1, 8}},       {3, 7, {0, 2, 3}},
-        {3, 27, {0, 7, 8}},      {3, 28, {1, 2, 3}},      {3, 31, {1, 2, 6}},
-        {3, 51, {2, 3, 6}},      {3, 58, {2, 5, 6}},      {3, 83, {6, 7, 8}},
-        {4, 5, {0, 1, 2, 8}},    {4, 6, {0, 1, 3, 4}},    {4, 125, {5, 6, 7, 8}},
-        {5, 4, {0, 1, 2, 3, 8}}, {5, 5, {0, 1, 2, 4, 5}}, {5, 116, {2, 4, 5, 6, 8}},
+        {2, 0, {0, 1}},
+        {2, 7, {0, 8}},
+        {2, 8, {1, 2}},
+        {2, 35, {7, 8}},
+        {3, 6, {0, 1, 8}},
+        {3, 7, {0, 2, 3}},
+        {3, 27, {0, 7, 8}},
+        {3, 28, {1, 2, 3}},
+        {3, 31, {1, 2, 6}},
+        {3, 51, {2, 3, 6}},
+        {3, 58, {2, 5, 6}},
+        {3, 83, {6, 7, 8}},
+        {4, 5, {0, 1, 2, 8}},
+        {4, 6, {0, 1, 3, 4}},
+        {4, 125, {5, 6, 7, 8}},
+        {5, 4, {0, 1, 2, 3, 8}},
+        {5, 5, {0, 1, 2, 4, 5}},
+        {5, 116, {2, 4, 5, 6, 8}},
         {5, 125, {4, 5, 6, 7, 8}},
     };
     for (const Entry& e : entries) {
         std::vector<int> items;
         switch (e.k) {
-            case 2: items = AsInts(pairList[e.index].items); break;
-            case 3: items = AsInts(tripleList[e.index].items); break;
-            case 4: items = AsInts(quadList[e.index].items); break;
-            default: items = AsInts(quintList[e.index].items); break;
+            case 2:
+                items = AsInts(pairList[e.index].items);
+                break;
+            case 3:
+                items = AsInts(tripleList[e.index].items);
+                break;
+            case 4:
+                items = AsInts(quadList[e.index].items);
+                break;
+            default:
+                items = AsInts(quintList[e.index].items);
+                break;
         }
         EXPECT_EQ(items, e.items) << e.k << "-subset " << e.index;
     }

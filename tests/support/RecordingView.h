@@ -10,7 +10,7 @@
 namespace marvik::testing {
 
 class RecordingView : public BoardView {
-public:
+  public:
     void DrawCellSprite(int sx, int sy, int dx, int dy) override {
         calls.push_back("sprite " + std::to_string(sx) + "," + std::to_string(sy) + " -> " +
                         std::to_string(dx) + "," + std::to_string(dy));

@@ -12,8 +12,12 @@ namespace {
 
 using testing::RecordingView;
 
-void RuleOutNineAtTopLeft(Board& board) { ruleOut(board, 9, 0, 0); }
-void RuleOutEightAtTopLeft(Board& board) { ruleOut(board, 8, 0, 0); }
+void RuleOutNineAtTopLeft(Board& board) {
+    ruleOut(board, 9, 0, 0);
+}
+void RuleOutEightAtTopLeft(Board& board) {
+    ruleOut(board, 8, 0, 0);
+}
 // Sees the mask of the last refresh only: rules 7 out of (8,8) when the mask
 // of (0,0) still holds 8.
 void DependsOnMaskOfTopLeft(Board& board) {
