@@ -13,6 +13,10 @@ struct Cell {
     friend constexpr bool operator==(Cell, Cell) = default;
 };
 
+constexpr Cell cellAt(int row, int col) {
+    return {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)};
+}
+
 // For each index 0..8, the other two indices of its band (or stack):
 // 0 -> 1, 2; 1 -> 0, 2; ... 8 -> 6, 7.
 inline constexpr auto otherTwoInBlock = [] {
@@ -28,6 +32,17 @@ inline constexpr auto otherTwoInBlock = [] {
     }
     return table;
 }();
+
+// Rows and columns as one kind of line, so that a search over lines is written
+// once for both.
+enum class LineKind { Row, Column };
+
+// Position pos (0..8) along row or column `line`.
+constexpr Cell lineCell(LineKind kind, int line, int pos) {
+    const auto l = static_cast<std::uint8_t>(line);
+    const auto p = static_cast<std::uint8_t>(pos);
+    return kind == LineKind::Row ? Cell{l, p} : Cell{p, l};
+}
 
 // The start (R0 or C0) of the band or stack that holds row or column i.
 constexpr int blockStart(int i) {
@@ -63,6 +78,11 @@ constexpr std::array<Cell, 3> rowSegment(Box box, int s) {
 // The three cells of column C0 + s inside the box, top to bottom.
 constexpr std::array<Cell, 3> columnSegment(Box box, int s) {
     return {boxCell(box, s), boxCell(box, s + 3), boxCell(box, s + 6)};
+}
+
+// The row segment (kind Row) or column segment (kind Column) s of the box.
+constexpr std::array<Cell, 3> lineSegment(LineKind kind, Box box, int s) {
+    return kind == LineKind::Row ? rowSegment(box, s) : columnSegment(box, s);
 }
 
 // The six rows (or columns) outside the band (or stack) that starts at start,

@@ -13,7 +13,7 @@ namespace {
 template <typename Action>
 void ScanBoxHiddenSingles(const Board& board, Action action) {
     for (const Box box : boxesInReadingOrder) {
-        const Unit unit = boxUnit(box);
+        const UnitCells unit = boxCells(box);
         for (const Cell x : unit) {
             for (int d = 1; d <= 9; ++d) {
                 if (passesHiddenSingleTest(board, unit, x, d)) {
@@ -27,7 +27,7 @@ void ScanBoxHiddenSingles(const Board& board, Action action) {
 template <typename Action>
 void ScanRowHiddenSingles(const Board& board, Action action) {
     for (int r = 0; r < 9; ++r) {
-        const Unit unit = rowUnit(r);
+        const UnitCells& unit = lineCells(LineKind::Row, r);
         for (const Cell x : unit) {
             for (int d = 1; d <= 9; ++d) {
                 if (passesHiddenSingleTest(board, unit, x, d)) {
@@ -41,7 +41,7 @@ void ScanRowHiddenSingles(const Board& board, Action action) {
 template <typename Action>
 void ScanColumnHiddenSingles(const Board& board, Action action) {
     for (int c = 0; c < 9; ++c) {
-        const Unit unit = columnUnit(c);
+        const UnitCells& unit = lineCells(LineKind::Column, c);
         for (const Cell x : unit) {
             for (int d = 1; d <= 9; ++d) {
                 if (passesHiddenSingleTest(board, unit, x, d)) {

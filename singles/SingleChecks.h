@@ -9,39 +9,9 @@
 #include "board/Candidates.h"
 #include "board/Geometry.h"
 #include "board/Sprites.h"
+#include "board/UnitCells.h"
 
 namespace marvik {
-
-// The nine cells of a row, a column or a box, in visiting order.
-using Unit = std::array<Cell, 9>;
-
-constexpr Cell cellAt(int r, int c) {
-    return {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(c)};
-}
-
-constexpr Unit rowUnit(int r) {
-    Unit unit{};
-    for (int c = 0; c < 9; ++c) {
-        unit[c] = cellAt(r, c);
-    }
-    return unit;
-}
-
-constexpr Unit columnUnit(int c) {
-    Unit unit{};
-    for (int r = 0; r < 9; ++r) {
-        unit[r] = cellAt(r, c);
-    }
-    return unit;
-}
-
-constexpr Unit boxUnit(Box box) {
-    Unit unit{};
-    for (int n = 0; n < 9; ++n) {
-        unit[n] = boxCell(box, n);
-    }
-    return unit;
-}
 
 // Naked single: the whole mask of the last refresh leaves exactly one digit.
 // Returns that digit, or 0. A filled cell and a cell with nothing left (both
@@ -58,7 +28,7 @@ inline int nakedSingleDigit(std::int16_t cellMask) {
 // Hidden single of digit d at cell x of unit: d is still possible in x on the
 // live cube, and the masks of the last refresh rule d out of the other eight
 // cells.
-inline bool passesHiddenSingleTest(const Board& board, const Unit& unit, Cell x, int d) {
+inline bool passesHiddenSingleTest(const Board& board, const UnitCells& unit, Cell x, int d) {
     // The cell itself: the live cube.
     if (!isCandidate(board, d, x)) {
         return false;

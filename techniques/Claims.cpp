@@ -8,20 +8,11 @@
 namespace marvik {
 namespace {
 
-enum class Lines { rows, columns };
-
-// Position pos along line `line`: a column of a row, or a row of a column.
-Cell At(Lines kind, int line, int pos) {
-    return kind == Lines::rows
-               ? Cell{static_cast<std::uint8_t>(line), static_cast<std::uint8_t>(pos)}
-               : Cell{static_cast<std::uint8_t>(pos), static_cast<std::uint8_t>(line)};
-}
-
 // d is a candidate somewhere in the three cells of the line inside block
 // (stack or band) `block`.
-bool HasCandidateInBlock(const Board& board, Lines kind, int line, int block, int d) {
+bool HasCandidateInBlock(const Board& board, LineKind kind, int line, int block, int d) {
     for (int pos = 3 * block; pos < 3 * block + 3; ++pos) {
-        if (isCandidate(board, d, At(kind, line, pos))) {
+        if (isCandidate(board, d, lineCell(kind, line, pos))) {
             return true;
         }
     }
@@ -29,9 +20,9 @@ bool HasCandidateInBlock(const Board& board, Lines kind, int line, int block, in
 }
 
 // d is ruled out of the six cells of the line outside block `block`.
-bool RuledOutOutsideBlock(const Board& board, Lines kind, int line, int block, int d) {
+bool RuledOutOutsideBlock(const Board& board, LineKind kind, int line, int block, int d) {
     for (const int pos : outsideLines(3 * block)) {
-        if (isCandidate(board, d, At(kind, line, pos))) {
+        if (isCandidate(board, d, lineCell(kind, line, pos))) {
             return false;
         }
     }
@@ -39,7 +30,7 @@ bool RuledOutOutsideBlock(const Board& board, Lines kind, int line, int block, i
 }
 
 // Rows: blocks are stacks; columns: blocks are bands.
-void FindClaims(Board& board, Lines kind) {
+void FindClaims(Board& board, LineKind kind) {
     for (int block = 0; block < 3; ++block) {
         // Blocks 0..2 form one group of three, so the table gives the other two.
         const auto& otherBlocks = otherTwoInBlock[block];
@@ -57,7 +48,7 @@ void FindClaims(Board& board, Lines kind) {
                 }
                 for (const int other : otherLines) {
                     for (int pos = 3 * block; pos < 3 * block + 3; ++pos) {
-                        ruleOut(board, d, At(kind, other, pos));
+                        ruleOut(board, d, lineCell(kind, other, pos));
                     }
                 }
             }
@@ -68,10 +59,10 @@ void FindClaims(Board& board, Lines kind) {
 }  // namespace
 
 void FindRowClaims(Board& board) {
-    FindClaims(board, Lines::rows);
+    FindClaims(board, LineKind::Row);
 }
 void FindColumnClaims(Board& board) {
-    FindClaims(board, Lines::columns);
+    FindClaims(board, LineKind::Column);
 }
 
 }  // namespace marvik

@@ -11,9 +11,6 @@
 namespace marvik {
 namespace {
 
-using naked_sets::Line;
-using naked_sets::LineCell;
-
 // For each digit triple {a, b, c} of the triple list, the masks of a cell
 // whose candidates are exactly {a, b, c}, {a, b}, {a, c} or {b, c}.
 constexpr auto tripleMasks = [] {
@@ -39,7 +36,7 @@ bool HoldsOneOf(std::int16_t cellMask, const std::array<std::int16_t, 4>& setMas
 
 // Reads only the masks of the last refresh, so what it finds does not depend
 // on its own eliminations.
-void FindLineTriples(Board& board, Line line) {
+void FindLineTriples(Board& board, LineKind line) {
     for (int index = 0; index < 9; ++index) {
         for (std::size_t t = 0; t < tripleList.size(); ++t) {
             const auto& digits = tripleList[t];
@@ -47,7 +44,7 @@ void FindLineTriples(Board& board, Line line) {
             // its digits.
             std::array<bool, 9> fits{};
             for (int p = 0; p < 9; ++p) {
-                const Cell cell = LineCell(line, index, p);
+                const Cell cell = lineCell(line, index, p);
                 fits[p] = HoldsOneOf(board.excludedMask[cell.row][cell.col], tripleMasks[t]);
             }
             for (const auto& positions : tripleList) {
@@ -57,7 +54,7 @@ void FindLineTriples(Board& board, Line line) {
                 }
                 for (const int e : digits.items) {
                     for (const int p : positions.rest) {
-                        ruleOut(board, e + 1, LineCell(line, index, p));
+                        ruleOut(board, e + 1, lineCell(line, index, p));
                     }
                 }
             }
@@ -66,18 +63,17 @@ void FindLineTriples(Board& board, Line line) {
 }
 
 // Box position n lies on segment s: row s of the box, or column s of it.
-constexpr bool OnSegment(Line line, int n, int s) {
-    return line == Line::Row ? n / 3 == s : n % 3 == s;
+constexpr bool OnSegment(LineKind line, int n, int s) {
+    return line == LineKind::Row ? n / 3 == s : n % 3 == s;
 }
 
 // Reads and writes the live cube, so a segment that qualifies only after an
 // earlier elimination of the same press is found in that press.
-void FindBoxSegmentTriples(Board& board, Line line) {
+void FindBoxSegmentTriples(Board& board, LineKind line) {
     for (const auto& digits : tripleList) {
         for (int s = 0; s < 3; ++s) {
             for (const Box box : boxesInReadingOrder) {
-                const std::array<Cell, 3> segment =
-                    line == Line::Row ? rowSegment(box, s) : columnSegment(box, s);
+                const std::array<Cell, 3> segment = lineSegment(line, box, s);
                 bool qualifies = true;
                 for (const int e : digits.items) {
                     // Still a candidate somewhere on the segment...
@@ -110,16 +106,16 @@ void FindBoxSegmentTriples(Board& board, Line line) {
 }  // namespace
 
 void FindRowTriples(Board& board) {
-    FindLineTriples(board, Line::Row);
+    FindLineTriples(board, LineKind::Row);
 }
 void FindColumnTriples(Board& board) {
-    FindLineTriples(board, Line::Column);
+    FindLineTriples(board, LineKind::Column);
 }
 void FindBoxRowSegmentTriples(Board& board) {
-    FindBoxSegmentTriples(board, Line::Row);
+    FindBoxSegmentTriples(board, LineKind::Row);
 }
 void FindBoxColumnSegmentTriples(Board& board) {
-    FindBoxSegmentTriples(board, Line::Column);
+    FindBoxSegmentTriples(board, LineKind::Column);
 }
 
 }  // namespace marvik

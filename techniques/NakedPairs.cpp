@@ -2,7 +2,7 @@
 
 #include "board/Candidates.h"
 #include "board/Combinations.h"
-#include "techniques/UnitCells.h"
+#include "board/UnitCells.h"
 
 namespace marvik {
 namespace {

@@ -1,6 +1,5 @@
-// Pieces shared by the naked-set searches of this folder: rows and columns as
-// one kind of line, the live test that a cell's candidates lie within a digit
-// set, and the naked quad and quint search over the lines.
+// Pieces shared by the naked-set searches of this folder: the live test that a cell's candidates
+// lie within a digit set, and the naked quad and quint search over the lines.
 #pragma once
 
 #include <array>
@@ -14,15 +13,6 @@
 #include "board/Geometry.h"
 
 namespace marvik::naked_sets {
-
-enum class Line { Row, Column };
-
-// Cell number pos (0..8) of row or column `index`.
-constexpr Cell LineCell(Line line, int index, int pos) {
-    const auto i = static_cast<std::uint8_t>(index);
-    const auto p = static_cast<std::uint8_t>(pos);
-    return line == Line::Row ? Cell{i, p} : Cell{p, i};
-}
 
 // Every digit of `others` (digit indices) is ruled out of the cell, read from
 // the live cube.
@@ -40,7 +30,7 @@ inline bool RulesOutAll(const Board& board, Cell cell, std::span<const std::uint
 // within K digits rule those digits out of the line's other cells. `list` (the
 // quad or quint list) serves both as the cell positions and as the digits.
 template <int K, std::size_t N>
-void FindNakedLineSets(Board& board, Line line, const std::array<Combination<K>, N>& list) {
+void FindNakedLineSets(Board& board, LineKind line, const std::array<Combination<K>, N>& list) {
     const CandidateCount candidateCount = TakeCandidateCount(board);
     for (int index = 0; index < 9; ++index) {
         for (const auto& positions : list) {
@@ -48,7 +38,7 @@ void FindNakedLineSets(Board& board, Line line, const std::array<Combination<K>,
             // cell that then had fewer than two candidates never matches.
             bool twoCandidates = true;
             for (const int p : positions.items) {
-                const Cell cell = LineCell(line, index, p);
+                const Cell cell = lineCell(line, index, p);
                 twoCandidates = twoCandidates && candidateCount[cell.row][cell.col] < 8;
             }
             if (!twoCandidates) {
@@ -57,7 +47,7 @@ void FindNakedLineSets(Board& board, Line line, const std::array<Combination<K>,
             for (const auto& digits : list) {
                 bool match = true;
                 for (const int p : positions.items) {
-                    if (!RulesOutAll(board, LineCell(line, index, p), digits.rest)) {
+                    if (!RulesOutAll(board, lineCell(line, index, p), digits.rest)) {
                         match = false;
                         break;
                     }
@@ -67,7 +57,7 @@ void FindNakedLineSets(Board& board, Line line, const std::array<Combination<K>,
                 }
                 for (const int p : positions.rest) {
                     for (const int e : digits.items) {
-                        ruleOut(board, e + 1, LineCell(line, index, p));
+                        ruleOut(board, e + 1, lineCell(line, index, p));
                     }
                 }
             }

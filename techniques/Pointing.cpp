@@ -8,16 +8,10 @@
 namespace marvik {
 namespace {
 
-enum class Segments { rows, columns };
-
-std::array<Cell, 3> Segment(Segments kind, Box box, int s) {
-    return kind == Segments::rows ? rowSegment(box, s) : columnSegment(box, s);
-}
-
 // Rules d out of the six cells of the segment's line that lie outside the
 // box, ascending.
-void RuleOutOfLineOutsideBox(Board& board, Segments kind, Box box, int s, int d) {
-    if (kind == Segments::rows) {
+void RuleOutOfLineOutsideBox(Board& board, LineKind kind, Box box, int s, int d) {
+    if (kind == LineKind::Row) {
         for (const int x : outsideColumns(box)) {
             ruleOut(board, d, box.R0 + s, x);
         }
@@ -41,7 +35,7 @@ std::array<int, 9> TakeBoxCounts(const Board& board, int d) {
 // The cell pairs of a segment, in order.
 constexpr std::array<std::array<int, 2>, 3> segmentCellPairs{{{0, 1}, {0, 2}, {1, 2}}};
 
-void FindPointingPairs(Board& board, Segments kind) {
+void FindPointingPairs(Board& board, LineKind kind) {
     for (int d = 1; d <= 9; ++d) {
         const std::array<int, 9> boxCounts = TakeBoxCounts(board, d);
         for (int b = 0; b < 9; ++b) {
@@ -50,7 +44,7 @@ void FindPointingPairs(Board& board, Segments kind) {
             }
             const Box box = boxesInReadingOrder[b];
             for (int s = 0; s < 3; ++s) {
-                const std::array<Cell, 3> segment = Segment(kind, box, s);
+                const std::array<Cell, 3> segment = lineSegment(kind, box, s);
                 for (const auto& [i, j] : segmentCellPairs) {
                     if (isCandidate(board, d, segment[i]) && isCandidate(board, d, segment[j])) {
                         RuleOutOfLineOutsideBox(board, kind, box, s, d);
@@ -61,7 +55,7 @@ void FindPointingPairs(Board& board, Segments kind) {
     }
 }
 
-void FindPointingTriples(Board& board, Segments kind) {
+void FindPointingTriples(Board& board, LineKind kind) {
     for (int d = 1; d <= 9; ++d) {
         const std::array<int, 9> boxCounts = TakeBoxCounts(board, d);
         for (int b = 0; b < 9; ++b) {
@@ -70,7 +64,7 @@ void FindPointingTriples(Board& board, Segments kind) {
             }
             const Box box = boxesInReadingOrder[b];
             for (int s = 0; s < 3; ++s) {
-                const std::array<Cell, 3> segment = Segment(kind, box, s);
+                const std::array<Cell, 3> segment = lineSegment(kind, box, s);
                 if (isCandidate(board, d, segment[0]) && isCandidate(board, d, segment[1]) &&
                     isCandidate(board, d, segment[2])) {
                     RuleOutOfLineOutsideBox(board, kind, box, s, d);
@@ -83,16 +77,16 @@ void FindPointingTriples(Board& board, Segments kind) {
 }  // namespace
 
 void FindRowPointingPairs(Board& board) {
-    FindPointingPairs(board, Segments::rows);
+    FindPointingPairs(board, LineKind::Row);
 }
 void FindColumnPointingPairs(Board& board) {
-    FindPointingPairs(board, Segments::columns);
+    FindPointingPairs(board, LineKind::Column);
 }
 void FindRowPointingTriples(Board& board) {
-    FindPointingTriples(board, Segments::rows);
+    FindPointingTriples(board, LineKind::Row);
 }
 void FindColumnPointingTriples(Board& board) {
-    FindPointingTriples(board, Segments::columns);
+    FindPointingTriples(board, LineKind::Column);
 }
 
 }  // namespace marvik

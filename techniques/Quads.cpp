@@ -4,13 +4,11 @@
 
 namespace marvik {
 
-using naked_sets::Line;
-
 void FindRowQuads(Board& board) {
-    naked_sets::FindNakedLineSets(board, Line::Row, quadList);
+    naked_sets::FindNakedLineSets(board, LineKind::Row, quadList);
 }
 void FindColumnQuads(Board& board) {
-    naked_sets::FindNakedLineSets(board, Line::Column, quadList);
+    naked_sets::FindNakedLineSets(board, LineKind::Column, quadList);
 }
 
 }  // namespace marvik

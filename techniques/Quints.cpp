@@ -4,13 +4,11 @@
 
 namespace marvik {
 
-using naked_sets::Line;
-
 void FindRowQuints(Board& board) {
-    naked_sets::FindNakedLineSets(board, Line::Row, quintList);
+    naked_sets::FindNakedLineSets(board, LineKind::Row, quintList);
 }
 void FindColumnQuints(Board& board) {
-    naked_sets::FindNakedLineSets(board, Line::Column, quintList);
+    naked_sets::FindNakedLineSets(board, LineKind::Column, quintList);
 }
 
 }  // namespace marvik

@@ -2,14 +2,10 @@
 
 #include "board/Candidates.h"
 #include "board/Combinations.h"
-#include "techniques/UnitCells.h"
+#include "board/UnitCells.h"
 
 namespace marvik {
 namespace {
-
-Cell At(int row, int col) {
-    return {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)};
-}
 
 // One test of the pattern: for d = p, then q, rules d out of both wings when
 // the line wing holds exactly {p, q} and d has its only two cells of
@@ -49,12 +45,12 @@ void FindBoxTarselWings(Board& board, Box box) {
                     const UnitCells& column = lineCells(LineKind::Column, c);
                     // Pivot X1, then X2: line wing in the pivot's row, conjugate
                     // pair in row R.
-                    TryWing(board, p, q, X2, At(r1, c), row, At(R, c2), At(R, c));
-                    TryWing(board, p, q, X1, At(r2, c), row, At(R, c1), At(R, c));
+                    TryWing(board, p, q, X2, cellAt(r1, c), row, cellAt(R, c2), cellAt(R, c));
+                    TryWing(board, p, q, X1, cellAt(r2, c), row, cellAt(R, c1), cellAt(R, c));
                     // Pivot X1, then X2: line wing in the pivot's column, conjugate
                     // pair in column c.
-                    TryWing(board, p, q, X2, At(R, c1), column, At(r2, c), At(R, c));
-                    TryWing(board, p, q, X1, At(R, c2), column, At(r1, c), At(R, c));
+                    TryWing(board, p, q, X2, cellAt(R, c1), column, cellAt(r2, c), cellAt(R, c));
+                    TryWing(board, p, q, X1, cellAt(R, c2), column, cellAt(r1, c), cellAt(R, c));
                 }
             }
         }

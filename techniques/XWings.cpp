@@ -41,8 +41,7 @@ constexpr auto crossBandPairs = [] {
 // The cell at the crossing of base line `base` and cover line `cover`. With
 // base columns the cover lines are rows; with base rows they are columns.
 Cell Crossing(bool baseColumns, int base, int cover) {
-    return baseColumns ? Cell{static_cast<std::uint8_t>(cover), static_cast<std::uint8_t>(base)}
-                       : Cell{static_cast<std::uint8_t>(base), static_cast<std::uint8_t>(cover)};
+    return lineCell(baseColumns ? LineKind::Column : LineKind::Row, base, cover);
 }
 
 // d is a candidate of base line `base` at the two cover lines and is ruled

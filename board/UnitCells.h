@@ -12,15 +12,11 @@ namespace marvik {
 
 using UnitCells = std::array<Cell, 9>;
 
-enum class LineKind { Row, Column };
-
 // The cells of row or column index, by position 0..8 along the line.
 constexpr UnitCells MakeLineCells(LineKind kind, int index) {
     UnitCells cells{};
     for (int k = 0; k < 9; ++k) {
-        const auto i = static_cast<std::uint8_t>(index);
-        const auto pos = static_cast<std::uint8_t>(k);
-        cells[k] = kind == LineKind::Row ? Cell{i, pos} : Cell{pos, i};
+        cells[k] = lineCell(kind, index, k);
     }
     return cells;
 }
