@@ -2,10 +2,13 @@
 // the candidates of the placed digits propagated, as at the start of a press.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <array>
 #include <string_view>
 
 #include "board/Board.h"
+#include "techniques/TechniqueCommand.h"
 
 namespace marvik::bench {
 
@@ -34,6 +37,23 @@ inline Board BoardFromGivens(std::string_view givens) {
     }
     board.RefreshCandidates();
     return board;
+}
+
+// One press of a technique button on a copy of start: the refresh and the
+// button's searches, without the frame's message. Also reports what one press
+// rules out on this state.
+inline void PressOnCopy(benchmark::State& state, const Board& start, int command) {
+    const TechniqueButton& button = *FindTechniqueButton(command);
+    Board board = start;
+    for (auto _ : state) {
+        board = start;
+        board.RefreshCandidates();
+        RunTechniqueProcedures(board, button);
+        benchmark::DoNotOptimize(board);
+    }
+    Board refreshed = start;
+    refreshed.RefreshCandidates();
+    state.counters["ruledOut"] = board.CountExclusions() - refreshed.CountExclusions();
 }
 
 }  // namespace marvik::bench

@@ -53,16 +53,6 @@ Board AfterOneRound(std::string_view givens) {
     return board;
 }
 
-void PressButton(benchmark::State& state, int command, const Board& start) {
-    const TechniqueButton& button = *FindTechniqueButton(command);
-    for (auto _ : state) {
-        Board board = start;
-        board.RefreshCandidates();
-        RunTechniqueProcedures(board, button);
-        benchmark::DoNotOptimize(board.excluded);
-    }
-}
-
 const int registered = [] {
     struct NamedState {
         std::string name;
@@ -77,7 +67,7 @@ const int registered = [] {
     for (const int command : {11, 12, 26, 28}) {
         for (const NamedState& named : states) {
             const std::string name = "Press/Command" + std::to_string(command) + "/" + named.name;
-            benchmark::RegisterBenchmark(name.c_str(), PressButton, command, named.board);
+            benchmark::RegisterBenchmark(name.c_str(), PressOnCopy, named.board, command);
         }
     }
     return 0;

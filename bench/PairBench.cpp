@@ -95,20 +95,6 @@ Board ManyTwoCandidateCells() {
     return board;
 }
 
-void PressOnCopy(benchmark::State& state, const Board& start, const TechniqueButton& button) {
-    Board board = start;
-    for (auto _ : state) {
-        board = start;
-        board.RefreshCandidates();
-        RunTechniqueProcedures(board, button);
-        benchmark::DoNotOptimize(board);
-    }
-    // What one press rules out on this state.
-    Board refreshed = start;
-    refreshed.RefreshCandidates();
-    state.counters["ruledOut"] = board.CountExclusions() - refreshed.CountExclusions();
-}
-
 struct NamedBoard {
     std::string name;
     Board board;
@@ -132,10 +118,9 @@ int RegisterPresses() {
         {"twoCandidates", ManyTwoCandidateCells()},
     };
     for (const int command : {13, 14, 15, 16, 17, 18, 29}) {
-        const TechniqueButton& button = *FindTechniqueButton(command);
         for (const NamedBoard& named : boards) {
             const std::string name = "Press/Command" + std::to_string(command) + "/" + named.name;
-            benchmark::RegisterBenchmark(name.c_str(), PressOnCopy, named.board, button);
+            benchmark::RegisterBenchmark(name.c_str(), PressOnCopy, named.board, command);
         }
     }
     for (const NamedBoard& named : boards) {

@@ -73,16 +73,6 @@ Board MidSolve(const NamedPuzzle& puzzle) {
     return board;
 }
 
-void Press(benchmark::State& state, Board start, int command) {
-    const TechniqueButton& button = *FindTechniqueButton(command);
-    for (auto _ : state) {
-        Board board = start;
-        board.RefreshCandidates();
-        RunTechniqueProcedures(board, button);
-        benchmark::DoNotOptimize(board.excluded);
-    }
-}
-
 // The refresh alone, the part of every press that is not the searches.
 void RefreshOnly(benchmark::State& state, Board start) {
     for (auto _ : state) {
@@ -113,9 +103,10 @@ const bool registered = [] {
             ->Unit(benchmark::kMicrosecond);
         for (const Button& button : buttons) {
             const std::string name = std::string("Press/") + button.caption + "/" + puzzle.name;
-            benchmark::RegisterBenchmark((name + "/start").c_str(), Press, start, button.command)
+            benchmark::RegisterBenchmark((name + "/start").c_str(), PressOnCopy, start,
+                                         button.command)
                 ->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark((name + "/mid").c_str(), Press, mid, button.command)
+            benchmark::RegisterBenchmark((name + "/mid").c_str(), PressOnCopy, mid, button.command)
                 ->Unit(benchmark::kMicrosecond);
         }
     }
