@@ -41,6 +41,15 @@ constexpr UnitCells boxCells(Box box) {
     return cells;
 }
 
+// The cells of the nine boxes in reading order.
+inline constexpr std::array<UnitCells, 9> allBoxCells = [] {
+    std::array<UnitCells, 9> units{};
+    for (int b = 0; b < 9; ++b) {
+        units[b] = boxCells(boxesInReadingOrder[b]);
+    }
+    return units;
+}();
+
 // Ruled-out count of digit d over the cells, on the live cube: 7 means d is a
 // candidate in exactly two of them.
 inline int ruledOutCount(const Board& board, int d, const UnitCells& cells) {

@@ -10,38 +10,10 @@ namespace {
 // only the cube and the masks, which the fills leave alone, so a fill made
 // during a scan never changes what the rest of the scan finds.
 
+// units are the nine boxes, rows or columns in their visiting order.
 template <typename Action>
-void ScanBoxHiddenSingles(const Board& board, Action action) {
-    for (const Box box : boxesInReadingOrder) {
-        const UnitCells unit = boxCells(box);
-        for (const Cell x : unit) {
-            for (int d = 1; d <= 9; ++d) {
-                if (passesHiddenSingleTest(board, unit, x, d)) {
-                    action(x, d);
-                }
-            }
-        }
-    }
-}
-
-template <typename Action>
-void ScanRowHiddenSingles(const Board& board, Action action) {
-    for (int r = 0; r < 9; ++r) {
-        const UnitCells& unit = lineCells(LineKind::Row, r);
-        for (const Cell x : unit) {
-            for (int d = 1; d <= 9; ++d) {
-                if (passesHiddenSingleTest(board, unit, x, d)) {
-                    action(x, d);
-                }
-            }
-        }
-    }
-}
-
-template <typename Action>
-void ScanColumnHiddenSingles(const Board& board, Action action) {
-    for (int c = 0; c < 9; ++c) {
-        const UnitCells& unit = lineCells(LineKind::Column, c);
+void ScanHiddenSingles(const Board& board, const std::array<UnitCells, 9>& units, Action action) {
+    for (const UnitCells& unit : units) {
         for (const Cell x : unit) {
             for (int d = 1; d <= 9; ++d) {
                 if (passesHiddenSingleTest(board, unit, x, d)) {
@@ -56,28 +28,30 @@ void ScanColumnHiddenSingles(const Board& board, Action action) {
 
 void Command5(Board& board, BoardView& view) {
     board.RefreshCandidates();
-    ScanBoxHiddenSingles(board, [&](Cell x, int) { DrawSpriteAt(view, squareMark, x); });
+    ScanHiddenSingles(board, allBoxCells, [&](Cell x, int) { DrawSpriteAt(view, squareMark, x); });
 }
 
 void Command7(Board& board, BoardView& view) {
     board.RefreshCandidates();
-    ScanRowHiddenSingles(board, [&](Cell x, int) { DrawSpriteAt(view, horizontalBarMark, x); });
+    ScanHiddenSingles(board, allLineCells<LineKind::Row>,
+                      [&](Cell x, int) { DrawSpriteAt(view, horizontalBarMark, x); });
 }
 
 void Command8(Board& board, BoardView& view) {
     board.RefreshCandidates();
-    ScanColumnHiddenSingles(board, [&](Cell x, int) { DrawSpriteAt(view, verticalBarMark, x); });
+    ScanHiddenSingles(board, allLineCells<LineKind::Column>,
+                      [&](Cell x, int) { DrawSpriteAt(view, verticalBarMark, x); });
 }
 
 void FillRowHiddenSingles(Board& board, BoardView& view) {
-    ScanRowHiddenSingles(board, [&](Cell x, int d) {
+    ScanHiddenSingles(board, allLineCells<LineKind::Row>, [&](Cell x, int d) {
         FillCell(board, view, x, d);
         board.fillMade = 1;
     });
 }
 
 void FillColumnHiddenSingles(Board& board, BoardView& view) {
-    ScanColumnHiddenSingles(board, [&](Cell x, int d) {
+    ScanHiddenSingles(board, allLineCells<LineKind::Column>, [&](Cell x, int d) {
         FillCell(board, view, x, d);
         board.fillMade = 1;
     });
@@ -85,7 +59,7 @@ void FillColumnHiddenSingles(Board& board, BoardView& view) {
 
 bool FillBoxHiddenSingles(Board& board, BoardView& view) {
     bool filled = false;
-    ScanBoxHiddenSingles(board, [&](Cell x, int d) {
+    ScanHiddenSingles(board, allBoxCells, [&](Cell x, int d) {
         FillCell(board, view, x, d);
         filled = true;
     });
