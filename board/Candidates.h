@@ -8,6 +8,7 @@
 
 #include "board/Board.h"
 #include "board/Geometry.h"
+#include "board/UnitCells.h"
 
 namespace marvik {
 
@@ -32,26 +33,13 @@ inline void ruleOut(Board& board, int d, Cell cell) {
 // Ruled-out counts of digit d in one unit: 7 means d has exactly two candidate
 // cells there, 6 three, 8 one, 9 none.
 inline int rowRuledOutCount(const Board& board, int d, int r) {
-    int count = 0;
-    for (int c = 0; c < 9; ++c) {
-        count += board.excluded[d - 1][r][c];
-    }
-    return count;
+    return ruledOutCount(board, d, lineCells(LineKind::Row, r));
 }
 inline int columnRuledOutCount(const Board& board, int d, int c) {
-    int count = 0;
-    for (int r = 0; r < 9; ++r) {
-        count += board.excluded[d - 1][r][c];
-    }
-    return count;
+    return ruledOutCount(board, d, lineCells(LineKind::Column, c));
 }
 inline int boxRuledOutCount(const Board& board, int d, Box box) {
-    int count = 0;
-    for (int n = 0; n < 9; ++n) {
-        const Cell cell = boxCell(box, n);
-        count += board.excluded[d - 1][cell.row][cell.col];
-    }
-    return count;
+    return ruledOutCount(board, d, boxCells(box));
 }
 
 // How many digits are ruled out of each cell, taken once when a search starts
