@@ -15,13 +15,7 @@ using testing::CellTokens;
 using testing::Eliminations;
 using testing::everyLine;
 
-struct NakedPairCase {
-    const char* name;
-    void (*search)(Board&);
-    std::vector<CellTokens> cells;
-    std::vector<CellTokens> cubeOnly;
-    std::vector<std::string> eliminations;
-};
+using testing::SearchCase;
 
 const std::vector<CellTokens> rowZeroPair = {{0, 2, "48"}, {0, 6, "48"}};
 const std::vector<CellTokens> columnThreePair = {{2, 3, "48"}, {6, 3, "48"}};
@@ -33,7 +27,7 @@ const std::vector<std::string> topLeftBoxClearedExcept00And21 = {
     "0,1 -37", "0,2 -37", "1,0 -37", "1,1 -37", "1,2 -37", "2,0 -37", "2,2 -37"};
 
 TEST(NakedPairs, EliminationsOfOneSearch) {
-    const std::vector<NakedPairCase> cases = {
+    const std::vector<SearchCase> cases = {
         {"row pair, rows", FindRowPairs, rowZeroPair, {}, rowZeroCleared},
         {"row pair, columns", FindColumnPairs, rowZeroPair, {}, {}},
         {"row pair across boxes, boxes", FindBoxPairs, rowZeroPair, {}, {}},
@@ -93,7 +87,7 @@ TEST(NakedPairs, EliminationsOfOneSearch) {
          {},
          {}},
     };
-    for (const NakedPairCase& test : cases) {
+    for (const SearchCase& test : cases) {
         const Board before = BoardWithCells(test.cells, test.cubeOnly);
         Board board = before;
         test.search(board);

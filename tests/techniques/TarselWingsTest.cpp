@@ -15,13 +15,7 @@ using testing::CellTokens;
 using testing::Eliminations;
 using testing::everyLine;
 
-struct TarselCase {
-    const char* name;
-    void (*search)(Board&);
-    std::vector<CellTokens> cells;
-    std::vector<CellTokens> cubeOnly;
-    std::vector<std::string> eliminations;
-};
+using testing::SearchCase;
 
 // Pivot (0,0), box wing (1,1), line wing (0,5), all {3,8}; row 6 holds 3 only
 // at (6,1) and (6,5).
@@ -42,7 +36,7 @@ void TopMiddleBoxOnly(Board& board) {
 }
 
 TEST(TarselWings, EliminationsOfOnePress) {
-    const std::vector<TarselCase> cases = {
+    const std::vector<SearchCase> cases = {
         {"line wing in the pivot's row, conjugate row",
          FindTarselWings,
          rowConjugate,
@@ -164,7 +158,7 @@ TEST(TarselWings, EliminationsOfOnePress) {
         {"search of another box", TopMiddleBoxOnly, rowConjugate, {}, {}},
     };
 
-    for (const TarselCase& test : cases) {
+    for (const SearchCase& test : cases) {
         const Board before = BoardWithCells(test.cells, test.cubeOnly);
         Board board = before;
         test.search(board);

@@ -35,4 +35,14 @@ std::vector<CellTokens> Transposed(std::vector<CellTokens> cells);
 // entry per changed cell, row-major.
 std::vector<std::string> Eliminations(const Board& before, const Board& after);
 
+// One run of one search on a board built by BoardWithCells(cells, cubeOnly),
+// with the eliminations it must make in Eliminations' form.
+struct SearchCase {
+    const char* name;
+    void (*search)(Board&);
+    std::vector<CellTokens> cells;
+    std::vector<CellTokens> cubeOnly;
+    std::vector<std::string> eliminations;
+};
+
 }  // namespace marvik::testing
