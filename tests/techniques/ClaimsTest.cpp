@@ -12,19 +12,13 @@ namespace {
 
 using testing::BoardFromDigits;
 using testing::DigitLayer;
-using testing::NormalLayer;
-using testing::OnlyDigitChanged;
+using testing::ExpectLayerCases;
+using testing::LayerCase;
 using testing::RecordingView;
-using testing::SetDigitLayer;
-
-struct ClaimCase {
-    const char* name;
-    const char* before;  // digit 7
-    const char* after;   // null: nothing changes
-};
 
 // Each case is one run of the two searches of "複合2" in their order.
-const ClaimCase claimCases[] = {
+// Digit 7.
+const LayerCase claimCases[] = {
     {"RowConfinedToOneStack",
      "x.. xxx xxx "
      "... ... ... "
@@ -135,15 +129,7 @@ const ClaimCase claimCases[] = {
 TEST(ClaimSearches, RuleTheDigitOutOfTheRestOfTheBox) {
     const TechniqueButton* button = FindTechniqueButton(12);
     ASSERT_NE(button, nullptr);
-    for (const ClaimCase& test : claimCases) {
-        SCOPED_TRACE(test.name);
-        Board board;
-        SetDigitLayer(board, 7, test.before);
-        const Board before = board;
-        RunTechniqueProcedures(board, *button);
-        EXPECT_EQ(DigitLayer(board, 7), NormalLayer(test.after ? test.after : test.before));
-        EXPECT_TRUE(OnlyDigitChanged(before, board, 7));
-    }
+    ExpectLayerCases(claimCases, 7, [&](Board& board) { RunTechniqueProcedures(board, *button); });
 }
 
 // A 7 placed in row 0 empties its whole row, but its own box fails the guard

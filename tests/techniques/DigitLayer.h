@@ -3,6 +3,9 @@
 // so a picture can be laid out with gaps between stacks and bands.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -61,6 +64,28 @@ inline bool OnlyDigitChanged(const Board& before, const Board& after, int d) {
         }
     }
     return true;
+}
+
+// One run of a search on a board that holds one digit's layer only.
+struct LayerCase {
+    const char* name;
+    const char* before;
+    const char* after;  // null: nothing changes
+};
+
+// Runs search on each case's layer of digit d, then checks the layer and that
+// no other digit changed.
+template <typename Search>
+void ExpectLayerCases(std::span<const LayerCase> cases, int d, Search search) {
+    for (const LayerCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        Board board;
+        SetDigitLayer(board, d, test.before);
+        const Board before = board;
+        search(board);
+        EXPECT_EQ(DigitLayer(board, d), NormalLayer(test.after ? test.after : test.before));
+        EXPECT_TRUE(OnlyDigitChanged(before, board, d));
+    }
 }
 
 }  // namespace marvik::testing

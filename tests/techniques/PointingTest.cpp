@@ -10,19 +10,15 @@ namespace marvik {
 namespace {
 
 using testing::DigitLayer;
+using testing::ExpectLayerCases;
+using testing::LayerCase;
 using testing::NormalLayer;
-using testing::OnlyDigitChanged;
 using testing::RecordingView;
 using testing::SetDigitLayer;
 
-struct PointingCase {
-    const char* name;
-    const char* before;  // digit 4
-    const char* after;   // null: nothing changes
-};
-
 // Each case is one run of the four searches of "複合1" in their order.
-const PointingCase pointingCases[] = {
+// Digit 4.
+const LayerCase pointingCases[] = {
     {"PairInARowSegment",
      ".x. ... ... "
      "xxx ... ... "
@@ -159,15 +155,8 @@ const PointingCase pointingCases[] = {
 TEST(PointingSearches, RuleTheDigitOutOfTheRestOfTheLine) {
     const TechniqueButton* button = FindTechniqueButton(11);
     ASSERT_NE(button, nullptr);
-    for (const PointingCase& test : pointingCases) {
-        SCOPED_TRACE(test.name);
-        Board board;
-        SetDigitLayer(board, 4, test.before);
-        const Board before = board;
-        RunTechniqueProcedures(board, *button);
-        EXPECT_EQ(DigitLayer(board, 4), NormalLayer(test.after ? test.after : test.before));
-        EXPECT_TRUE(OnlyDigitChanged(before, board, 4));
-    }
+    ExpectLayerCases(pointingCases, 4,
+                     [&](Board& board) { RunTechniqueProcedures(board, *button); });
 }
 
 // The row pair search judges each box on its count from the start of the

@@ -8,17 +8,13 @@ namespace marvik {
 namespace {
 
 using testing::DigitLayer;
+using testing::ExpectLayerCases;
+using testing::LayerCase;
 using testing::NormalLayer;
-using testing::OnlyDigitChanged;
 using testing::SetDigitLayer;
 
-struct XWingCase {
-    const char* name;
-    const char* before;  // digit 5
-    const char* after;
-};
-
-const XWingCase xWingCases[] = {
+// Digit 5.
+const LayerCase xWingCases[] = {
     {"BaseColumnsInTwoStacksRuleOutOfTheThirdStackOnly",
      ".x. .x. ... "
      ".x. .x. ... "
@@ -131,15 +127,7 @@ const XWingCase xWingCases[] = {
 };
 
 TEST(FindCrossBandXWings, RulesOutOfTheThirdBlockOfTheCoverLines) {
-    for (const XWingCase& test : xWingCases) {
-        SCOPED_TRACE(test.name);
-        Board board;
-        SetDigitLayer(board, 5, test.before);
-        const Board before = board;
-        FindCrossBandXWings(board);
-        EXPECT_EQ(DigitLayer(board, 5), NormalLayer(test.after ? test.after : test.before));
-        EXPECT_TRUE(OnlyDigitChanged(before, board, 5));
-    }
+    ExpectLayerCases(xWingCases, 5, FindCrossBandXWings);
 }
 
 // Two rectangles that spoil each other: columns 3 and 6 hold 5 only in rows
