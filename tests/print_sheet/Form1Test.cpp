@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/ScriptedDialogs.h"
+#include "tests/support/WriteFaults.h"
 
 namespace print_sheet {
 namespace {
@@ -463,6 +464,34 @@ TEST_F(SheetFileCommands, AFailedSaveKeepsTheCaptionAndSaysSo) {
     EXPECT_EQ(Messages(), "Lumesta: ファイルを保存できませんでした。\n" + taken + ";");
     EXPECT_EQ(window.windowTitle(), "Lumesta " + first);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"first.lmp"}));
+}
+
+// A save whose writes fail part-way, on a full disk or cut short by a file-size
+// limit, keeps the old sheet byte for byte, leaves nothing beside it and says so.
+TEST_F(SheetFileCommands, ASaveWhoseWritesFailKeepsTheOldFileAndSaysSo) {
+    using test_support::WriteFault;
+    for (const WriteFault::Kind wanted :
+         {WriteFault::Kind::fullDisk, WriteFault::Kind::fileSizeLimit}) {
+        WriteFault fault(wanted);
+        SCOPED_TRACE(fault.Name());
+        SheetDigits old{};
+        old[3][4] = 8;
+        const std::string oldBytes = WriteSheetFile(old);
+        fault.WriteFile("sheet.lmp", oldBytes);
+        window.miCls_Click();
+        Choose(20, 20, "mi01");
+        dialogs.shown.clear();
+        const QString path = QString::fromStdString(fault.Path("sheet.lmp"));
+        const bool reported = fault.Run([&] {
+            dialogs.fileAnswers = {path};
+            window.miSave_Click();
+            return Messages() == "Lumesta: ファイルを保存できませんでした。\n" + path + ";" &&
+                   window.windowTitle() == "Lumesta";
+        });
+        EXPECT_TRUE(reported);
+        EXPECT_EQ(fault.ReadFile("sheet.lmp"), oldBytes);
+        EXPECT_EQ(fault.Listing(), "sheet.lmp");
+    }
 }
 
 }  // namespace

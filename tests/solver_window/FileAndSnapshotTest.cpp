@@ -8,6 +8,7 @@
 #include "board/Sprites.h"
 #include "solver_window/PuzzleFile.h"
 #include "tests/support/BoardFixture.h"
+#include "tests/support/WriteFaults.h"
 
 namespace marvik::testing {
 namespace {
@@ -222,6 +223,36 @@ TEST_F(FileAndSnapshot, FailedSaveKeepsTheOldFileAndIsReported) {
         EXPECT_EQ(dialogs.shown[1].title, "Kivaro");
     }
     EXPECT_EQ(Contents(PathOf(longName)), "old contents");
+}
+
+// A save whose writes fail part-way, on a full disk or cut short by a file-size
+// limit, keeps the old file byte for byte, leaves nothing beside it and says so.
+TEST_F(FileAndSnapshot, SaveWhoseWritesFailKeepsTheOldFileAndSaysSo) {
+    using test_support::WriteFault;
+    for (const WriteFault::Kind wanted :
+         {WriteFault::Kind::fullDisk, WriteFault::Kind::fileSizeLimit}) {
+        WriteFault fault(wanted);
+        SCOPED_TRACE(fault.Name());
+        PuzzleData old;
+        old.inputMode = problemEntry;
+        old.cellDigit[4][4] = 7;
+        old.cellFilled[4][4] = 1;
+        old.cellGiven[4][4] = 1;
+        const std::string oldBytes = WritePuzzleFile(old);
+        fault.WriteFile("puzzle.kvr", oldBytes);
+        EnterSample();
+        dialogs.shown.clear();
+        const QString path = QString::fromStdString(fault.Path("puzzle.kvr"));
+        const bool reported = fault.Run([&] {
+            Save(path);
+            return dialogs.shown.size() == 2 && dialogs.shown[1].kind == "message" &&
+                   dialogs.shown[1].text == "ファイルを保存できませんでした。\n" + path &&
+                   dialogs.shown[1].title == "Kivaro";
+        });
+        EXPECT_TRUE(reported);
+        EXPECT_EQ(fault.ReadFile("puzzle.kvr"), oldBytes);
+        EXPECT_EQ(fault.Listing(), "puzzle.kvr");
+    }
 }
 
 TEST_F(FileAndSnapshot, JapanesePathsWork) {
