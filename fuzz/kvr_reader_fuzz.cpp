@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "solver_window/PuzzleFile.h"
+#include "puzzle_files/PuzzleFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto puzzle = marvik::ReadPuzzleFile(text);
+    const auto puzzle = puzzle_files::ReadPuzzleFile(text);
     if (!puzzle) {
         return 0;
     }
@@ -25,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    const std::string written = marvik::WritePuzzleFile(*puzzle);
-    const auto again = marvik::ReadPuzzleFile(written);
-    if (!again || !(*again == *puzzle) || marvik::WritePuzzleFile(*again) != written) {
+    const std::string written = puzzle_files::WritePuzzleFile(*puzzle);
+    const auto again = puzzle_files::ReadPuzzleFile(written);
+    if (!again || !(*again == *puzzle) || puzzle_files::WritePuzzleFile(*again) != written) {
         std::abort();
     }
     return 0;

@@ -14,9 +14,9 @@
 
 #include "board/Sprites.h"
 #include "platform/TextFiles.h"
+#include "puzzle_files/PuzzleFile.h"
 #include "singles/Singles.h"
 #include "solver_window/CellEntry.h"
-#include "solver_window/PuzzleFile.h"
 #include "techniques/TechniqueCommand.h"
 
 // Resources of a static library have to be registered by name, outside any
@@ -26,6 +26,10 @@ static void InitMarvikResources() {
 }
 
 namespace marvik {
+
+using puzzle_files::PuzzleData;
+using puzzle_files::ReadPuzzleFile;
+using puzzle_files::WritePuzzleFile;
 
 namespace {
 

@@ -6,12 +6,15 @@
 
 #include "WindowFixture.h"
 #include "board/Sprites.h"
-#include "solver_window/PuzzleFile.h"
+#include "puzzle_files/PuzzleFile.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/WriteFaults.h"
 
 namespace marvik::testing {
 namespace {
+
+using puzzle_files::PuzzleData;
+using puzzle_files::WritePuzzleFile;
 
 constexpr const char* solved =
     "534678912 672195348 198342567 859761423 426853791 713924856 961537284 287419635 345286179";

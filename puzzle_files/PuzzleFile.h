@@ -8,16 +8,21 @@
 #include <string>
 #include <string_view>
 
-#include "board/Board.h"
+#include "puzzle_files/DigitGrid.h"
 
-namespace marvik {
+namespace puzzle_files {
+
+// The input modes a file holds, numbered as on the board.
+inline constexpr std::uint8_t noMode = 0;
+inline constexpr std::uint8_t problemEntry = 1;
+inline constexpr std::uint8_t answerEntry = 2;
 
 // What a puzzle file holds: the same as the snapshot.
 struct PuzzleData {
     std::uint8_t inputMode = noMode;
-    ByteGrid cellDigit{};
-    ByteGrid cellFilled{};
-    ByteGrid cellGiven{};
+    DigitGrid cellDigit{};
+    DigitGrid cellFilled{};
+    DigitGrid cellGiven{};
     friend bool operator==(const PuzzleData&, const PuzzleData&) = default;
 };
 
@@ -31,4 +36,4 @@ std::string WritePuzzleFile(const PuzzleData& puzzle);
 // 0 to 9 or a flag other than 0 or 1.
 std::optional<PuzzleData> ReadPuzzleFile(std::string_view text);
 
-}  // namespace marvik
+}  // namespace puzzle_files

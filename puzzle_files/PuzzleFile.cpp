@@ -1,6 +1,6 @@
-#include "solver_window/PuzzleFile.h"
+#include "puzzle_files/PuzzleFile.h"
 
-namespace marvik {
+namespace puzzle_files {
 
 std::string WritePuzzleFile(const PuzzleData& puzzle) {
     std::string text = std::to_string(puzzle.inputMode) + "\r\n";
@@ -105,4 +105,4 @@ std::optional<PuzzleData> ReadPuzzleFile(std::string_view text) {
     return puzzle;
 }
 
-}  // namespace marvik
+}  // namespace puzzle_files

@@ -1,12 +1,12 @@
 // The puzzle file text: exact bytes, round trip, and files that are refused.
-#include "solver_window/PuzzleFile.h"
+#include "puzzle_files/PuzzleFile.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <vector>
 
-namespace marvik {
+namespace puzzle_files {
 namespace {
 
 // Mode 2; column 0 holds the given 5 at the top and the answer 3 below it;
@@ -146,4 +146,4 @@ TEST(PuzzleFile, RefusesWhatIsNotAPuzzleFile) {
 }
 
 }  // namespace
-}  // namespace marvik
+}  // namespace puzzle_files

@@ -1,0 +1,114 @@
+// Feeds arbitrary bytes to the puzzle-text reader. It must never crash, hang
+// or read out of bounds. Every puzzle it reads holds digits 0 to 9 with no
+// digit twice in a row, column or box, and its written line reads back to the
+// same givens; every refusal is an empty grid with a whole UTF-8 sentence; the
+// single-puzzle reader agrees with the list.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "puzzle_files/PuzzleFile.h"
+#include "puzzle_files/PuzzleText.h"
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+bool HasNoDuplicate(const puzzle_files::DigitGrid& givens) {
+    for (int a = 0; a < 81; ++a) {
+        for (int b = a + 1; b < 81; ++b) {
+            const int ra = a / 9, ca = a % 9, rb = b / 9, cb = b % 9;
+            const bool peers = ra == rb || ca == cb || (ra / 3 == rb / 3 && ca / 3 == cb / 3);
+            if (peers && givens[ra][ca] != 0 && givens[ra][ca] == givens[rb][cb]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Decodes the text code point by code point and refuses what is not UTF-8.
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int extra = -1;  // continuation bytes after the lead byte
+        if (lead < 0x80) {
+            extra = 0;
+        } else if (lead >> 5 == 0b110) {
+            extra = 1;
+        } else if (lead >> 4 == 0b1110) {
+            extra = 2;
+        } else if (lead >> 3 == 0b11110) {
+            extra = 3;
+        }
+        if (extra < 0 || i + extra >= text.size()) {
+            return false;
+        }
+        std::uint32_t point = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if (next >> 6 != 2) {
+                return false;
+            }
+            point = point << 6 | (next & 0x3F);
+        }
+        const std::uint32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (point < least[extra] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+            return false;
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
+void CheckPuzzle(const puzzle_files::TextPuzzle& puzzle) {
+    Check(puzzle.line >= 1);
+    if (!puzzle.ok()) {
+        Check(puzzle.givens == puzzle_files::DigitGrid{});
+        Check(IsUtf8(puzzle.reason) && puzzle.reason.ends_with("。"));
+        return;
+    }
+    for (const auto& row : puzzle.givens) {
+        for (const std::uint8_t digit : row) {
+            Check(digit <= 9);
+        }
+    }
+    Check(HasNoDuplicate(puzzle.givens));
+    const std::string line = puzzle_files::WritePuzzleLine(puzzle.givens);
+    Check(line.size() == 81);
+    const puzzle_files::TextPuzzle again = puzzle_files::ReadPuzzleText(line);
+    Check(again.ok() && again.line == 1 && again.givens == puzzle.givens);
+    const puzzle_files::PuzzleData data = puzzle_files::PuzzleDataFromGivens(puzzle.givens);
+    Check(data.cellDigit == puzzle.givens);
+    Check(puzzle_files::ReadPuzzleFile(puzzle_files::WritePuzzleFile(data)) == data);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::vector<puzzle_files::TextPuzzle> puzzles = puzzle_files::ReadPuzzleList(text);
+    int previousLine = 0;
+    for (const auto& puzzle : puzzles) {
+        CheckPuzzle(puzzle);
+        Check(puzzle.line > previousLine);
+        previousLine = puzzle.line;
+    }
+    const puzzle_files::TextPuzzle single = puzzle_files::ReadPuzzleText(text);
+    if (puzzles.empty()) {
+        Check(!single.ok() && single.line == 0);
+    } else {
+        CheckPuzzle(single);
+        Check(single.line == puzzles.front().line);
+        Check(single.ok() == (puzzles.size() == 1 && puzzles.front().ok()));
+        Check(!single.ok() || single.givens == puzzles.front().givens);
+    }
+    return 0;
+}

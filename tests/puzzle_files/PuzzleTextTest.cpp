@@ -1,0 +1,278 @@
+// Puzzles read from text: every layout that is taken, the reasons for what is
+// refused, files of many puzzles, and writing one line.
+#include "puzzle_files/PuzzleText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace puzzle_files {
+namespace {
+
+// Rows 0 to 8, '.' for an empty cell.
+constexpr std::string_view kPuzzle =
+    "5.7.9...4"
+    "........8"
+    "64..72..."
+    "8..95...."
+    ".9......."
+    ".15.67..."
+    ".....5..."
+    ".6.4...2."
+    "..2..641.";
+
+constexpr std::string_view kSdk =
+    "5.7.9...4\n........8\n64..72...\n8..95....\n.9.......\n"
+    ".15.67...\n.....5...\n.6.4...2.\n..2..641.\n";
+
+constexpr std::string_view kSs =
+    "5.7|.9.|..4\n...|...|..8\n64.|.72|...\n"
+    "-----------\n"
+    "8..|95.|...\n.9.|...|...\n.15|.67|...\n"
+    "-----------\n"
+    "...|..5|...\n.6.|4..|.2.\n..2|..6|41.\n";
+
+constexpr std::string_view kFramed =
+    "+-------+-------+-------+\n"
+    "| 5 . 7 | . 9 . | . . 4 |\n"
+    "| . . . | . . . | . . 8 |\n"
+    "| 6 4 . | . 7 2 | . . . |\n"
+    "+-------+-------+-------+\n"
+    "| 8 . . | 9 5 . | . . . |\n"
+    "| . 9 . | . . . | . . . |\n"
+    "| . 1 5 | . 6 7 | . . . |\n"
+    "+=======+=======+=======+\n"
+    "| . . . | . . 5 | . . . |\n"
+    "| . 6 . | 4 . . | . 2 . |\n"
+    "| . . 2 | . . 6 | 4 1 . |\n"
+    "+-------+-------+-------+\n";
+
+DigitGrid GridOf(std::string_view cells) {
+    DigitGrid grid{};
+    for (int i = 0; i < 81; ++i) {
+        if (cells[i] >= '1' && cells[i] <= '9') {
+            grid[i / 9][i % 9] = static_cast<std::uint8_t>(cells[i] - '0');
+        }
+    }
+    return grid;
+}
+
+std::string WithEmpty(char empty) {
+    std::string cells(kPuzzle);
+    std::replace(cells.begin(), cells.end(), '.', empty);
+    return cells;
+}
+
+std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result(text);
+    for (std::size_t at = 0; (at = result.find(from, at)) != std::string::npos; at += to.size()) {
+        result.replace(at, from.size(), to);
+    }
+    return result;
+}
+
+// The first n lines of a text.
+std::string FirstLines(std::string_view text, int n) {
+    std::size_t end = 0;
+    for (int i = 0; i < n; ++i) {
+        end = text.find('\n', end) + 1;
+    }
+    return std::string(text.substr(0, end));
+}
+
+TEST(PuzzleText, ReadsEveryLayout) {
+    const std::string line(kPuzzle);
+    const struct {
+        const char* what;
+        std::string text;
+        int line;
+    } cases[] = {
+        {"one line, '.' empty", line, 1},
+        {"one line, '0' empty", WithEmpty('0'), 1},
+        {"one line, '*' empty", WithEmpty('*'), 1},
+        {"one line, '_' empty", WithEmpty('_'), 1},
+        {"one line, '-' empty", WithEmpty('-'), 1},
+        {"one line, empties mixed", "5-7*9_0.4" + line.substr(9), 1},
+        {"one line with a line end", line + "\n", 1},
+        {"one line, boxes marked", Replaced(Replaced(kSs, "-----------\n", ""), "\n", " | "), 1},
+        {"sdk grid", std::string(kSdk), 1},
+        {"sdk grid without the last line end", std::string(kSdk.substr(0, kSdk.size() - 1)), 1},
+        {"ss grid", std::string(kSs), 1},
+        {"framed grid", std::string(kFramed), 2},
+        {"comments and blank lines first", "# from the paper\n\n  # level 3\n" + line, 4},
+        {"comments and blank lines inside a grid",
+         Replaced(kSs, "-----------\n", "\n# next band\n\t\n"), 1},
+        {"CR LF", Replaced(kSs, "\n", "\r\n"), 1},
+        {"CR alone", Replaced(kSdk, "\n", "\r"), 1},
+        {"byte order mark", "\xEF\xBB\xBF" + line + "\r\n", 1},
+        {"byte order mark before a comment", "\xEF\xBB\xBF# title\r\n" + std::string(kSdk), 2},
+        {"blanks before and after", "  \t" + line + " \t \n   \n", 1},
+        {"trailing blanks on grid rows", Replaced(kSdk, "\n", "  \n"), 1},
+        {"blank lines after", std::string(kSdk) + "\n\n  \n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TextPuzzle read = ReadPuzzleText(c.text);
+        EXPECT_EQ(read.reason, "");
+        EXPECT_TRUE(read.ok());
+        EXPECT_EQ(read.line, c.line);
+        EXPECT_EQ(read.givens, GridOf(kPuzzle));
+    }
+}
+
+TEST(PuzzleText, RefusesWithTheLineAndTheReason) {
+    const std::string line(kPuzzle);
+    const std::string sdk(kSdk);
+    const struct {
+        const char* what;
+        std::string text;
+        int line;
+        const char* reason;
+    } cases[] = {
+        {"nothing", "", 0, "問題が見つかりません。"},
+        {"only comments, blanks and separators", "# a\n\n---+---\n  \n", 0,
+         "問題が見つかりません。"},
+        {"a letter", "# one\n\n" + line.substr(0, 40) + "x" + line.substr(41), 3,
+         "3 行目: 数字として読めない文字「x」があります。"},
+        {"a word", "Puzzle 1\n" + line, 1, "1 行目: 数字として読めない文字「P」があります。"},
+        {"a full-width digit", "５" + line.substr(1), 1,
+         "1 行目: 数字として読めない文字「５」があります。"},
+        {"a byte order mark later", "\n\xEF\xBB\xBF" + line, 2,
+         "2 行目: 数字として読めない文字「\xEF\xBB\xBF」があります。"},
+        {"a control character", line.substr(0, 80) + "\x01", 1,
+         "1 行目: 数字として読めないバイト 0x01 があります。"},
+        {"a byte that is no UTF-8", line.substr(0, 80) + "\xFF", 1,
+         "1 行目: 数字として読めないバイト 0xFF があります。"},
+        {"a cut UTF-8 sequence", line.substr(0, 80) + "\xE3\x81", 1,
+         "1 行目: 数字として読めないバイト 0xE3 があります。"},
+        {"a '=' between cells", sdk.substr(0, 3) + "=" + sdk.substr(3), 1,
+         "1 行目: 数字として読めない文字「=」があります。"},
+        {"80 cells", line.substr(1), 1,
+         "1 行目: 1 行の問題にはマスが 81 個必要ですが 80 個あります。"},
+        {"82 cells", line + ".", 1, "1 行目: 1 行の問題にはマスが 81 個必要ですが 82 個あります。"},
+        {"8 grid lines", FirstLines(kSdk, 8), 1,
+         "1 行目から始まる盤面には 9 行必要ですが 8 行しかありません。"},
+        {"6 grid lines after a comment", "# short\n" + FirstLines(kSdk, 6), 2,
+         "2 行目から始まる盤面には 9 行必要ですが 6 行しかありません。"},
+        {"10 grid lines", sdk + "1........\n", 1, "10 行目: 問題の後に余分な行があります。"},
+        {"a row of '-' cells reads as a separator line", Replaced(sdk, "..2..641.", "---------"), 1,
+         "1 行目から始まる盤面には 9 行必要ですが 8 行しかありません。"},
+        {"a one-line puzzle inside a grid", FirstLines(kSdk, 3) + line + "\n", 1,
+         "1 行目から始まる盤面には 9 行必要ですが 3 行しかありません。"},
+        {"two puzzles", line + "\r\n\r\n" + line + "\r\n", 1,
+         "3 行目: 問題の後に余分な行があります。"},
+        {"a grid row of 8 cells", Replaced(sdk, "8..95....", "8..95..."), 1,
+         "4 行目: 盤面の行にはマスが 9 個必要ですが 8 個あります。"},
+        {"a grid row of 10 cells", Replaced(sdk, "8..95....", "8..95....."), 1,
+         "4 行目: 盤面の行にはマスが 9 個必要ですが 10 個あります。"},
+        {"a first grid row of 8 cells", sdk.substr(1), 1,
+         "1 行目: 盤面の行にはマスが 9 個必要ですが 8 個あります。"},
+        {"a digit twice in a row of one line", "557" + line.substr(3), 1,
+         "1 行目: 数字 5 が同じ行に二つあります。"},
+        {"a digit twice in a grid row", Replaced(sdk, "8..95....", "8..95..9."), 1,
+         "4 行目: 数字 9 が同じ行に二つあります。"},
+        {"a digit twice in a grid column", Replaced(sdk, ".9.......", ".97......"), 1,
+         "5 行目: 数字 7 が同じ列に二つあります。"},
+        {"a digit twice in a grid box", Replaced(sdk, ".....5...", "2....5..."), 1,
+         "9 行目: 数字 2 が同じブロックに二つあります。"},
+        {"a digit twice in an ss box", Replaced(kSs, "...|..5|...", "..6|..5|..."), 1,
+         "10 行目: 数字 6 が同じブロックに二つあります。"},
+        {"the first fault wins",
+         Replaced(Replaced(sdk, "..2..641.", "..2..x41."), "........8", "........88"), 1,
+         "2 行目: 盤面の行にはマスが 9 個必要ですが 10 個あります。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TextPuzzle read = ReadPuzzleText(c.text);
+        EXPECT_FALSE(read.ok());
+        EXPECT_EQ(read.reason, c.reason);
+        EXPECT_EQ(read.line, c.line);
+        EXPECT_EQ(read.givens, DigitGrid{});
+    }
+}
+
+// A file of one-line puzzles and grids with bad ones among them: every puzzle
+// comes back in order with its line, and reading goes on after a bad one.
+TEST(PuzzleText, ListReadsOnAfterABadPuzzle) {
+    const std::string line(kPuzzle);
+    const std::string other = std::string(kPuzzle.substr(9)) + "1........";
+    const std::string text = "# collection\r\n" +                                           // 1
+                             line + "\r\n" +                                                // 2
+                             line.substr(0, 80) + "\r\n" +                                  // 3
+                             other + "\r\n" +                                               // 4
+                             "\r\n" +                                                       // 5
+                             Replaced(Replaced(kSs, "64.|.72", "64.|.76"), "\n", "\r\n") +  // 6-16
+                             Replaced(kSdk, "\n", "\r\n") +                                 // 17-25
+                             "Puzzle 9\r\n" +                                               // 26
+                             other;                                                         // 27
+    const std::vector<TextPuzzle> puzzles = ReadPuzzleList(text);
+    const struct {
+        int line;
+        std::string reason;
+        DigitGrid givens;
+    } expected[] = {
+        {2, "", GridOf(kPuzzle)},
+        {3, "3 行目: 1 行の問題にはマスが 81 個必要ですが 80 個あります。", {}},
+        {4, "", GridOf(other)},
+        {6, "8 行目: 数字 6 が同じ行に二つあります。", {}},
+        {17, "", GridOf(kPuzzle)},
+        {26, "26 行目: 数字として読めない文字「P」があります。", {}},
+        {27, "", GridOf(other)},
+    };
+    ASSERT_EQ(puzzles.size(), std::size(expected));
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(puzzles[i].line, expected[i].line);
+        EXPECT_EQ(puzzles[i].reason, expected[i].reason);
+        EXPECT_EQ(puzzles[i].givens, expected[i].givens);
+    }
+}
+
+TEST(PuzzleText, WritesOneLineThatReadsBack) {
+    EXPECT_EQ(WritePuzzleLine(GridOf(kPuzzle)), kPuzzle);
+    DigitGrid outOfRange = GridOf(kPuzzle);
+    outOfRange[0][0] = 10;
+    outOfRange[8][8] = 255;
+    EXPECT_EQ(WritePuzzleLine(outOfRange), "." + std::string(kPuzzle.substr(1)));
+
+    const std::string solved =
+        "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+    for (const std::string_view cells : {kPuzzle, std::string_view(solved), std::string_view()}) {
+        const DigitGrid givens = cells.empty() ? DigitGrid{} : GridOf(cells);
+        const std::string written = WritePuzzleLine(givens);
+        ASSERT_EQ(written.size(), 81u);
+        const TextPuzzle read = ReadPuzzleText(written);
+        EXPECT_TRUE(read.ok()) << read.reason;
+        EXPECT_EQ(read.givens, givens) << written;
+    }
+}
+
+TEST(PuzzleText, GivensOpenAsAnAnswerEntryPuzzle) {
+    DigitGrid givens{};
+    givens[0][0] = 5;
+    givens[8][8] = 9;
+    givens[4][4] = 10;  // no digit: stays empty
+    PuzzleData expected;
+    expected.inputMode = answerEntry;
+    for (const auto& [r, c] : {std::pair{0, 0}, std::pair{8, 8}}) {
+        expected.cellDigit[r][c] = givens[r][c];
+        expected.cellFilled[r][c] = 1;
+        expected.cellGiven[r][c] = 1;
+    }
+    EXPECT_EQ(PuzzleDataFromGivens(givens), expected);
+
+    const PuzzleData puzzle = PuzzleDataFromGivens(GridOf(kPuzzle));
+    EXPECT_EQ(puzzle.inputMode, answerEntry);
+    EXPECT_EQ(puzzle.cellDigit, GridOf(kPuzzle));
+    std::string flags(kPuzzle);
+    std::replace_if(
+        flags.begin(), flags.end(), [](char ch) { return ch != '.'; }, '1');
+    EXPECT_EQ(puzzle.cellFilled, GridOf(flags));
+    EXPECT_EQ(puzzle.cellGiven, GridOf(flags));
+}
+
+}  // namespace
+}  // namespace puzzle_files
