@@ -11,6 +11,12 @@
 #include "platform/TextFiles.h"
 #include "print_sheet/Copies.h"
 
+// Resources of a static library have to be registered by name, outside any
+// namespace.
+static void InitPressikResources() {
+    Q_INIT_RESOURCE(pressik);
+}
+
 namespace print_sheet {
 
 namespace {
@@ -38,6 +44,7 @@ bool InsideGridRows(int y) {
 
 Form1::Form1(platform::Dialogs* dialogs, platform::Printer* printer, QWidget* parent)
     : QMainWindow(parent) {
+    InitPressikResources();
     if (dialogs == nullptr) {
         ownDialogs_ = std::make_unique<platform::QtDialogs>(this);
         dialogs = ownDialogs_.get();
