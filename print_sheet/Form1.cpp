@@ -287,7 +287,7 @@ void Form1::miOpen_Click() {
     picture2_->Refresh();
 }
 
-// ---- Printing and the end
+// ---- Printing
 
 void Form1::miPrint_Click() {
     const std::optional<QString> answer =
@@ -303,6 +303,7 @@ void Form1::miPrint_Click() {
     }
 }
 
+// Ends the program.
 void Form1::miExit_Click() {
     QCoreApplication::quit();
 }
