@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto read = print_sheet::ReadSheetFile(text);
+    const auto read = pressik::ReadSheetFile(text);
     if (!read) {
         return 0;
     }
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    const auto again = print_sheet::ReadSheetFile(print_sheet::WriteSheetFile(*read));
+    const auto again = pressik::ReadSheetFile(pressik::WriteSheetFile(*read));
     if (!again || *again != *read) {
         std::abort();
     }

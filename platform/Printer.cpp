@@ -10,8 +10,8 @@ namespace platform {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
-constexpr double kScreenDpi = 96.0;
+constexpr double twipsPerInch = 1440.0;
+constexpr double screenDpi = 96.0;
 
 // Draws image on one page of printer (whose margins are the printable area)
 // and ends the document. False when the page could not be made.
@@ -21,8 +21,8 @@ bool DrawPage(QPrinter& printer, const QImage& image, int offsetX, int offsetY) 
         return false;
     }
     const double dpi = printer.resolution();
-    const QRectF place(offsetX * dpi / kTwipsPerInch, offsetY * dpi / kTwipsPerInch,
-                       image.width() * dpi / kScreenDpi, image.height() * dpi / kScreenDpi);
+    const QRectF place(offsetX * dpi / twipsPerInch, offsetY * dpi / twipsPerInch,
+                       image.width() * dpi / screenDpi, image.height() * dpi / screenDpi);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(place, image);
     return painter.end() && printer.printerState() != QPrinter::Error;

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-namespace print_sheet {
+namespace pressik {
 
 namespace {
 
@@ -85,4 +85,4 @@ std::int32_t CopiesFromAnswer(std::string_view answer) {
     return static_cast<std::int32_t>(rounded);
 }
 
-}  // namespace print_sheet
+}  // namespace pressik

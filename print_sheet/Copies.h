@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace print_sheet {
+namespace pressik {
 
 // The number at the start of answer (blanks, tabs and line feeds are skipped
 // wherever they stand; an optional sign, digits, a decimal point, an exponent
@@ -13,4 +13,4 @@ namespace print_sheet {
 // than 1, or when the count does not fit a 32-bit signed integer.
 std::int32_t CopiesFromAnswer(std::string_view answer);
 
-}  // namespace print_sheet
+}  // namespace pressik

@@ -2,29 +2,37 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <algorithm>
 #include <optional>
 
+#include "platform/Menus.h"
 #include "platform/TextFiles.h"
 #include "print_sheet/Copies.h"
 
-namespace print_sheet {
+// Resources of a static library have to be registered by name, outside any
+// namespace.
+static void InitPressikResources() {
+    Q_INIT_RESOURCE(pressik);
+}
+
+namespace pressik {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Lumesta");
-const platform::FileFilter kSheetFilter{QStringLiteral("問題ファイル(*.lmp)"),
-                                        QStringLiteral("*.lmp")};
-constexpr int kSheetWidth = 552;
-constexpr int kSheetHeight = 832;
-constexpr int kBarThickness = 17;
-constexpr int kTilePitch = 28;
-constexpr int kTileBlock = 24;
+const QString caption = QStringLiteral("Lumesta");
+const platform::FileFilter sheetFileFilter{"問題ファイル(*.lmp)", "*.lmp"};
+
+constexpr int sheetWidth = 552;
+constexpr int sheetHeight = 832;
+constexpr int barThickness = 17;
+constexpr int tilePitch = 28;
+constexpr int tileBlock = 24;
 // The printed sheet's top-left corner, in 1/1440 inch from the printable area's.
-constexpr int kPrintOffset = 860;
+constexpr int printOffset = 860;
 
 // Strictly inside one of the two grid columns, and one of the three grid rows.
 bool InsideGridColumns(int x) {
@@ -37,50 +45,22 @@ bool InsideGridRows(int y) {
 }  // namespace
 
 Form1::Form1(platform::Dialogs* dialogs, platform::Printer* printer, QWidget* parent)
-    : QMainWindow(parent) {
-    if (dialogs == nullptr) {
+    : QMainWindow(parent), dialogs_(dialogs), printer_(printer) {
+    InitPressikResources();
+    if (dialogs_ == nullptr) {
         ownDialogs_ = std::make_unique<platform::QtDialogs>(this);
-        dialogs = ownDialogs_.get();
+        dialogs_ = ownDialogs_.get();
     }
-    if (printer == nullptr) {
-        ownPrinter_ = std::make_unique<platform::SystemPrinter>(kCaption);
-        printer = ownPrinter_.get();
+    if (printer_ == nullptr) {
+        ownPrinter_ = std::make_unique<platform::SystemPrinter>(caption);
+        printer_ = ownPrinter_.get();
     }
-    dialogs_ = dialogs;
-    printer_ = printer;
-
     setObjectName("Form1");
-    setWindowTitle(kCaption);
-
-    client_ = new QWidget(this);
-    setCentralWidget(client_);
-
-    Picture1 = new QWidget(client_);
-    Picture1->setObjectName("Picture1");
-    Picture2 = new platform::Picture(QSize(kSheetWidth, kSheetHeight), Picture1);
-    Picture2->setObjectName("Picture2");
-    Picture2->SetBackground(QImage(":/pressik/sheet.png"));
-    Picture3 = QImage(":/pressik/digit_strip.png");
-
-    HScroll1 = new QScrollBar(Qt::Horizontal, client_);
-    HScroll1->setObjectName("HScroll1");
-    VScroll1 = new QScrollBar(Qt::Vertical, client_);
-    VScroll1->setObjectName("VScroll1");
-    for (QScrollBar* bar : {HScroll1, VScroll1}) {
-        bar->setMinimum(0);
-        bar->setSingleStep(10);
-        bar->setPageStep(280);
-        // The sheet moves when a dragged thumb is let go, not while it moves.
-        bar->setTracking(false);
-    }
-    HScroll1->setFixedHeight(kBarThickness);
-    VScroll1->setFixedWidth(kBarThickness);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::HScroll1_Change);
-    connect(VScroll1, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
-    connect(Picture2, &platform::Picture::MouseDown, this, &Form1::Picture2_MouseDown);
-
+    setWindowTitle(caption);
+    setWindowIcon(QIcon(":/pressik/pressik_icon.png"));
+    BuildLayout();
     BuildMenus();
-
+    // The client area starts at 322 x 295 pixels below the menu bar.
     client_->resize(322, 295);
     resize(322, 295 + menuBar()->sizeHint().height());
     client_->installEventFilter(this);
@@ -89,59 +69,69 @@ Form1::Form1(platform::Dialogs* dialogs, platform::Printer* printer, QWidget* pa
 
 Form1::~Form1() = default;
 
-void Form1::BuildMenus() {
-    QMenu* menFile = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-    menFile->setObjectName("menFile");
-    struct Item {
-        const char* name;
-        QString caption;
-        void (Form1::*handler)();
-    };
-    const Item fileItems[] = {
-        {"miOpen", QStringLiteral("開く(&O)..."), &Form1::miOpen_Click},
-        {"miSave", QStringLiteral("保存(&S)..."), &Form1::miSave_Click},
-        {"miLine1", {}, nullptr},
-        {"miPrint", QStringLiteral("印刷(&P)..."), &Form1::miPrint_Click},
-        {"miLine2", {}, nullptr},
-        {"miExit", QStringLiteral("終了(&X)"), &Form1::miExit_Click},
-    };
-    for (const Item& item : fileItems) {
-        QAction* action =
-            item.handler == nullptr ? menFile->addSeparator() : menFile->addAction(item.caption);
-        action->setObjectName(item.name);
-        if (item.handler != nullptr) {
-            connect(action, &QAction::triggered, this, item.handler);
-        }
+void Form1::BuildLayout() {
+    client_ = new QWidget(this);
+    setCentralWidget(client_);
+
+    picture1_ = new QWidget(client_);
+    picture1_->setObjectName("Picture1");
+    picture2_ = new platform::Picture(QSize(sheetWidth, sheetHeight), picture1_);
+    picture2_->setObjectName("Picture2");
+    picture2_->SetBackground(QImage(":/pressik/sheet.png"));
+    picture3_ = QImage(":/pressik/digit_strip.png");
+
+    hScroll1_ = new QScrollBar(Qt::Horizontal, client_);
+    hScroll1_->setObjectName("HScroll1");
+    vScroll1_ = new QScrollBar(Qt::Vertical, client_);
+    vScroll1_->setObjectName("VScroll1");
+    for (QScrollBar* bar : {hScroll1_, vScroll1_}) {
+        bar->setMinimum(0);
+        bar->setSingleStep(10);
+        bar->setPageStep(280);
+        // The sheet moves when a dragged thumb is let go, not while it moves.
+        bar->setTracking(false);
     }
-    QAction* miCls = menuBar()->addAction(QStringLiteral("消去(&E)"));
-    miCls->setObjectName("miCls");
-    connect(miCls, &QAction::triggered, this, &Form1::miCls_Click);
+    hScroll1_->setFixedHeight(barThickness);
+    vScroll1_->setFixedWidth(barThickness);
+
+    connect(picture2_, &platform::Picture::MouseDown, this, &Form1::Picture2_MouseDown);
+    connect(hScroll1_, &QScrollBar::valueChanged, this, &Form1::HScroll1_Change);
+    connect(vScroll1_, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
+}
+
+void Form1::BuildMenus() {
+    const platform::MenuItem<Form1> fileItems[] = {
+        {"miOpen", "開く(&O)...", &Form1::miOpen_Click},
+        {"miSave", "保存(&S)...", &Form1::miSave_Click},
+        {"miLine1", nullptr, nullptr},
+        {"miPrint", "印刷(&P)...", &Form1::miPrint_Click},
+        {"miLine2", nullptr, nullptr},
+        {"miExit", "終了(&X)", &Form1::miExit_Click},
+    };
+    platform::AddMenu(*this, "menFile", "ファイル(&F)", fileItems);
+    const platform::MenuItem<Form1> barItems[] = {
+        {"miCls", "消去(&E)", &Form1::miCls_Click},
+    };
+    platform::AddMenuItems(*menuBar(), *this, barItems);
 
     // The popup menu: "1" to "9" copy the digit's tile, "c" the blank tile.
-    nyu = new QMenu(QStringLiteral("入力"), this);
-    nyu->setObjectName("nyu");
-    const Item popupItems[] = {
-        {"mi01", QStringLiteral("1"), &Form1::mi01_Click},
-        {"mi02", QStringLiteral("2"), &Form1::mi02_Click},
-        {"mi03", QStringLiteral("3"), &Form1::mi03_Click},
-        {"mi04", QStringLiteral("4"), &Form1::mi04_Click},
-        {"mi05", QStringLiteral("5"), &Form1::mi05_Click},
-        {"mi06", QStringLiteral("6"), &Form1::mi06_Click},
-        {"mi07", QStringLiteral("7"), &Form1::mi07_Click},
-        {"mi08", QStringLiteral("8"), &Form1::mi08_Click},
-        {"mi09", QStringLiteral("9"), &Form1::mi09_Click},
-        {"mi00", QStringLiteral("c"), &Form1::mi00_Click},
+    const platform::MenuItem<Form1> popupItems[] = {
+        {"mi01", "1", &Form1::mi01_Click}, {"mi02", "2", &Form1::mi02_Click},
+        {"mi03", "3", &Form1::mi03_Click}, {"mi04", "4", &Form1::mi04_Click},
+        {"mi05", "5", &Form1::mi05_Click}, {"mi06", "6", &Form1::mi06_Click},
+        {"mi07", "7", &Form1::mi07_Click}, {"mi08", "8", &Form1::mi08_Click},
+        {"mi09", "9", &Form1::mi09_Click}, {"mi00", "c", &Form1::mi00_Click},
     };
-    for (const Item& item : popupItems) {
-        QAction* action = nyu->addAction(item.caption);
-        action->setObjectName(item.name);
-        connect(action, &QAction::triggered, this, item.handler);
-    }
+    nyu_ = new QMenu("入力", this);
+    nyu_->setObjectName("nyu");
+    platform::AddMenuItems(*nyu_, *this, popupItems);
 }
+
+// ---- Window and viewport
 
 void Form1::Form_Load() {
     LayoutViewport(false);
-    sheetDigits = {};
+    sheetDigits_ = {};
 }
 
 void Form1::Form_Resize() {
@@ -156,54 +146,56 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::LayoutViewport(bool clamp) {
-    int w = client_->width() - VScroll1->width();
-    int h = client_->height() - HScroll1->height();
+    int w = client_->width() - vScroll1_->width();
+    int h = client_->height() - hScroll1_->height();
     if (clamp) {
         w = std::max(w, 0);
         h = std::max(h, 0);
     }
-    Picture1->setGeometry(0, 0, w, h);
-    Picture2->move(0, 0);
-    HScroll1->setGeometry(0, Picture1->height(), Picture1->width(), kBarThickness);
-    VScroll1->setGeometry(Picture1->width(), 0, kBarThickness, Picture1->height());
+    picture1_->setGeometry(0, 0, w, h);
+    picture2_->move(0, 0);
+    hScroll1_->setGeometry(0, picture1_->height(), picture1_->width(), barThickness);
+    vScroll1_->setGeometry(picture1_->width(), 0, barThickness, picture1_->height());
     // The bars' values are 16-bit. A maximum below the minimum (the viewport is
     // the larger) keeps the minimum at 0 and leaves the bar at 0.
-    HScroll1->setRange(0, static_cast<std::int16_t>(kSheetWidth - Picture1->width()));
-    VScroll1->setRange(0, static_cast<std::int16_t>(kSheetHeight - Picture1->height()));
-    VScroll1->setVisible(kSheetHeight > Picture1->height());
-    HScroll1->setVisible(kSheetWidth > Picture1->width());
+    hScroll1_->setRange(0, static_cast<std::int16_t>(sheetWidth - picture1_->width()));
+    vScroll1_->setRange(0, static_cast<std::int16_t>(sheetHeight - picture1_->height()));
+    vScroll1_->setVisible(sheetHeight > picture1_->height());
+    hScroll1_->setVisible(sheetWidth > picture1_->width());
     // Keep the sheet where the bars say it is, so the two never disagree.
-    Picture2->move(-HScroll1->value(), -VScroll1->value());
+    picture2_->move(-hScroll1_->value(), -vScroll1_->value());
 }
 
 void Form1::HScroll1_Change(int value) {
-    Picture2->move(-value, Picture2->y());
+    picture2_->move(-value, picture2_->y());
 }
 
 void Form1::VScroll1_Change(int value) {
-    Picture2->move(Picture2->x(), -value);
+    picture2_->move(picture2_->x(), -value);
 }
+
+// ---- Digit entry
 
 void Form1::Picture2_MouseDown(Qt::MouseButton button, int x, int y) {
     if (button != Qt::RightButton) {
         return;
     }
-    clickX = x;
-    clickY = y;
-    nyu->popup(Picture2->mapToGlobal(QPoint(x, y)));
+    clickX_ = x;
+    clickY_ = y;
+    nyu_->popup(picture2_->mapToGlobal(QPoint(x, y)));
 }
 
 void Form1::PlaceDigitAtClick(int stripY, std::uint8_t value) {
-    if (!InsideGridColumns(clickX) || !InsideGridRows(clickY)) {
+    if (!InsideGridColumns(clickX_) || !InsideGridRows(clickY_)) {
         return;
     }
-    sheetCol = (clickX - 10) / kTilePitch;
-    sheetRow = (clickY - 10) / kTilePitch;
-    sheetCellX = kTilePitch * sheetCol + 10;
-    sheetCellY = kTilePitch * sheetRow + 10;
-    Picture2->BitBlt(Picture3, 0, stripY, kTileBlock, kTileBlock, sheetCellX, sheetCellY);
-    Picture2->Refresh();
-    sheetDigits[sheetRow][sheetCol] = value;
+    sheetCol_ = (clickX_ - 10) / tilePitch;
+    sheetRow_ = (clickY_ - 10) / tilePitch;
+    sheetCellX_ = tilePitch * sheetCol_ + 10;
+    sheetCellY_ = tilePitch * sheetRow_ + 10;
+    picture2_->BitBlt(picture3_, 0, stripY, tileBlock, tileBlock, sheetCellX_, sheetCellY_);
+    picture2_->Refresh();
+    sheetDigits_[sheetRow_][sheetCol_] = value;
 }
 
 void Form1::mi01_Click() {
@@ -238,43 +230,45 @@ void Form1::mi00_Click() {
 }
 
 void Form1::miCls_Click() {
-    setWindowTitle(kCaption);
-    Picture2->Cls();
-    sheetDigits = {};
+    setWindowTitle(caption);
+    picture2_->Cls();
+    sheetDigits_ = {};
 }
 
+// ---- Sheet file
+
 void Form1::RedrawSheet() {
-    for (int c = 0; c < kSheetCols; ++c) {
-        for (int r = 0; r < kSheetRows; ++r) {
-            const int x = kTilePitch * c + 10;
-            const int y = kTilePitch * r + 10;
-            const int d = sheetDigits[r][c];
+    for (int c = 0; c < sheetCols; ++c) {
+        for (int r = 0; r < sheetRows; ++r) {
+            const int x = tilePitch * c + 10;
+            const int y = tilePitch * r + 10;
+            const int d = sheetDigits_[r][c];
             if (d >= 1 && d <= 9) {
-                Picture2->BitBlt(Picture3, 0, kTilePitch * (d - 1), kTileBlock, kTileBlock, x, y);
+                picture2_->BitBlt(picture3_, 0, tilePitch * (d - 1), tileBlock, tileBlock, x, y);
             } else {
                 // The white inside of the blank tile.
-                Picture2->BitBlt(Picture3, 1, 9 * kTilePitch + 1, kTileBlock, kTileBlock, x + 1,
-                                 y + 1);
+                picture2_->BitBlt(picture3_, 1, 9 * tilePitch + 1, tileBlock, tileBlock, x + 1,
+                                  y + 1);
             }
         }
     }
 }
 
 void Form1::miSave_Click() {
-    const std::string text = WriteSheetFile(sheetDigits);
-    const QString path = dialogs_->SaveFileName(kSheetFilter);
+    const std::string text = WriteSheetFile(sheetDigits_);
+    const QString path = dialogs_->SaveFileName(sheetFileFilter);
     if (path.isEmpty()) {
         return;  // cancelled
     }
     if (!platform::SaveWholeFile(path, text)) {
-        dialogs_->Message(QStringLiteral("ファイルを保存できませんでした。\n") + path, kCaption);
+        dialogs_->Message("ファイルを保存できませんでした。\n" + path, caption);
         return;
     }
-    setWindowTitle(kCaption + " " + path);
+    setWindowTitle(caption + " " + path);
 }
 
 void Form1::miOpen_Click() {
-    const QString path = dialogs_->OpenFileName(kSheetFilter);
+    const QString path = dialogs_->OpenFileName(sheetFileFilter);
     if (path.isEmpty()) {
         return;  // cancelled
     }
@@ -283,33 +277,35 @@ void Form1::miOpen_Click() {
         read = ReadSheetFile(*text);
     }
     if (!read) {
-        dialogs_->Message(QStringLiteral("ファイルを開けませんでした。\n") + path, kCaption);
+        dialogs_->Message("ファイルを開けませんでした。\n" + path, caption);
         return;
     }
-    setWindowTitle(kCaption + " " + path);
-    Picture2->Cls();
-    sheetDigits = *read;
+    setWindowTitle(caption + " " + path);
+    picture2_->Cls();
+    sheetDigits_ = *read;
     RedrawSheet();
-    Picture2->Refresh();
+    picture2_->Refresh();
 }
+
+// ---- Printing
 
 void Form1::miPrint_Click() {
     const std::optional<QString> answer =
-        dialogs_->InputText(QStringLiteral("部数を入力してください。"), QStringLiteral("印刷部数"),
-                            QStringLiteral("1"));
+        dialogs_->InputText("部数を入力してください。", "印刷部数", "1");
     const std::int32_t copies = CopiesFromAnswer(answer.value_or(QString()).toStdString());
     if (copies < 1) {
         return;
     }
     const QString reason =
-        printer_->PrintImage(Picture2->Image(), copies, kPrintOffset, kPrintOffset);
+        printer_->PrintImage(picture2_->Image(), copies, printOffset, printOffset);
     if (!reason.isEmpty()) {
-        dialogs_->Message(QStringLiteral("印刷できませんでした。\n") + reason, kCaption);
+        dialogs_->Message("印刷できませんでした。\n" + reason, caption);
     }
 }
 
+// Ends the program.
 void Form1::miExit_Click() {
     QCoreApplication::quit();
 }
 
-}  // namespace print_sheet
+}  // namespace pressik

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <cstdint>
 #include <memory>
 
@@ -12,27 +11,33 @@
 #include "platform/Printer.h"
 #include "print_sheet/SheetFile.h"
 
-class QAction;
 class QMenu;
 class QScrollBar;
 
-namespace print_sheet {
+namespace pressik {
 
 class Form1 : public QMainWindow {
     Q_OBJECT
 
   public:
-    // Uses the desktop's dialogs and default printer unless others are given;
-    // those given must outlive the window.
+    // dialogs answers every dialog of the window and printer prints; without
+    // them the desktop's own dialogs and default printer are used. Those given
+    // must outlive the window.
     explicit Form1(platform::Dialogs* dialogs = nullptr, platform::Printer* printer = nullptr,
                    QWidget* parent = nullptr);
     ~Form1() override;
 
-    const SheetDigits& sheetDigitsTable() const { return sheetDigits; }
+    const SheetDigits& sheetDigits() const { return sheetDigits_; }
+    // The viewport, the sheet in it, and the two scroll bars.
+    QWidget& Picture1() { return *picture1_; }
+    platform::Picture& Picture2() { return *picture2_; }
+    QScrollBar& HScroll1() { return *hScroll1_; }
+    QScrollBar& VScroll1() { return *vScroll1_; }
 
-    // The handlers, public so that tests can run a command directly.
+    // Event handlers, public so that tests can run them directly.
     void Picture2_MouseDown(Qt::MouseButton button, int x, int y);
-    void PlaceDigitAtClick(int stripY, std::uint8_t value);
+    void HScroll1_Change(int value);
+    void VScroll1_Change(int value);
     // The items of the popup menu nyu: "1" to "9" and "c".
     void mi01_Click();
     void mi02_Click();
@@ -49,39 +54,42 @@ class Form1 : public QMainWindow {
     void miSave_Click();
     void miPrint_Click();
     void miExit_Click();
-    void HScroll1_Change(int value);
-    void VScroll1_Change(int value);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void BuildLayout();
+    void BuildMenus();
     void Form_Load();
     void Form_Resize();
+    // Places the viewport and the bars in the client area; clamp keeps the
+    // viewport from a negative size.
     void LayoutViewport(bool clamp);
+    // Copies the strip's block at stripY into the grid cell of the last right
+    // press and stores value for it; a press outside the grids is ignored.
+    void PlaceDigitAtClick(int stripY, std::uint8_t value);
     void RedrawSheet();
-    void BuildMenus();
 
+    SheetDigits sheetDigits_{};
     std::unique_ptr<platform::Dialogs> ownDialogs_;
     std::unique_ptr<platform::Printer> ownPrinter_;
     platform::Dialogs* dialogs_;
     platform::Printer* printer_;
+    std::int32_t clickX_ = 0;
+    std::int32_t clickY_ = 0;
+    std::int32_t sheetCol_ = 0;
+    std::int32_t sheetRow_ = 0;
+    std::int32_t sheetCellX_ = 0;
+    std::int32_t sheetCellY_ = 0;
 
-    QWidget* client_;
-    QWidget* Picture1;
-    platform::Picture* Picture2;
-    QImage Picture3;  // the digit strip, never shown
-    QScrollBar* HScroll1;
-    QScrollBar* VScroll1;
-    QMenu* nyu;
-
-    SheetDigits sheetDigits{};
-    std::int32_t clickX = 0;
-    std::int32_t clickY = 0;
-    std::int32_t sheetCol = 0;
-    std::int32_t sheetRow = 0;
-    std::int32_t sheetCellX = 0;
-    std::int32_t sheetCellY = 0;
+    QWidget* client_ = nullptr;
+    QWidget* picture1_ = nullptr;
+    platform::Picture* picture2_ = nullptr;
+    QImage picture3_;  // the digit strip, never shown
+    QScrollBar* hScroll1_ = nullptr;
+    QScrollBar* vScroll1_ = nullptr;
+    QMenu* nyu_ = nullptr;
 };
 
-}  // namespace print_sheet
+}  // namespace pressik

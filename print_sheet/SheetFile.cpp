@@ -2,11 +2,11 @@
 
 #include <vector>
 
-namespace print_sheet {
+namespace pressik {
 
 std::string WriteSheetFile(const SheetDigits& digits) {
     std::string text;
-    text.reserve(kSheetRows * 42);
+    text.reserve(sheetRows * 42);
     for (const auto& row : digits) {
         text += '"';
         for (const std::uint8_t value : row) {
@@ -84,8 +84,8 @@ class FieldReader {
 std::optional<SheetDigits> ReadSheetFile(std::string_view text) {
     FieldReader reader(text);
     std::vector<std::string> rows;
-    rows.reserve(kSheetRows);
-    for (int r = 0; r < kSheetRows; ++r) {
+    rows.reserve(sheetRows);
+    for (int r = 0; r < sheetRows; ++r) {
         auto field = reader.Next();
         if (!field) {
             return std::nullopt;
@@ -93,8 +93,8 @@ std::optional<SheetDigits> ReadSheetFile(std::string_view text) {
         rows.push_back(std::move(*field));
     }
     SheetDigits digits{};
-    for (int r = 0; r < kSheetRows; ++r) {
-        for (int c = 0; c < kSheetCols; ++c) {
+    for (int r = 0; r < sheetRows; ++r) {
+        for (int c = 0; c < sheetCols; ++c) {
             const std::size_t at = static_cast<std::size_t>(2 * c + 1);
             const char ch = at < rows[r].size() ? rows[r][at] : ' ';
             digits[r][c] = (ch >= '0' && ch <= '9') ? static_cast<std::uint8_t>(ch - '0') : 0;
@@ -103,4 +103,4 @@ std::optional<SheetDigits> ReadSheetFile(std::string_view text) {
     return digits;
 }
 
-}  // namespace print_sheet
+}  // namespace pressik

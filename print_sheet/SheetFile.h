@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-namespace print_sheet {
+namespace pressik {
 
-constexpr int kSheetRows = 29;
-constexpr int kSheetCols = 19;
+constexpr int sheetRows = 29;
+constexpr int sheetCols = 19;
 
 // sheetDigits: one byte per cell place, indexed [row][col]; 0 = empty.
-using SheetDigits = std::array<std::array<std::uint8_t, kSheetCols>, kSheetRows>;
+using SheetDigits = std::array<std::array<std::uint8_t, sheetCols>, sheetRows>;
 
 // The file text: 29 lines of a quote, " d" for each column, a quote, CR LF.
 std::string WriteSheetFile(const SheetDigits& digits);
@@ -26,4 +26,4 @@ std::string WriteSheetFile(const SheetDigits& digits);
 // as 0. Nothing when the text holds fewer than 29 fields.
 std::optional<SheetDigits> ReadSheetFile(std::string_view text);
 
-}  // namespace print_sheet
+}  // namespace pressik

@@ -1,13 +1,12 @@
-// pressik: fills in a printable sheet of six 9x9 grids and prints it.
+// pressik: the print sheet, window "Lumesta". Fills in a printable sheet of
+// six 9x9 grids and prints it.
 #include <QApplication>
-#include <QIcon>
 
 #include "print_sheet/Form1.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    print_sheet::Form1 window;
-    window.setWindowIcon(QIcon(":/pressik/pressik_icon.png"));
-    window.show();
+    pressik::Form1 form;
+    form.show();
     return app.exec();
 }

@@ -42,9 +42,16 @@ done
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 echo "Depends: $depends"
 
-# On a machine where the package is not installed and we are root (CI), also
-# install it with apt-get, start both programs, and remove it again.
-if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W kivaro-lumesta >/dev/null 2>&1; then
+# The install test changes the machine, so it runs only when asked for (CI=true
+# or NP_PACKAGE_INSTALL_TEST=1): as root, on a machine where the package is not
+# installed, install it with apt-get, start both programs, and remove it again.
+if [ "${CI:-}" != true ] && [ "${NP_PACKAGE_INSTALL_TEST:-}" != 1 ]; then
+  echo "package: install test not asked for (set NP_PACKAGE_INSTALL_TEST=1 to run it)"
+elif [ "$(id -u)" -ne 0 ]; then
+  echo "package: install test skipped, it needs root"
+elif dpkg-query -W kivaro-lumesta >/dev/null 2>&1; then
+  echo "package: install test skipped, kivaro-lumesta is installed already"
+else
   trap 'apt-get remove -y -qq kivaro-lumesta >/dev/null 2>&1 || true; rm -rf "$stage"' EXIT
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
   for program in marvik pressik; do

@@ -44,22 +44,9 @@ export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
   -DCMAKE_BUILD_TYPE=Debug
 run_ctest build-sanitize
 
-fuzz_targets=$(sed -n 's/^np_add_fuzz_target(\([a-z_0-9]*\).*/\1/p' "$root/fuzz/CMakeLists.txt")
-if [ -n "$fuzz_targets" ]; then
-  echo "== Fuzzing the file readers"
-  SOURCE="$root/fuzz" CXX=clang++ "$root/scripts/build.sh" build-fuzz
-  for target in $fuzz_targets; do
-    corpus=$(mktemp -d)
-    cp -r "$root/fuzz/corpus/$target/." "$corpus/" 2>/dev/null || true
-    "$root/build-fuzz/$target" -max_total_time="${FUZZ_SECONDS:-30}" -timeout=5 \
-      "$corpus" "$root/fuzz/corpus/$target" >"$root/build-fuzz/$target.log" 2>&1 || {
-      tail -n 40 "$root/build-fuzz/$target.log"
-      echo "fuzzing $target failed" >&2
-      exit 1
-    }
-    echo "$target: $(grep -c . "$root/build-fuzz/$target.log") log lines, no crash"
-    rm -rf "$corpus"
-  done
-fi
+# Each fuzz target is a test of the fuzz project, run for FUZZ_SECONDS seconds.
+echo "== Fuzzing the file readers"
+SOURCE="$root/fuzz" CXX=clang++ "$root/scripts/build.sh" build-fuzz
+run_ctest build-fuzz
 
 echo "tests: $passed passed, 0 failed"

@@ -1,18 +1,17 @@
 #include "solver_window/Form1.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
 #include <cmath>
 
 #include "board/Sprites.h"
+#include "platform/Menus.h"
 #include "platform/TextFiles.h"
 #include "puzzle_files/PuzzleFile.h"
 #include "singles/Singles.h"
@@ -32,6 +31,9 @@ using puzzle_files::ReadPuzzleFile;
 using puzzle_files::WritePuzzleFile;
 
 namespace {
+
+const QString caption = QStringLiteral("Kivaro");
+const platform::FileFilter puzzleFileFilter{"問題ファイル(*.kvr)", "*.kvr"};
 
 // The Japanese proportional Gothic of the layout; where it is missing (any
 // Linux desktop), IPA P Gothic stands in for it.
@@ -54,8 +56,6 @@ struct ButtonPlace {
     int x, y, w, h;
     double points;  // 0: the window's font
 };
-
-const platform::FileFilter puzzleFileFilter{"問題ファイル(*.kvr)", "*.kvr"};
 
 const ButtonPlace buttonPlaces[] = {
     {1, "問題入力", 0, 392, 232, 65, 25, 0},
@@ -96,19 +96,6 @@ const int countLabelPlaces[9][2] = {{18, 33},  {48, 33},  {80, 25},  {112, 25}, 
 
 }  // namespace
 
-int MouseButtonNumber(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton:
-            return 1;
-        case Qt::RightButton:
-            return 2;
-        case Qt::MiddleButton:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
 int PaletteIndexAt(int p) {
     // The palette's vertical unit is 15.0553713 / 15 pixels; the position in
     // that unit is rounded to the nearest whole unit (an exact half to the
@@ -128,10 +115,11 @@ Form1::Form1(platform::Dialogs* dialogs, QWidget* parent)
         dialogs_ = ownDialogs_.get();
     }
     setObjectName("Form1");
-    setWindowTitle("Kivaro");
+    setWindowTitle(caption);
     setWindowIcon(QIcon(":/marvik/marvik_icon.png"));
     setFont(GothicFont(defaultPoints));
     BuildLayout();
+    BuildMenus();
 }
 
 Form1::~Form1() = default;
@@ -143,13 +131,6 @@ void Form1::BuildLayout() {
     setCentralWidget(client);
     // The window takes exactly the menu bar and the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    auto* menF = menuBar()->addMenu("ファイル(&F)");
-    menF->setObjectName("menF");
-    menO_ = menF->addAction("開く(&O)...");
-    menO_->setObjectName("menO");
-    menS_ = menF->addAction("保存(&S)...");
-    menS_->setObjectName("menS");
 
     picture1_ = new platform::Picture(QSize(270, 270), client);
     picture1_->setObjectName("Picture1");
@@ -210,14 +191,8 @@ void Form1::BuildLayout() {
     line1_->setLineWidth(1);
     line1_->setGeometry(56, 336, 1, 105);
 
-    connect(picture1_, &platform::Picture::MouseDown, this,
-            [this](Qt::MouseButton button, int x, int y) {
-                Picture1_MouseDown(MouseButtonNumber(button), x, y);
-            });
-    connect(picture2_, &platform::Picture::MouseDown, this,
-            [this](Qt::MouseButton button, int x, int y) {
-                Picture2_MouseDown(MouseButtonNumber(button), x, y);
-            });
+    connect(picture1_, &platform::Picture::MouseDown, this, &Form1::Picture1_MouseDown);
+    connect(picture2_, &platform::Picture::MouseDown, this, &Form1::Picture2_MouseDown);
 
     const std::pair<int, void (Form1::*)()> handlers[] = {
         {1, &Form1::Command1_Click},   {2, &Form1::Command2_Click},   {3, &Form1::Command3_Click},
@@ -234,8 +209,14 @@ void Form1::BuildLayout() {
     for (const auto& [command, handler] : handlers) {
         connect(commands_[command], &QPushButton::clicked, this, handler);
     }
-    connect(menO_, &QAction::triggered, this, &Form1::menO_Click);
-    connect(menS_, &QAction::triggered, this, &Form1::menS_Click);
+}
+
+void Form1::BuildMenus() {
+    const platform::MenuItem<Form1> fileItems[] = {
+        {"menO", "開く(&O)...", &Form1::menO_Click},
+        {"menS", "保存(&S)...", &Form1::menS_Click},
+    };
+    platform::AddMenu(*this, "menF", "ファイル(&F)", fileItems);
 }
 
 // ---- BoardView
@@ -308,7 +289,7 @@ void Form1::Form_Activate() {
     PaintPalette();
 }
 
-void Form1::Picture2_MouseDown(int /*button*/, int /*x*/, int y) {
+void Form1::Picture2_MouseDown(Qt::MouseButton /*button*/, int /*x*/, int y) {
     board_.paletteIndex = PaletteIndexAt(y);
     board_.paletteSpriteX = 2;
     board_.paletteSpriteY = 30 * board_.paletteIndex + 2;
@@ -318,11 +299,11 @@ void Form1::Picture2_MouseDown(int /*button*/, int /*x*/, int y) {
 
 // ---- Cell entry
 
-void Form1::Picture1_MouseDown(int button, int x, int y) {
+void Form1::Picture1_MouseDown(Qt::MouseButton button, int x, int y) {
     Board& b = board_;
     if (b.inputMode == problemEntry || b.inputMode == answerEntry) {
         const bool problem = b.inputMode == problemEntry;
-        if (button == 1 || button == 2) {
+        if (button == Qt::LeftButton || button == Qt::RightButton) {
             b.currentCol = x / 30;
             b.currentRow = y / 30;
             b.currentCellX = 30 * b.currentCol + 2;
@@ -332,7 +313,7 @@ void Form1::Picture1_MouseDown(int button, int x, int y) {
         const int c = b.currentCol;
         // A filled cell is never overwritten, and before any palette choice
         // there is no digit to place.
-        if (button == 1 && b.cellFilled[r][c] == 0 && b.selectedDigit != 0) {
+        if (button == Qt::LeftButton && b.cellFilled[r][c] == 0 && b.selectedDigit != 0) {
             b.cellDigit[r][c] = b.selectedDigit;
             b.cellFilled[r][c] = 1;
             if (problem) {
@@ -354,7 +335,7 @@ void Form1::Picture1_MouseDown(int button, int x, int y) {
                 DrawCellSprite(b.paletteSpriteX, b.paletteSpriteY, b.currentCellX, b.currentCellY);
                 CheckSolved();
             }
-        } else if (button == 2 && (problem || b.cellGiven[r][c] == 0)) {
+        } else if (button == Qt::RightButton && (problem || b.cellGiven[r][c] == 0)) {
             labels_[1]->clear();
             DrawCellSprite(blankSprite.x, blankSprite.y, b.currentCellX, b.currentCellY);
             b.ClearCandidates();
@@ -458,7 +439,7 @@ void Form1::menS_Click() {
     puzzle.cellFilled = board_.cellFilled;
     puzzle.cellGiven = board_.cellGiven;
     if (!platform::SaveWholeFile(path, WritePuzzleFile(puzzle))) {
-        dialogs_->Message("ファイルを保存できませんでした。\n" + path, "Kivaro");
+        dialogs_->Message("ファイルを保存できませんでした。\n" + path, caption);
     }
 }
 
@@ -475,7 +456,7 @@ void Form1::menO_Click() {
         puzzle = ReadPuzzleFile(*text);
     }
     if (!puzzle) {
-        dialogs_->Message("ファイルを開けませんでした。\n" + path, "Kivaro");
+        dialogs_->Message("ファイルを開けませんでした。\n" + path, caption);
         return;
     }
     board_.ClearBoard();

@@ -16,7 +16,6 @@ class QLabel;
 class QPushButton;
 class QGroupBox;
 class QFrame;
-class QAction;
 
 namespace marvik {
 
@@ -25,7 +24,7 @@ class Form1 : public QMainWindow, public BoardView {
 
   public:
     // dialogs answers every dialog of the window; without it the desktop's
-    // own dialogs are used.
+    // own dialogs are used. The one given must outlive the window.
     explicit Form1(platform::Dialogs* dialogs = nullptr, QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -51,10 +50,10 @@ class Form1 : public QMainWindow, public BoardView {
     void HighlightPaletteDigit(int index);
     void ClearBoardPicture();
 
-    // Event handlers.
+    // Event handlers, public so that tests can run them directly.
     void Form_Activate();
-    void Picture1_MouseDown(int button, int x, int y);
-    void Picture2_MouseDown(int button, int x, int y);
+    void Picture1_MouseDown(Qt::MouseButton button, int x, int y);
+    void Picture2_MouseDown(Qt::MouseButton button, int x, int y);
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -92,6 +91,7 @@ class Form1 : public QMainWindow, public BoardView {
 
   private:
     void BuildLayout();
+    void BuildMenus();
     void CheckSolved();
     // Draws every digit in column-major order: givens red, others black.
     void RedrawDigits();
@@ -112,13 +112,7 @@ class Form1 : public QMainWindow, public BoardView {
     QGroupBox* frame1_ = nullptr;
     QGroupBox* frame2_ = nullptr;
     QFrame* line1_ = nullptr;
-    QAction* menO_ = nullptr;
-    QAction* menS_ = nullptr;
 };
-
-// Mouse buttons by their numbers on the board and the palette: 1 left,
-// 2 right, 4 middle, 0 any other.
-int MouseButtonNumber(Qt::MouseButton button);
 
 // The palette row 0 to 8 for a press at pixel row p of the palette strip,
 // whose vertical unit is 1.0036914 pixels.

@@ -1,4 +1,5 @@
-// marvik: the solving helper, window "Kivaro".
+// marvik: the solving helper, window "Kivaro". Enter a puzzle, answer it, and
+// let the technique buttons rule candidates out.
 #include <QApplication>
 
 #include "solver_window/Form1.h"

@@ -8,18 +8,18 @@
 
 namespace {
 
-constexpr int kBlack = 1;
-constexpr int kWhite = 0;
+constexpr int black = 1;
+constexpr int white = 0;
 
 QImage WhiteMonoImage(int w, int h) {
     QImage image(w, h, QImage::Format_Mono);
     image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-    image.fill(kWhite);
+    image.fill(white);
     return image;
 }
 
 void Set(QImage& image, int x, int y) {
-    image.setPixel(x, y, kBlack);
+    image.setPixel(x, y, black);
 }
 
 // One grid: ten vertical and ten horizontal lines 28 pixels apart from the
@@ -39,7 +39,7 @@ void DrawGrid(QImage& sheet, int ox, int oy) {
 }
 
 // 7 x 11 glyphs of the digits 1 to 9, drawn at tile-relative (10, 9).
-constexpr std::array<std::array<const char*, 11>, 9> kGlyphs = {{
+constexpr std::array<std::array<const char*, 11>, 9> glyphs = {{
     {"...#...", "..##...", ".#.#...", "...#...", "...#...", "...#...", "...#...", "...#...",
      "...#...", "...#...", ".#####."},
     {".#####.", "#.....#", "......#", "......#", ".....#.", "....#..", "...#...", "..#....",
@@ -84,7 +84,7 @@ QImage DigitStrip() {
     for (int d = 0; d < 9; ++d) {
         for (int gy = 0; gy < 11; ++gy) {
             for (int gx = 0; gx < 7; ++gx) {
-                if (kGlyphs[d][gy][gx] == '#') {
+                if (glyphs[d][gy][gx] == '#') {
                     Set(strip, 10 + gx, 28 * d + 9 + gy);
                 }
             }

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
-constexpr int kRenderDpi = 150;
+constexpr double mmPerInch = 25.4;
+constexpr int renderDpi = 150;
 
 QString RunTool(const QString& program, const QStringList& arguments) {
     QProcess process;
@@ -39,7 +39,7 @@ QStringList PdfFiles(const QDir& dir) {
 
 // Page pixels to millimetres at the render resolution.
 double Mm(double pixels) {
-    return pixels * kMmPerInch / kRenderDpi;
+    return pixels * mmPerInch / renderDpi;
 }
 
 bool Dark(const QImage& page, int x, int y) {
@@ -49,7 +49,7 @@ bool Dark(const QImage& page, int x, int y) {
 // Dark pixels in the glyph box of a cell place, given where the picture's
 // top-left corner lies on the page in page pixels.
 int GlyphPixels(const QImage& page, QPointF pictureOrigin, int row, int col) {
-    const double scale = double(kRenderDpi) / 96.0;
+    const double scale = double(renderDpi) / 96.0;
     const QRectF box((28 * col + 10 + 10) * scale, (28 * row + 10 + 9) * scale, 7 * scale,
                      11 * scale);
     int count = 0;
@@ -76,7 +76,7 @@ TEST(RealPrint, TwoCopiesBecomeTwoOnePageJobsWithTheSheetInPlace) {
     }
 
     platform::ScriptedDialogs dialogs;
-    print_sheet::Form1 window(&dialogs);  // the real default printer
+    pressik::Form1 window(&dialogs);  // the real default printer
     window.show();
     // Digits in row 4, column 13 and in row 0, column 0, then scroll away.
     const std::pair<QPoint, const char*> entries[] = {{{28 * 13 + 15, 28 * 4 + 15}, "mi05"},
@@ -86,7 +86,7 @@ TEST(RealPrint, TwoCopiesBecomeTwoOnePageJobsWithTheSheetInPlace) {
         window.findChild<QAction*>(item)->trigger();
         window.findChild<QMenu*>("nyu")->close();
     }
-    window.findChild<QScrollBar*>("VScroll1")->setValue(300);
+    window.VScroll1().setValue(300);
     dialogs.inputAnswers.push_back(QStringLiteral("2"));
     window.miPrint_Click();
     ASSERT_EQ(dialogs.shown.size(), 1u) << dialogs.shown.back().text.toStdString();
@@ -109,7 +109,7 @@ TEST(RealPrint, TwoCopiesBecomeTwoOnePageJobsWithTheSheetInPlace) {
 
         const QString prefix = renders.filePath(QFileInfo(pdf).completeBaseName());
         RunTool("pdftoppm",
-                {"-r", QString::number(kRenderDpi), "-gray", "-singlefile", file, prefix});
+                {"-r", QString::number(renderDpi), "-gray", "-singlefile", file, prefix});
         const QImage page(prefix + ".pgm");
         ASSERT_FALSE(page.isNull());
 
@@ -124,15 +124,15 @@ TEST(RealPrint, TwoCopiesBecomeTwoOnePageJobsWithTheSheetInPlace) {
         ASSERT_FALSE(dark.isEmpty());
         // The outermost grid lines lie at picture pixels 9 and 542 across and
         // 9 and 822 down; the picture's corner and size follow from them.
-        const double pxPerSheetPx = double(kRenderDpi) / 96.0;
+        const double pxPerSheetPx = double(renderDpi) / 96.0;
         const QPointF origin(dark.left() - 9 * pxPerSheetPx, dark.top() - 9 * pxPerSheetPx);
         const double width = (dark.right() + 1 - dark.left()) * 552.0 / 534.0;
         const double height = (dark.bottom() + 1 - dark.top()) * 832.0 / 814.0;
-        const double offsetMm = 860.0 / 1440.0 * kMmPerInch;
+        const double offsetMm = 860.0 / 1440.0 * mmPerInch;
         EXPECT_NEAR(Mm(origin.x()), offsetMm, 0.5);
         EXPECT_NEAR(Mm(origin.y()), offsetMm, 0.5);
-        EXPECT_NEAR(Mm(width), 552 / 96.0 * kMmPerInch, 0.5);
-        EXPECT_NEAR(Mm(height), 832 / 96.0 * kMmPerInch, 0.5);
+        EXPECT_NEAR(Mm(width), 552 / 96.0 * mmPerInch, 0.5);
+        EXPECT_NEAR(Mm(height), 832 / 96.0 * mmPerInch, 0.5);
         std::printf("%s: picture at %.2f, %.2f mm, %.2f x %.2f mm\n", pdf.toLocal8Bit().constData(),
                     Mm(origin.x()), Mm(origin.y()), Mm(width), Mm(height));
 
@@ -167,7 +167,7 @@ TEST(RealPrint, AQueueThatRefusesJobsIsReportedAndNothingIsPrinted) {
     } acceptAgain{queue};
 
     platform::ScriptedDialogs dialogs;
-    print_sheet::Form1 window(&dialogs);
+    pressik::Form1 window(&dialogs);
     dialogs.inputAnswers.push_back(QStringLiteral("2"));
     window.miPrint_Click();
     ASSERT_EQ(dialogs.shown.size(), 2u);

@@ -14,7 +14,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "tests/support/WriteFaults.h"
 
-namespace print_sheet {
+namespace pressik {
 namespace {
 
 // Counts the print jobs it is asked for and keeps what it was given.
@@ -72,9 +72,6 @@ class Form1Test : public ::testing::Test {
   protected:
     Form1Test() : window(&dialogs, &printer) {}
 
-    platform::Picture* Sheet() { return window.findChild<platform::Picture*>("Picture2"); }
-    QWidget* Viewport() { return window.findChild<QWidget*>("Picture1"); }
-    QScrollBar* Bar(const char* name) { return window.findChild<QScrollBar*>(name); }
     QMenu* Popup() { return window.findChild<QMenu*>("nyu"); }
     QAction* Action(const char* name) { return window.findChild<QAction*>(name); }
 
@@ -88,13 +85,13 @@ class Form1Test : public ::testing::Test {
 
     // A real right press on the sheet, then the popup item `item`.
     void Choose(int x, int y, const char* item) {
-        QTest::mouseClick(Sheet(), Qt::RightButton, {}, QPoint(x, y));
+        QTest::mouseClick(&window.Picture2(), Qt::RightButton, {}, QPoint(x, y));
         ASSERT_TRUE(Popup()->isVisible());
         Action(item)->trigger();
         Popup()->close();
     }
 
-    bool TableIsEmpty() { return window.sheetDigitsTable() == SheetDigits{}; }
+    bool TableIsEmpty() { return window.sheetDigits() == SheetDigits{}; }
 
     platform::ScriptedDialogs dialogs;
     FakePrinter printer;
@@ -105,9 +102,14 @@ TEST_F(Form1Test, StartsWithItsCaptionClientAreaAndMenus) {
     window.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(window.windowTitle(), "Lumesta");
+    EXPECT_FALSE(window.windowIcon().isNull());
     EXPECT_EQ(window.centralWidget()->size(), QSize(322, 295));
+    EXPECT_EQ(window.findChild<QWidget*>("Picture1"), &window.Picture1());
+    EXPECT_EQ(window.findChild<platform::Picture*>("Picture2"), &window.Picture2());
+    EXPECT_EQ(window.findChild<QScrollBar*>("HScroll1"), &window.HScroll1());
+    EXPECT_EQ(window.findChild<QScrollBar*>("VScroll1"), &window.VScroll1());
     EXPECT_TRUE(TableIsEmpty());
-    EXPECT_EQ(Sheet()->Image(), EmptySheet());
+    EXPECT_EQ(window.Picture2().Image(), EmptySheet());
 
     QStringList bar;
     for (QAction* a : window.menuBar()->actions()) {
@@ -148,30 +150,30 @@ TEST_F(Form1Test, OnlyPressesStrictlyInsideAGridPlaceADigit) {
         Choose(c.x, c.y, "mi07");
         if (c.row < 0) {
             EXPECT_TRUE(TableIsEmpty());
-            EXPECT_EQ(Sheet()->Image(), EmptySheet());
+            EXPECT_EQ(window.Picture2().Image(), EmptySheet());
         } else {
             SheetDigits expected{};
             expected[c.row][c.col] = 7;
-            EXPECT_EQ(window.sheetDigitsTable(), expected);
-            EXPECT_EQ(Sheet()->Image(), SheetWith({{c.row, c.col, 7}}));
+            EXPECT_EQ(window.sheetDigits(), expected);
+            EXPECT_EQ(window.Picture2().Image(), SheetWith({{c.row, c.col, 7}}));
         }
     }
 }
 
 TEST_F(Form1Test, RightPressOpensThePopupAtTheMouseAndALeftPressDoesNothing) {
     ShowWithClientArea(600, 900);
-    QTest::mouseClick(Sheet(), Qt::RightButton, {}, QPoint(100, 150));
+    QTest::mouseClick(&window.Picture2(), Qt::RightButton, {}, QPoint(100, 150));
     ASSERT_TRUE(Popup()->isVisible());
-    EXPECT_EQ(Popup()->pos(), Sheet()->mapToGlobal(QPoint(100, 150)));
+    EXPECT_EQ(Popup()->pos(), window.Picture2().mapToGlobal(QPoint(100, 150)));
     Popup()->close();
 
     // A left press neither opens the menu nor moves the remembered press.
-    QTest::mouseClick(Sheet(), Qt::LeftButton, {}, QPoint(400, 400));
+    QTest::mouseClick(&window.Picture2(), Qt::LeftButton, {}, QPoint(400, 400));
     EXPECT_FALSE(Popup()->isVisible());
     Action("mi04")->trigger();
     SheetDigits expected{};
     expected[5][3] = 4;
-    EXPECT_EQ(window.sheetDigitsTable(), expected);
+    EXPECT_EQ(window.sheetDigits(), expected);
 }
 
 TEST_F(Form1Test, EveryPopupItemCopiesItsOwnTileAndStoresItsValue) {
@@ -204,8 +206,8 @@ TEST_F(Form1Test, EveryPopupItemCopiesItsOwnTileAndStoresItsValue) {
                 (window.*c.handler)();
             }
             Popup()->close();
-            EXPECT_EQ(window.sheetDigitsTable()[row][col], c.value);
-            EXPECT_EQ(CellOf(Sheet()->Image(), row, col), tile);
+            EXPECT_EQ(window.sheetDigits()[row][col], c.value);
+            EXPECT_EQ(CellOf(window.Picture2().Image(), row, col), tile);
         }
     }
 }
@@ -215,16 +217,16 @@ TEST_F(Form1Test, ChoicesReplaceWhateverTheCellHeld) {
     const int x = 300, y = 580;  // row 20, column 10
     Choose(x, y, "mi00");        // "c" on an empty cell: the blank tile, still 0
     EXPECT_TRUE(TableIsEmpty());
-    EXPECT_EQ(CellOf(Sheet()->Image(), 20, 10), Tile(0));
+    EXPECT_EQ(CellOf(window.Picture2().Image(), 20, 10), Tile(0));
 
     Choose(x, y, "mi03");
     Choose(x, y, "mi05");  // 5 over 3 shows only 5
-    EXPECT_EQ(window.sheetDigitsTable()[20][10], 5);
-    EXPECT_EQ(Sheet()->Image(), SheetWith({{20, 10, 5}}));
+    EXPECT_EQ(window.sheetDigits()[20][10], 5);
+    EXPECT_EQ(window.Picture2().Image(), SheetWith({{20, 10, 5}}));
 
     Choose(x, y, "mi00");
     EXPECT_TRUE(TableIsEmpty());
-    EXPECT_EQ(CellOf(Sheet()->Image(), 20, 10), Tile(0));
+    EXPECT_EQ(CellOf(window.Picture2().Image(), 20, 10), Tile(0));
 }
 
 TEST_F(Form1Test, ClearResetsCaptionPictureAndTable) {
@@ -243,7 +245,7 @@ TEST_F(Form1Test, ClearResetsCaptionPictureAndTable) {
     Action("miCls")->trigger();
     EXPECT_EQ(window.windowTitle(), "Lumesta");
     EXPECT_TRUE(TableIsEmpty());
-    EXPECT_EQ(Sheet()->Image(), EmptySheet());
+    EXPECT_EQ(window.Picture2().Image(), EmptySheet());
 }
 
 TEST_F(Form1Test, LayoutFollowsTheClientArea) {
@@ -264,44 +266,44 @@ TEST_F(Form1Test, LayoutFollowsTheClientArea) {
         ShowWithClientArea(c.w, c.h);
         const int w = std::max(c.w - 17, 0);
         const int h = std::max(c.h - 17, 0);
-        EXPECT_EQ(Viewport()->geometry(), QRect(0, 0, w, h));
-        EXPECT_EQ(Bar("HScroll1")->geometry(), QRect(0, h, w, 17));
-        EXPECT_EQ(Bar("VScroll1")->geometry(), QRect(w, 0, 17, h));
-        EXPECT_EQ(Bar("HScroll1")->isVisible(), c.hBar);
-        EXPECT_EQ(Bar("VScroll1")->isVisible(), c.vBar);
+        EXPECT_EQ(window.Picture1().geometry(), QRect(0, 0, w, h));
+        EXPECT_EQ(window.HScroll1().geometry(), QRect(0, h, w, 17));
+        EXPECT_EQ(window.VScroll1().geometry(), QRect(w, 0, 17, h));
+        EXPECT_EQ(window.HScroll1().isVisible(), c.hBar);
+        EXPECT_EQ(window.VScroll1().isVisible(), c.vBar);
         if (c.hBar) {
-            EXPECT_EQ(Bar("HScroll1")->maximum(), c.hMax);
+            EXPECT_EQ(window.HScroll1().maximum(), c.hMax);
         }
         if (c.vBar) {
-            EXPECT_EQ(Bar("VScroll1")->maximum(), c.vMax);
+            EXPECT_EQ(window.VScroll1().maximum(), c.vMax);
         }
-        EXPECT_EQ(Sheet()->size(), QSize(552, 832));
+        EXPECT_EQ(window.Picture2().size(), QSize(552, 832));
     }
 }
 
 TEST_F(Form1Test, BarsMoveTheSheetByTheirValue) {
     ShowWithClientArea(322, 295);
-    QScrollBar* h = Bar("HScroll1");
-    QScrollBar* v = Bar("VScroll1");
+    QScrollBar* h = &window.HScroll1();
+    QScrollBar* v = &window.VScroll1();
     EXPECT_EQ(h->minimum(), 0);
     EXPECT_EQ(h->singleStep(), 10);
     EXPECT_EQ(v->pageStep(), 280);
 
     h->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // arrow click
     v->triggerAction(QAbstractSlider::SliderPageStepAdd);    // track click
-    EXPECT_EQ(Sheet()->pos(), QPoint(-10, -280));
+    EXPECT_EQ(window.Picture2().pos(), QPoint(-10, -280));
 
     // A dragged thumb moves the sheet only when it is let go.
     v->setSliderDown(true);
     v->setSliderPosition(400);
-    EXPECT_EQ(Sheet()->pos(), QPoint(-10, -280));
+    EXPECT_EQ(window.Picture2().pos(), QPoint(-10, -280));
     v->setSliderDown(false);
-    EXPECT_EQ(Sheet()->pos(), QPoint(-10, -400));
+    EXPECT_EQ(window.Picture2().pos(), QPoint(-10, -400));
 
     // A larger window shrinks the ranges; sheet and bars stay in step.
     ShowWithClientArea(322, 700);
     EXPECT_EQ(v->maximum(), 832 - 683);
-    EXPECT_EQ(Sheet()->pos(), QPoint(-h->value(), -v->value()));
+    EXPECT_EQ(window.Picture2().pos(), QPoint(-h->value(), -v->value()));
     EXPECT_EQ(v->value(), 149);
 }
 
@@ -333,7 +335,7 @@ TEST_F(Form1Test, PrintsTheWholeSheetAsDrawnWhateverIsScrolledIntoView) {
     window.Picture2_MouseDown(Qt::RightButton, 500, 800);
     Action("mi08")->trigger();
     Popup()->close();
-    Bar("VScroll1")->setValue(554);
+    window.VScroll1().setValue(554);
     dialogs.inputAnswers = {"1"};
     window.miPrint_Click();
     ASSERT_EQ(printer.calls, 1);
@@ -395,11 +397,11 @@ TEST_F(SheetFileCommands, SaveWritesTheTableAndOpenRedrawsIt) {
     dialogs.fileAnswers = {path};
     window.miOpen_Click();
     EXPECT_EQ(window.windowTitle(), "Lumesta " + path);
-    EXPECT_EQ(window.sheetDigitsTable()[0][0], 1);
-    EXPECT_EQ(window.sheetDigitsTable()[28][18], 9);
-    EXPECT_EQ(window.sheetDigitsTable()[10][10], 0);
+    EXPECT_EQ(window.sheetDigits()[0][0], 1);
+    EXPECT_EQ(window.sheetDigits()[28][18], 9);
+    EXPECT_EQ(window.sheetDigits()[10][10], 0);
     // Empty places get the blank tile's white inside, which leaves the grid lines.
-    EXPECT_EQ(Sheet()->Image(), SheetWith({{0, 0, 1}, {28, 18, 9}}));
+    EXPECT_EQ(window.Picture2().Image(), SheetWith({{0, 0, 1}, {28, 18, 9}}));
     EXPECT_EQ(Messages(), "");
 }
 
@@ -412,8 +414,8 @@ TEST_F(SheetFileCommands, AGapDigitFromAFileIsDrawnAndSavedAgain) {
     Write(in, text);
     dialogs.fileAnswers = {in};
     window.miOpen_Click();
-    EXPECT_EQ(window.sheetDigitsTable()[9][4], 6);
-    EXPECT_EQ(CellOf(Sheet()->Image(), 9, 4), Tile(6));
+    EXPECT_EQ(window.sheetDigits()[9][4], 6);
+    EXPECT_EQ(CellOf(window.Picture2().Image(), 9, 4), Tile(6));
 
     const QString out = dir.filePath("again.lmp");
     dialogs.fileAnswers = {out};
@@ -424,8 +426,8 @@ TEST_F(SheetFileCommands, AGapDigitFromAFileIsDrawnAndSavedAgain) {
 TEST_F(SheetFileCommands, AFailedOpenChangesNothingAndSaysSo) {
     ShowWithClientArea(600, 900);
     Choose(20, 20, "mi03");
-    const QImage before = Sheet()->Image();
-    const SheetDigits table = window.sheetDigitsTable();
+    const QImage before = window.Picture2().Image();
+    const SheetDigits table = window.sheetDigits();
 
     const QString shortFile = dir.filePath("short.lmp");
     Write(shortFile, QByteArray().fill('x', 0).append(QByteArray("\" 1\"\r\n").repeated(28)));
@@ -437,8 +439,8 @@ TEST_F(SheetFileCommands, AFailedOpenChangesNothingAndSaysSo) {
         window.miOpen_Click();
         EXPECT_EQ(Messages(), "Lumesta: ファイルを開けませんでした。\n" + path + ";");
         EXPECT_EQ(window.windowTitle(), "Lumesta");
-        EXPECT_EQ(window.sheetDigitsTable(), table);
-        EXPECT_EQ(Sheet()->Image(), before);
+        EXPECT_EQ(window.sheetDigits(), table);
+        EXPECT_EQ(window.Picture2().Image(), before);
     }
 
     // A cancelled dialog: nothing at all.
@@ -447,7 +449,7 @@ TEST_F(SheetFileCommands, AFailedOpenChangesNothingAndSaysSo) {
     window.miSave_Click();
     EXPECT_EQ(Messages(), "");
     EXPECT_EQ(window.windowTitle(), "Lumesta");
-    EXPECT_EQ(window.sheetDigitsTable(), table);
+    EXPECT_EQ(window.sheetDigits(), table);
 }
 
 TEST_F(SheetFileCommands, AFailedSaveKeepsTheCaptionAndSaysSo) {
@@ -495,4 +497,4 @@ TEST_F(SheetFileCommands, ASaveWhoseWritesFailKeepsTheOldFileAndSaysSo) {
 }
 
 }  // namespace
-}  // namespace print_sheet
+}  // namespace pressik

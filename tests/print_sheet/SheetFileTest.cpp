@@ -6,15 +6,15 @@
 #include <tuple>
 #include <vector>
 
-namespace print_sheet {
+namespace pressik {
 namespace {
 
-const std::string kEmptyLine = "\" 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\"";
+const std::string emptyLine = "\" 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\"";
 
-// count lines, each kEmptyLine unless replaced, joined with eol.
+// count lines, each emptyLine unless replaced, joined with eol.
 std::string File(int count, const std::vector<std::pair<int, std::string>>& replaced = {},
                  const std::string& eol = "\r\n") {
-    std::vector<std::string> lines(count, kEmptyLine);
+    std::vector<std::string> lines(count, emptyLine);
     for (const auto& [index, text] : replaced) {
         lines[index] = text;
     }
@@ -101,8 +101,8 @@ TEST(SheetFile, FewerThan29FieldsReadsNothing) {
     // A quote left open runs on to the next quote: two lines make one field.
     EXPECT_FALSE(ReadSheetFile("\" 1 2\r\n" + File(28)).has_value());
     // 28 lines and a comma make 29 fields: the last one is empty.
-    EXPECT_TRUE(ReadSheetFile(File(27) + kEmptyLine + ",\r\n").has_value());
+    EXPECT_TRUE(ReadSheetFile(File(27) + emptyLine + ",\r\n").has_value());
 }
 
 }  // namespace
-}  // namespace print_sheet
+}  // namespace pressik

@@ -3,7 +3,17 @@
 
 #include <QImage>
 
+// The images are compiled into the window library as resources.
+static void InitPressikResources() {
+    Q_INIT_RESOURCE(pressik);
+}
+
 namespace {
+
+QImage Load(const char* name) {
+    InitPressikResources();
+    return QImage(QString(":/pressik/") + name);
+}
 
 bool IsBlack(const QImage& image, int x, int y) {
     return qGray(image.pixel(x, y)) < 128;
@@ -22,7 +32,7 @@ bool OnLine(int offset) {
 }
 
 TEST(SheetImages, EmptySheetHasSixGridsWithTheirLinesAndNothingElse) {
-    const QImage sheet(":/pressik/sheet.png");
+    const QImage sheet = Load("sheet.png");
     ASSERT_EQ(sheet.size(), QSize(552, 832));
     EXPECT_EQ(sheet.depth(), 1);
     int wrong = 0;
@@ -48,7 +58,7 @@ TEST(SheetImages, EmptySheetHasSixGridsWithTheirLinesAndNothingElse) {
 }
 
 TEST(SheetImages, DigitStripHasTenFramedTilesWithGlyphsInTheirBox) {
-    const QImage strip(":/pressik/digit_strip.png");
+    const QImage strip = Load("digit_strip.png");
     ASSERT_EQ(strip.size(), QSize(29, 281));
     EXPECT_EQ(strip.depth(), 1);
     for (int k = 0; k < 10; ++k) {

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "WindowFixture.h"
+#include "board/Geometry.h"
 #include "board/Sprites.h"
 #include "tests/support/BoardFixture.h"
 
@@ -118,6 +119,26 @@ TEST_F(CellEntry, DuplicatesBeyondTheNewCellBlockPlacements) {
     EXPECT_EQ(board().cellFilled[8][8], 0);
     Place(1, 8, 8);
     EXPECT_EQ(board().cellDigit[8][8], 1);
+}
+
+// Every box is checked, not only the new cell's: a 7 twice in any box blocks
+// a 7 in a cell of another band and stack, and only a 7.
+TEST_F(CellEntry, ADigitTwiceInAnyBoxBlocksItElsewhere) {
+    for (const Box box : boxesInReadingOrder) {
+        SCOPED_TRACE(::testing::Message() << "box at " << int(box.R0) << "," << int(box.C0));
+        board() = Board{};
+        for (const int k : {0, 1}) {
+            board().cellDigit[box.R0 + k][box.C0 + k] = 7;
+            board().cellFilled[box.R0 + k][box.C0 + k] = 1;
+        }
+        board().inputMode = answerEntry;
+        const int row = (box.R0 + 3) % 9 + 2;
+        const int col = (box.C0 + 3) % 9 + 2;
+        Place(7, row, col);
+        EXPECT_EQ(board().cellFilled[row][col], 0);
+        Place(1, row, col);
+        EXPECT_EQ(board().cellDigit[row][col], 1);
+    }
 }
 
 // With the rest of its row and column filled, digit 0 would pass the
