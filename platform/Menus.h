@@ -10,12 +10,15 @@ namespace platform {
 
 // One menu item of Window: the action's object name, its caption with the
 // mnemonic, and the handler that the item runs. An item without a handler is
-// a separator.
+// a separator. shortcuts lists key sequences in portable text separated by
+// "; " (e.g. "Ctrl+Shift+Z; Ctrl+Y"); a checkable item toggles a check mark.
 template <class Window>
 struct MenuItem {
     const char* name;
     const char* caption;
     void (Window::*handler)();
+    const char* shortcuts = nullptr;
+    bool checkable = false;
 };
 
 // Adds the items in order to menu (a QMenu or the QMenuBar) and connects each
@@ -29,6 +32,10 @@ void AddMenuItems(Menu& menu, Window& window, const MenuItem<Window> (&items)[N]
         }
         QAction* action = menu.addAction(QString::fromUtf8(item.caption));
         action->setObjectName(item.name);
+        if (item.shortcuts != nullptr) {
+            action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(item.shortcuts)));
+        }
+        action->setCheckable(item.checkable);
         QObject::connect(action, &QAction::triggered, &window, item.handler);
     }
 }
