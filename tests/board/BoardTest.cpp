@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <utility>
+#include <vector>
 
+#include "board/BoardView.h"
 #include "board/Candidates.h"
+#include "board/Sprites.h"
 #include "tests/support/BoardFixture.h"
 
 namespace marvik {
@@ -174,6 +178,49 @@ TEST(ClearBoard, EmptiesTablesAndKeepsModePaletteAndSnapshot) {
     EXPECT_EQ(board.currentRow, 4);
     EXPECT_EQ(board.snapshotDigit[1][1], 9);
     EXPECT_EQ(board.snapshotInputMode, 2);
+}
+
+// The tool buttons are Command5 to Command29 without the quit button
+// Command27, ascending; the fill and technique buttons are the same without
+// the four mark buttons Command5 to Command8.
+TEST(ButtonGroups, ToolButtonsAndFillAndTechniqueButtons) {
+    std::vector<int> tools;
+    for (int command = 5; command <= 29; ++command) {
+        if (command != 27) {
+            tools.push_back(command);
+        }
+    }
+    EXPECT_EQ(std::vector<int>(toolButtons.begin(), toolButtons.end()), tools);
+    EXPECT_EQ(std::vector<int>(fillAndTechniqueButtons.begin(), fillAndTechniqueButtons.end()),
+              std::vector<int>(tools.begin() + 4, tools.end()));
+}
+
+// Every sprite is a 24x24 block of the 90x300 sprite sheet that overlaps no
+// other. The digits run down their column from the top, one 30-pixel cell
+// each, black and red side by side; the marks share a third column.
+TEST(Sprites, EverySpriteHasItsOwnBlockAndTheDigitsRunDownInOrder) {
+    std::vector<PixelPoint> sprites = {blankSprite, circleMark, horizontalBarMark, verticalBarMark,
+                                       squareMark};
+    for (int d = 1; d <= 9; ++d) {
+        sprites.push_back(blackDigitSprite(d));
+        sprites.push_back(redDigitSprite(d));
+        EXPECT_EQ(blackDigitSprite(d).y, d == 1 ? 2 : blackDigitSprite(d - 1).y + 30) << d;
+        EXPECT_EQ(blackDigitSprite(d).x, blackDigitSprite(1).x) << d;
+        EXPECT_EQ(redDigitSprite(d).y, blackDigitSprite(d).y) << d;
+        EXPECT_EQ(redDigitSprite(d).x, redDigitSprite(1).x) << d;
+    }
+    for (const PixelPoint mark : {horizontalBarMark, verticalBarMark, squareMark}) {
+        EXPECT_EQ(mark.x, circleMark.x);
+    }
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        const PixelPoint at = sprites[i];
+        EXPECT_TRUE(at.x >= 0 && at.x + 24 <= 90 && at.y >= 0 && at.y + 24 <= 300) << i;
+        for (std::size_t j = 0; j < i; ++j) {
+            const bool apart =
+                std::abs(sprites[j].x - at.x) >= 24 || std::abs(sprites[j].y - at.y) >= 24;
+            EXPECT_TRUE(apart) << j << " and " << i;
+        }
+    }
 }
 
 TEST(CellOrigin, IsTwoPixelsInsideTheCell) {

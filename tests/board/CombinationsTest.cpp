@@ -139,7 +139,19 @@ TEST(Geometry, BoxPositionsSegmentsAndOutsideLines) {
     EXPECT_EQ(AsInts(outsideRows(Box{3, 6})), (std::vector<int>{0, 1, 2, 6, 7, 8}));
     EXPECT_EQ(AsInts(outsideColumns(Box{3, 6})), (std::vector<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(boxOf(7, 4), (Box{6, 3}));
-    EXPECT_EQ(boxesInReadingOrder[5], (Box{3, 6}));
+}
+
+// The nine boxes once each, band by band and left to right within a band.
+TEST(Geometry, BoxesInReadingOrder) {
+    for (std::size_t b = 0; b < boxesInReadingOrder.size(); ++b) {
+        const Box box = boxesInReadingOrder[b];
+        EXPECT_TRUE(box.R0 % 3 == 0 && box.R0 < 9 && box.C0 % 3 == 0 && box.C0 < 9) << b;
+        if (b > 0) {
+            const Box previous = boxesInReadingOrder[b - 1];
+            EXPECT_TRUE(previous.R0 < box.R0 || (previous.R0 == box.R0 && previous.C0 < box.C0))
+                << b;
+        }
+    }
 }
 
 TEST(Geometry, OtherTwoInBlock) {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "board/Board.h"
+#include "board/BoardView.h"
 #include "board/Candidates.h"
+#include "board/Sprites.h"
 
 namespace marvik::testing {
 
@@ -21,25 +23,26 @@ inline constexpr const char* solvedGrid =
     "678912345"
     "912345678";
 
-// The recorded call for a sprite from sheet corner (sx, sy) drawn in cell (r, c).
-inline std::string SpriteIn(int sx, int sy, int r, int c) {
-    return "sprite " + std::to_string(sx) + "," + std::to_string(sy) + " -> " +
-           std::to_string(30 * c + 2) + "," + std::to_string(30 * r + 2);
+// The recorded call for a sprite drawn in cell (r, c).
+inline std::string SpriteIn(PixelPoint sprite, int r, int c) {
+    const PixelPoint at = cellOrigin(r, c);
+    return "sprite " + std::to_string(sprite.x) + "," + std::to_string(sprite.y) + " -> " +
+           std::to_string(at.x) + "," + std::to_string(at.y);
 }
 inline std::string BlackDigitIn(int d, int r, int c) {
-    return SpriteIn(2, 30 * (d - 1) + 2, r, c);
+    return SpriteIn(blackDigitSprite(d), r, c);
 }
 inline std::string CircleIn(int r, int c) {
-    return SpriteIn(62, 2, r, c);
+    return SpriteIn(circleMark, r, c);
 }
 inline std::string HorizontalBarIn(int r, int c) {
-    return SpriteIn(62, 32, r, c);
+    return SpriteIn(horizontalBarMark, r, c);
 }
 inline std::string VerticalBarIn(int r, int c) {
-    return SpriteIn(62, 62, r, c);
+    return SpriteIn(verticalBarMark, r, c);
 }
 inline std::string SquareIn(int r, int c) {
-    return SpriteIn(62, 92, r, c);
+    return SpriteIn(squareMark, r, c);
 }
 
 inline const std::string duplicateMessage = "message 間違っています。 / 重複";
@@ -48,8 +51,7 @@ inline const std::string duplicateMessage = "message 間違っています。 / 
 // buttons on, then the box fill itself off.
 inline std::vector<std::string> BoxFillEnabling() {
     std::vector<std::string> calls;
-    for (const int command :
-         {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29}) {
+    for (const int command : fillAndTechniqueButtons) {
         calls.push_back("enable " + std::to_string(command));
     }
     calls.push_back("disable 9");

@@ -2,199 +2,102 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "board/Combinations.h"
-#include "tests/techniques/NakedSetFixture.h"
+#include "tests/support/BoardFixture.h"
+#include "tests/techniques/TechniqueCases.h"
 
 namespace marvik {
 namespace {
 
-using testing::AllBut;
-using testing::CandidateGrid;
-using testing::Candidates;
-using testing::Press;
-using testing::SetCellCandidates;
-using testing::TokenGrid;
+using testing::BoardFromCandidates;
+using testing::Button;
+using testing::ExpectCases;
+using testing::ExpectRun;
+using testing::RowsAndColumns;
+using testing::TechniqueCase;
+using testing::TransposedCandidates;
 
-using LineTokens = std::array<std::string_view, 9>;
-
-// "横3" works on rows, "縦3" on columns; each case runs on both, as a row or
-// as the same line transposed into a column.
-struct Orientation {
-    const char* name;
-    int command;
-    bool transposed;
-};
-constexpr Orientation orientations[] = {{"rows", 20, false}, {"columns", 21, true}};
-
-struct LineTripleCase {
-    const char* name;
-    int line;
-    LineTokens before;
-    LineTokens after;
-};
+// "横3" works on rows, "縦3" on columns; each row case also runs transposed
+// into a column.
+const Button rowTriples{20};
+const Button columnTriples{21};
 
 TEST(LineTriples, NakedTriplesInALine) {
-    const LineTripleCase cases[] = {
-        {"three pairs of one triple",
-         0,
-         {"12", "23", "13", ".", ".", ".", ".", ".", "."},
-         {"12", "23", "13", "456789", "456789", "456789", "456789", "456789", "456789"}},
-        {"two pairs and the whole triple",
-         4,
-         {".", ".", "12", ".", ".", "12", ".", ".", "123"},
-         {"456789", "456789", "12", "456789", "456789", "12", "456789", "456789", "123"}},
-        {"only the triple's own digits leave",
-         8,
-         {"1245", "36", ".", "67", ".", "37", "1289", ".", "4"},
-         {"1245", "36", "124589", "67", "124589", "37", "1289", "124589", "4"}},
-        {"single-candidate cell never matches",
-         2,
-         {"12", "12", "3", ".", ".", ".", ".", ".", "."},
-         {"12", "12", "3", ".", ".", ".", ".", ".", "."}},
-        {"cell with no candidate never matches",
-         6,
-         {".", "12", ".", "23", ".", "-", ".", ".", "."},
-         {".", "12", ".", "23", ".", "-", ".", ".", "."}},
-        {"candidate outside the triple",
-         3,
-         {"12", "23", "134", ".", ".", ".", ".", ".", "."},
-         {"12", "23", "134", ".", ".", ".", ".", ".", "."}},
-        {"three equal pairs empty the rest of the line",
-         5,
-         {".", "12", ".", ".", "12", ".", ".", "12", "."},
-         {"-", "12", "-", "-", "12", "-", "-", "12", "-"}},
+    const std::vector<TechniqueCase> rowCases = {
+        {"three pairs of one triple", rowTriples, "r0c0=12 r0c1=23 r0c2=13", "r0c345678-123"},
+        {"two pairs and the whole triple", rowTriples, "r4c25=12 r4c8=123", "r4c013467-123"},
+        {"only the triple's own digits leave", rowTriples,
+         "r8c0=1245 r8c1=36 r8c3=67 r8c5=37 r8c6=1289 r8c8=4", "r8c247-367"},
+        {"single-candidate cell never matches", rowTriples, "r2c01=12 r2c2=3", ""},
+        {"cell with no candidate never matches", rowTriples, "r6c1=12 r6c3=23 r6c5=-", ""},
+        {"candidate outside the triple", rowTriples, "r3c0=12 r3c1=23 r3c2=134", ""},
+        {"three equal pairs empty the rest of the line", rowTriples, "r5c147=12", "r5c023568=-"},
     };
-    for (const Orientation& o : orientations) {
-        for (const LineTripleCase& c : cases) {
-            SCOPED_TRACE(std::string(o.name) + ": " + c.name);
-            TokenGrid grid(o.transposed);
-            grid.SetLine(c.line, c.before);
-            TokenGrid expected(o.transposed);
-            expected.SetLine(c.line, c.after);
-            Board board = grid.ToBoard();
-            EXPECT_EQ(Press(board, o.command), c.before != c.after);
-            EXPECT_EQ(CandidateGrid(board), expected.Text());
-        }
-    }
+    ExpectCases(RowsAndColumns(rowCases, columnTriples));
 }
 
 // Three cells holding {a,b}, {b,c} and {a,c} of any digit triple rule out
 // exactly a, b and c from the column's other six cells.
 TEST(LineTriples, EveryDigitTripleInAColumn) {
+    std::vector<TechniqueCase> cases;
     for (const auto& triple : tripleList) {
         const std::string a(1, static_cast<char>('1' + triple.items[0]));
         const std::string b(1, static_cast<char>('1' + triple.items[1]));
         const std::string c(1, static_cast<char>('1' + triple.items[2]));
-        SCOPED_TRACE(a + b + c);
-        TokenGrid grid(true);
-        grid.Set(7, 1, a + b);
-        grid.Set(7, 4, b + c);
-        grid.Set(7, 8, a + c);
-        TokenGrid expected = grid;
-        for (const int pos : {0, 2, 3, 5, 6, 7}) {
-            expected.Set(7, pos, AllBut(a + b + c));
-        }
-        Board board = grid.ToBoard();
-        EXPECT_TRUE(Press(board, 21));  // "縦3"
-        EXPECT_EQ(CandidateGrid(board), expected.Text());
+        cases.push_back({a + b + c, columnTriples,
+                         "r1c7=" + a + b + " r4c7=" + b + c + " r8c7=" + a + c,
+                         "r023567c7-" + a + b + c});
     }
+    ExpectCases(cases);
 }
 
 TEST(LineTriples, LineSearchTestsTheMasksOfTheLastRefresh) {
-    struct Case {
-        const char* name;
-        std::string_view mask;  // third cell at the last refresh
-        std::string_view cube;  // third cell now
-        std::string_view others;
+    const TechniqueCase cases[] = {
+        // The third cell held {1,3,4} at the last refresh and {1,3} now.
+        {"narrowed since the refresh: no triple yet", FindRowTriples,
+         "r0c0=12 r0c1=23 r0c2=134 | r0c2=13", ""},
+        {"a triple at the refresh stays one", FindRowTriples, "r0c0=12 r0c1=23 r0c2=13 | r0c2=134",
+         "r0c345678-123"},
     };
-    const Case cases[] = {
-        {"narrowed since the refresh: no triple yet", "134", "13", "."},
-        {"a triple at the refresh stays one", "13", "134", "456789"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TokenGrid grid;
-        grid.SetLine(0, {"12", "23", c.mask, ".", ".", ".", ".", ".", "."});
-        Board board = grid.ToBoard();
-        SetCellCandidates(board, 0, 2, c.cube);
-        FindRowTriples(board);
-        EXPECT_EQ(Candidates(board, 0, 2), c.cube);
-        for (int col = 3; col < 9; ++col) {
-            EXPECT_EQ(Candidates(board, 0, col), c.others == "." ? "123456789" : c.others);
-        }
-    }
+    ExpectCases(cases);
 }
 
 TEST(LineTriples, ThreeDigitsConfinedToOneSegmentOfABox) {
-    for (const Orientation& o : orientations) {
-        SCOPED_TRACE(o.name);
-        // In the middle box, 4, 5 and 6 are ruled out of the two outer lines;
-        // the middle line still has a place for each of them.
-        TokenGrid grid(o.transposed);
-        for (const int line : {3, 5}) {
-            for (int pos = 3; pos < 6; ++pos) {
-                grid.Set(line, pos, "123789");
-            }
-        }
-        TokenGrid expected = grid;
-        grid.Set(4, 3, "14");
-        grid.Set(4, 4, "25");
-        expected.Set(4, 3, "4");
-        expected.Set(4, 4, "5");
-        expected.Set(4, 5, "456");
-        Board board = grid.ToBoard();
-        EXPECT_TRUE(Press(board, o.command));
-        EXPECT_EQ(CandidateGrid(board), expected.Text());
-    }
+    // In the middle box, 4, 5 and 6 are ruled out of the two outer lines;
+    // the middle line still has a place for each of them.
+    const std::vector<TechniqueCase> rowCases = {
+        {"middle box", rowTriples, "r35c345=123789 r4c3=14 r4c4=25", "r4c3=4 r4c4=5 r4c5=456"},
+    };
+    ExpectCases(RowsAndColumns(rowCases, columnTriples));
 }
 
 TEST(LineTriples, PlacedDigitOnTheSegmentKeepsTheBoxOut) {
-    for (const Orientation& o : orientations) {
-        SCOPED_TRACE(o.name);
-        TokenGrid grid(o.transposed);
-        for (const int line : {3, 5}) {
-            for (int pos = 3; pos < 6; ++pos) {
-                grid.Set(line, pos, "123789");
-            }
-        }
-        grid.Set(4, 3, "-");
-        Board board = grid.ToBoard();
+    const std::string rowState = "r35c345=123789 r4c3=-";
+    for (const bool columns : {false, true}) {
+        SCOPED_TRACE(columns ? "columns" : "rows");
+        Board board = BoardFromCandidates(columns ? TransposedCandidates(rowState) : rowState);
         // A placed 4 on the middle line of the box.
-        const int r = o.transposed ? 3 : 4;
-        const int c = o.transposed ? 4 : 3;
+        const int r = columns ? 3 : 4;
+        const int c = columns ? 4 : 3;
         board.cellDigit[r][c] = 4;
         board.cellFilled[r][c] = 1;
         board.RefreshCandidates();
-        const std::string refreshed = CandidateGrid(board);
-
-        EXPECT_FALSE(Press(board, o.command));
-        EXPECT_EQ(CandidateGrid(board), refreshed);
+        ExpectRun(board, columns ? columnTriples : rowTriples, "");
     }
 }
 
 TEST(LineTriples, SegmentSearchSeesTheLineSearchOfTheSamePress) {
-    for (const Orientation& o : orientations) {
-        SCOPED_TRACE(o.name);
-        // Naked triples {4,5,6} in lines 0 and 2 rule 4, 5 and 6 out of the
-        // first box's cells on those lines; only then are the three digits
-        // confined to that box's segment on line 1.
-        TokenGrid grid(o.transposed);
-        grid.SetLine(0, {".", ".", ".", "45", "56", "46", ".", ".", "."});
-        grid.SetLine(2, {".", ".", ".", ".", ".", ".", "45", "56", "46"});
-        TokenGrid expected(o.transposed);
-        expected.SetLine(
-            0, {"123789", "123789", "123789", "45", "56", "46", "123789", "123789", "123789"});
-        expected.SetLine(1, {"456", "456", "456", ".", ".", ".", ".", ".", "."});
-        expected.SetLine(
-            2, {"123789", "123789", "123789", "123789", "123789", "123789", "45", "56", "46"});
-        Board board = grid.ToBoard();
-        EXPECT_TRUE(Press(board, o.command));
-        EXPECT_EQ(CandidateGrid(board), expected.Text());
-    }
+    // Naked triples {4,5,6} in lines 0 and 2 rule 4, 5 and 6 out of the
+    // first box's cells on those lines; only then are the three digits
+    // confined to that box's segment on line 1.
+    const std::vector<TechniqueCase> rowCases = {
+        {"first box", rowTriples, "r0c3=45 r0c4=56 r0c5=46 r2c6=45 r2c7=56 r2c8=46",
+         "r0c012678-456 r1c012=456 r2c012345-456"},
+    };
+    ExpectCases(RowsAndColumns(rowCases, columnTriples));
 }
 
 }  // namespace

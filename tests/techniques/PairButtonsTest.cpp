@@ -2,148 +2,60 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "techniques/TechniqueCommand.h"
-#include "tests/support/RecordingView.h"
-#include "tests/techniques/UnitFixture.h"
+#include "tests/techniques/TechniqueCases.h"
 
 namespace marvik {
 namespace {
 
-using testing::BoardWithCells;
-using testing::CellTokens;
-using testing::Eliminations;
-using testing::everyLine;
-using testing::RecordingView;
-using testing::Transposed;
+using testing::Button;
+using testing::ExpectCases;
+using testing::TechniqueCase;
+using testing::TransposedCandidates;
 
-struct ButtonCase {
-    int command;
-    std::vector<CellTokens> changing;
-    std::vector<std::string> eliminations;
-    // The button's pattern is there, but nothing is left to rule out.
-    std::vector<CellTokens> unchanging;
-};
+const std::string rowNakedPair = "r0c26=48";
+const std::string rowNakedPairDone = "r0=123569 r0c0=- r0c26=48";
+const std::string rowHiddenPair = "r4=1345789 r4c17=2369";
+const std::string rowHiddenPairDone = "r4=1345789 r4c17=26";
 
-const std::vector<CellTokens> rowNakedPair = {{0, 2, "48"}, {0, 6, "48"}};
-const std::vector<CellTokens> rowNakedPairDone = {
-    {0, everyLine, "123569"}, {0, 0, "-"}, {0, 2, "48"}, {0, 6, "48"}};
-const std::vector<CellTokens> rowHiddenPair = {
-    {4, everyLine, "1345789"}, {4, 1, "2369"}, {4, 7, "2369"}};
-const std::vector<CellTokens> rowHiddenPairDone = {
-    {4, everyLine, "1345789"}, {4, 1, "26"}, {4, 7, "26"}};
-
-std::vector<std::string> PressedAndChanged(int command) {
-    std::vector<std::string> calls = {"wait on", "wait off", "message 変化あり / 複合技"};
-    for (const int button : fillAndTechniqueButtons) {
-        calls.push_back("enable " + std::to_string(button));
-    }
-    calls.push_back("disable " + std::to_string(command));
-    return calls;
-}
-
+// Each button once with its pattern and something to rule out, and once with
+// the pattern there but nothing left to rule out.
 TEST(PairButtons, PressWithAndWithoutChange) {
-    const std::vector<ButtonCase> cases = {
-        {13,
-         {{0, everyLine, "3456789"},
-          {1, everyLine, "3456789"},
-          {2, everyLine, "3456789"},
-          {0, 0, "125"},
-          {1, 1, "1279"}},
-         {"0,0 -5", "1,1 -79"},
-         {{0, everyLine, "3456789"},
-          {1, everyLine, "3456789"},
-          {2, everyLine, "3456789"},
-          {0, 0, "12"},
-          {1, 1, "12"}}},
-        {14,
-         rowNakedPair,
-         {"0,0 -48", "0,1 -48", "0,3 -48", "0,4 -48", "0,5 -48", "0,7 -48", "0,8 -48"},
-         rowNakedPairDone},
-        {15,
-         Transposed(rowNakedPair),
-         {"0,0 -48", "1,0 -48", "3,0 -48", "4,0 -48", "5,0 -48", "7,0 -48", "8,0 -48"},
-         Transposed(rowNakedPairDone)},
-        {16,
-         {{0, 0, "37"}, {2, 1, "37"}},
-         {"0,1 -37", "0,2 -37", "1,0 -37", "1,1 -37", "1,2 -37", "2,0 -37", "2,2 -37"},
-         {{0, everyLine, "1245689"},
-          {1, everyLine, "1245689"},
-          {2, everyLine, "1245689"},
-          {0, 0, "37"},
-          {2, 1, "37"}}},
-        {17, rowHiddenPair, {"4,1 -39", "4,7 -39"}, rowHiddenPairDone},
-        {18, Transposed(rowHiddenPair), {"1,4 -39", "7,4 -39"}, Transposed(rowHiddenPairDone)},
-        {29,
-         {{6, everyLine, "12456789"},
-          {6, 1, "."},
-          {6, 5, "."},
-          {0, 0, "38"},
-          {1, 1, "38"},
-          {0, 5, "38"}},
-         {"0,5 -3", "1,1 -3"},
-         // The conjugate row lies inside the box's band.
-         {{2, everyLine, "12456789"},
-          {2, 1, "."},
-          {2, 5, "."},
-          {0, 0, "38"},
-          {1, 1, "38"},
-          {0, 5, "38"}}},
+    const TechniqueCase cases[] = {
+        {"box hidden pair", Button{13}, "r012=3456789 r0c0=125 r1c1=1279", "r0c0-5 r1c1-79"},
+        {"box hidden pair, nothing left to rule out", Button{13}, "r012=3456789 r0c0=12 r1c1=12",
+         ""},
+        {"row naked pair", Button{14}, rowNakedPair, "r0c0134578-48"},
+        {"row naked pair, nothing left to rule out", Button{14}, rowNakedPairDone, ""},
+        {"column naked pair", Button{15}, TransposedCandidates(rowNakedPair), "r0134578c0-48"},
+        {"column naked pair, nothing left to rule out", Button{15},
+         TransposedCandidates(rowNakedPairDone), ""},
+        {"box naked pair", Button{16}, "r0c0=37 r2c1=37", "r0c12-37 r1c012-37 r2c02-37"},
+        {"box naked pair, nothing left to rule out", Button{16}, "r012=1245689 r0c0=37 r2c1=37",
+         ""},
+        {"row hidden pair", Button{17}, rowHiddenPair, "r4c17-39"},
+        {"row hidden pair, nothing left to rule out", Button{17}, rowHiddenPairDone, ""},
+        {"column hidden pair", Button{18}, TransposedCandidates(rowHiddenPair), "r17c4-39"},
+        {"column hidden pair, nothing left to rule out", Button{18},
+         TransposedCandidates(rowHiddenPairDone), ""},
+        {"Tarsel wing", Button{29}, "r6=12456789 r6c15=. r0c0=38 r1c1=38 r0c5=38", "r0c5-3 r1c1-3"},
+        // The conjugate row lies inside the box's band.
+        {"Tarsel wing, conjugate row in the band", Button{29},
+         "r2=12456789 r2c15=. r0c0=38 r1c1=38 r0c5=38", ""},
     };
-    for (const ButtonCase& test : cases) {
-        const std::string command = std::to_string(test.command);
-        {
-            const Board before = BoardWithCells(test.changing);
-            Board board = before;
-            RecordingView view;
-            TechniqueCommand(board, view, test.command);
-            EXPECT_EQ(Eliminations(before, board), test.eliminations) << command;
-            EXPECT_EQ(view.calls, PressedAndChanged(test.command)) << command;
-        }
-        {
-            const Board before = BoardWithCells(test.unchanging);
-            Board board = before;
-            RecordingView view;
-            TechniqueCommand(board, view, test.command);
-            EXPECT_EQ(Eliminations(before, board), std::vector<std::string>{}) << command;
-            EXPECT_EQ(view.calls,
-                      (std::vector<std::string>{"wait on", "wait off", "disable " + command}))
-                << command;
-        }
-    }
+    ExpectCases(cases);
 }
 
 // A naked pair that the first press makes in the cube is seen only by the
 // next press, after the frame has rebuilt the masks.
 TEST(PairButtons, NakedPairMadeDuringAPressIsFoundByTheNext) {
-    struct TwoPresses {
-        int command;
-        std::vector<CellTokens> cells;
-        std::vector<std::string> firstPress;
-        std::vector<std::string> secondPress;
+    const TechniqueCase cases[] = {
+        {"row", Button{14}, "r0c01=19 r0c23=489 r0c4=45", "r0c23-9 r0c5678-19",
+         "r0c4-4 r0c5678-48"},
+        {"box", Button{16}, "r0c01=19 r1c01=489 r2c0=45", "r0c2-19 r1c01-9 r1c2-19 r2c12-19",
+         "r0c2-48 r1c2-48 r2c0-4 r2c12-48"},
     };
-    const std::vector<TwoPresses> cases = {
-        {14,
-         {{0, 0, "19"}, {0, 1, "19"}, {0, 2, "489"}, {0, 3, "489"}, {0, 4, "45"}},
-         {"0,2 -9", "0,3 -9", "0,5 -19", "0,6 -19", "0,7 -19", "0,8 -19"},
-         {"0,4 -4", "0,5 -48", "0,6 -48", "0,7 -48", "0,8 -48"}},
-        {16,
-         {{0, 0, "19"}, {0, 1, "19"}, {1, 0, "489"}, {1, 1, "489"}, {2, 0, "45"}},
-         {"0,2 -19", "1,0 -9", "1,1 -9", "1,2 -19", "2,1 -19", "2,2 -19"},
-         {"0,2 -48", "1,2 -48", "2,0 -4", "2,1 -48", "2,2 -48"}},
-    };
-    for (const TwoPresses& test : cases) {
-        Board board = BoardWithCells(test.cells);
-        RecordingView view;
-        const Board start = board;
-        TechniqueCommand(board, view, test.command);
-        EXPECT_EQ(Eliminations(start, board), test.firstPress) << test.command;
-        const Board afterFirst = board;
-        TechniqueCommand(board, view, test.command);
-        EXPECT_EQ(Eliminations(afterFirst, board), test.secondPress) << test.command;
-        EXPECT_EQ(view.Calls("message").size(), 2u) << test.command;
-    }
+    ExpectCases(cases);
 }
 
 }  // namespace

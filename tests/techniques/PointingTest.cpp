@@ -2,203 +2,89 @@
 
 #include <gtest/gtest.h>
 
-#include "techniques/TechniqueCommand.h"
-#include "tests/support/RecordingView.h"
-#include "tests/techniques/DigitLayer.h"
+#include "tests/techniques/TechniqueCases.h"
 
 namespace marvik {
 namespace {
 
+using testing::Button;
 using testing::DigitLayer;
-using testing::ExpectLayerCases;
-using testing::LayerCase;
-using testing::NormalLayer;
-using testing::RecordingView;
-using testing::SetDigitLayer;
+using testing::ExpectCases;
+using testing::SearchesOf;
+using testing::TechniqueCase;
 
-// Each case is one run of the four searches of "複合1" in their order.
-// Digit 4.
-const LayerCase pointingCases[] = {
-    {"PairInARowSegment",
-     ".x. ... ... "
-     "xxx ... ... "
-     "xxx ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... ",
-     ".x. xxx xxx "
-     "xxx ... ... "
-     "xxx ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "},
-    {"TripleFillingARowSegment",
-     "... ... ... "
-     "xxx ... ... "
-     "xxx ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... ",
-     "... xxx xxx "
-     "xxx ... ... "
-     "xxx ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "},
-    {"PairInAColumnSegment",
-     "x.x ... ... "
-     "xxx ... ... "
-     "x.x ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... ",
-     "x.x ... ... "
-     "xxx ... ... "
-     "x.x ... ... "
-     ".x. ... ... "
-     ".x. ... ... "
-     ".x. ... ... "
-     ".x. ... ... "
-     ".x. ... ... "
-     ".x. ... ... "},
-    {"TripleFillingAColumnSegment",
-     "x.x ... ... "
-     "x.x ... ... "
-     "x.x ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... ",
-     "x.x ... ... "
-     "x.x ... ... "
-     "x.x ... ... "
-     ".x. ... ... "
-     ".x. ... ... "
-     ".x. ... ... "
-     ".x. ... ... "
-     ".x. ... ... "
-     ".x. ... ... "},
-    // The row pair search takes (0,4) from the top-middle box; the column
-    // pair search, which counts afresh, then finds the pair left in column 3.
-    {"RowPairEliminationsFeedTheColumnPairSearch",
-     "..x x.x ... "
-     "xxx .xx ... "
-     "xxx .xx ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... ",
-     "..x xxx xxx "
-     "xxx .xx ... "
-     "xxx .xx ... "
-     "... x.. ... "
-     "... x.. ... "
-     "... x.. ... "
-     "... x.. ... "
-     "... x.. ... "
-     "... x.. ... "},
-    {"ThreeCellsInTwoRowsRuleOutNothing",
-     "..x ... ... "
-     "xx. ... ... "
-     "xxx ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... ",
-     nullptr},
-    // The triple search wants exactly three candidate cells in the box.
-    {"FullRowSegmentAndOneMoreCellRuleOutNothing",
-     "... ... ... "
-     "x.x ... ... "
-     "xxx ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... ",
-     nullptr},
-    {"SingleCandidateCellRulesOutNothing",
-     ".xx ... ... "
-     "xxx ... ... "
-     "xxx ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... ",
-     nullptr},
-};
-
+// Each case is one run of the four searches of "複合1" in their order, on
+// digit 4's layer; rows not drawn hold 4 everywhere.
 TEST(PointingSearches, RuleTheDigitOutOfTheRestOfTheLine) {
-    const TechniqueButton* button = FindTechniqueButton(11);
-    ASSERT_NE(button, nullptr);
-    ExpectLayerCases(pointingCases, 4,
-                     [&](Board& board) { RunTechniqueProcedures(board, *button); });
+    const TechniqueCase cases[] = {
+        {"PairInARowSegment", SearchesOf(11),
+         DigitLayer(4,
+                    ".x. ... ... "
+                    "xxx ... ... "
+                    "xxx ... ... "),
+         "r0c345678-4"},
+        {"TripleFillingARowSegment", SearchesOf(11),
+         DigitLayer(4,
+                    "... ... ... "
+                    "xxx ... ... "
+                    "xxx ... ... "),
+         "r0c345678-4"},
+        {"PairInAColumnSegment", SearchesOf(11),
+         DigitLayer(4,
+                    "x.x ... ... "
+                    "xxx ... ... "
+                    "x.x ... ... "),
+         "r345678c1-4"},
+        {"TripleFillingAColumnSegment", SearchesOf(11),
+         DigitLayer(4,
+                    "x.x ... ... "
+                    "x.x ... ... "
+                    "x.x ... ... "),
+         "r345678c1-4"},
+        // The row pair search takes (0,4) from the top-middle box; the column
+        // pair search, which counts afresh, then finds the pair left in column 3.
+        {"RowPairEliminationsFeedTheColumnPairSearch", SearchesOf(11),
+         DigitLayer(4,
+                    "..x x.x ... "
+                    "xxx .xx ... "
+                    "xxx .xx ... "),
+         "r0c4678-4 r345678c3-4"},
+        {"ThreeCellsInTwoRowsRuleOutNothing", SearchesOf(11),
+         DigitLayer(4,
+                    "..x ... ... "
+                    "xx. ... ... "
+                    "xxx ... ... "),
+         ""},
+        // The triple search wants exactly three candidate cells in the box.
+        {"FullRowSegmentAndOneMoreCellRuleOutNothing", SearchesOf(11),
+         DigitLayer(4,
+                    "... ... ... "
+                    "x.x ... ... "
+                    "xxx ... ... "),
+         ""},
+        {"SingleCandidateCellRulesOutNothing", SearchesOf(11),
+         DigitLayer(4,
+                    ".xx ... ... "
+                    "xxx ... ... "
+                    "xxx ... ... "),
+         ""},
+    };
+    ExpectCases(cases);
 }
 
 // The row pair search judges each box on its count from the start of the
 // digit's pass: the top-middle box had three candidate cells then, so the pair
 // left after the top-left box's elimination is found only by the next press.
 TEST(PointingSearches, BoxThatLostACandidateInThePassWaitsForTheNextPress) {
-    Board board;
-    SetDigitLayer(board, 4,
-                  "..x .xx ... "
-                  "xxx x.. ... "
-                  "xxx xxx ... "
-                  "... ... ... "
-                  "... ... ... "
-                  "... ... ... "
-                  "... ... ... "
-                  "... ... ... "
-                  "... ... ... ");
-    RecordingView view;
-    TechniqueCommand(board, view, 11);
-    EXPECT_EQ(DigitLayer(board, 4), NormalLayer("..x xxx xxx "
-                                                "xxx x.. ... "
-                                                "xxx xxx ... "
-                                                "... ... ... "
-                                                "... ... ... "
-                                                "... ... ... "
-                                                "... ... ... "
-                                                "... ... ... "
-                                                "... ... ... "));
-    EXPECT_EQ(view.Calls("message").size(), 1u);
-
-    view.calls.clear();
-    TechniqueCommand(board, view, 11);
-    EXPECT_EQ(DigitLayer(board, 4), NormalLayer("..x xxx xxx "
-                                                "xxx x.. xxx "
-                                                "xxx xxx ... "
-                                                "... ... ... "
-                                                "... ... ... "
-                                                "... ... ... "
-                                                "... ... ... "
-                                                "... ... ... "
-                                                "... ... ... "));
-    EXPECT_EQ(view.Calls("message").size(), 1u);
+    const TechniqueCase cases[] = {
+        {"two presses", Button{11},
+         DigitLayer(4,
+                    "..x .xx ... "
+                    "xxx x.. ... "
+                    "xxx xxx ... "),
+         "r0c3678-4", "r1c678-4"},
+    };
+    ExpectCases(cases);
 }
 
 }  // namespace

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "board/Candidates.h"
 #include "tests/support/RecordingView.h"
+#include "tests/techniques/TechniqueCases.h"
 
 namespace marvik {
 namespace {
 
+using testing::Button;
+using testing::ExpectCases;
 using testing::RecordingView;
+using testing::TechniqueCase;
 
 void RuleOutNineAtTopLeft(Board& board) {
     ruleOut(board, 9, 0, 0);
@@ -83,27 +89,37 @@ TEST(TechniqueCommand, LaterProcedureSeesCubeButNotMaskOfEarlierOne) {
     EXPECT_EQ(board.excludedMask[0][0], 0);
 }
 
+// The technique buttons are the fill and technique buttons without the two
+// fill buttons, each found once; only the two compound buttons keep the
+// pointer, and every button runs a search.
 TEST(TechniqueButtons, EighteenButtonsWithTheirPointerRule) {
-    std::set<int> commands;
+    std::vector<int> commands;
     for (const TechniqueButton& button : techniqueButtons) {
-        commands.insert(button.command);
+        commands.push_back(button.command);
         EXPECT_EQ(button.waitCursor, button.command != 11 && button.command != 12);
+        EXPECT_EQ(FindTechniqueButton(button.command), &button);
+        EXPECT_NE(button.procedures[0], nullptr) << button.command;
     }
-    EXPECT_EQ(commands, (std::set<int>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                                       26, 28, 29}));
-    EXPECT_EQ(FindTechniqueButton(27), nullptr);
-    EXPECT_EQ(FindTechniqueButton(10), nullptr);
+    std::sort(commands.begin(), commands.end());
+    std::vector<int> expected;
+    for (const int command : fillAndTechniqueButtons) {
+        if (command != 9 && command != 10) {
+            expected.push_back(command);
+        }
+    }
+    EXPECT_EQ(commands, expected);
+    for (const int command : {1, 5, 9, 10, 27}) {
+        EXPECT_EQ(FindTechniqueButton(command), nullptr) << command;
+    }
 }
 
 TEST(TechniqueCommand, EmptyBoardPressChangesNothing) {
+    std::vector<TechniqueCase> cases;
     for (const TechniqueButton& button : techniqueButtons) {
-        Board board;
-        RecordingView view;
-        TechniqueCommand(board, view, button.command);
-        EXPECT_EQ(board.CountExclusions(), 0) << button.command;
-        EXPECT_TRUE(view.Calls("message").empty()) << button.command;
-        EXPECT_EQ(view.calls.back(), "disable " + std::to_string(button.command));
+        cases.push_back(
+            {"Command" + std::to_string(button.command), Button{button.command}, "", ""});
     }
+    ExpectCases(cases);
 }
 
 }  // namespace

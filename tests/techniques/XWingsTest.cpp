@@ -2,132 +2,88 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/techniques/DigitLayer.h"
+#include <string>
+
+#include "tests/techniques/TechniqueCases.h"
 
 namespace marvik {
 namespace {
 
+using testing::Button;
 using testing::DigitLayer;
-using testing::ExpectLayerCases;
-using testing::LayerCase;
-using testing::NormalLayer;
-using testing::SetDigitLayer;
+using testing::ExpectCases;
+using testing::TechniqueCase;
 
-// Digit 5.
-const LayerCase xWingCases[] = {
-    {"BaseColumnsInTwoStacksRuleOutOfTheThirdStackOnly",
-     ".x. .x. ... "
-     ".x. .x. ... "
-     "... ... ... "
-     ".x. .x. ... "
-     ".x. .x. ... "
-     ".x. .x. ... "
-     "... ... ... "
-     ".x. .x. ... "
-     ".x. .x. ... ",
-     ".x. .x. ... "
-     ".x. .x. ... "
-     "... ... xxx "
-     ".x. .x. ... "
-     ".x. .x. ... "
-     ".x. .x. ... "
-     "... ... xxx "
-     ".x. .x. ... "
-     ".x. .x. ... "},
-    {"BaseColumnsInOneStackRuleOutNothing",
-     ".xx ... ... "
-     ".xx ... ... "
-     "... ... ... "
-     ".xx ... ... "
-     ".xx ... ... "
-     ".xx ... ... "
-     "... ... ... "
-     ".xx ... ... "
-     ".xx ... ... ",
-     nullptr},
-    {"BaseRowsInTwoBandsRuleOutOfTheThirdBandOnly",
-     "x.x xxx x.x "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "x.x xxx x.x "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... ",
-     "x.x xxx x.x "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "x.x xxx x.x "
-     "... ... ... "
-     ".x. ... .x. "
-     ".x. ... .x. "
-     ".x. ... .x. "},
-    {"BaseColumnsInTheOuterStacksRuleOutOfTheMiddleStack",
-     ".x. ... .x. "
-     ".x. ... .x. "
-     "... ... ... "
-     ".x. ... .x. "
-     ".x. ... .x. "
-     ".x. ... .x. "
-     "... ... ... "
-     ".x. ... .x. "
-     ".x. ... .x. ",
-     ".x. ... .x. "
-     ".x. ... .x. "
-     "... xxx ... "
-     ".x. ... .x. "
-     ".x. ... .x. "
-     ".x. ... .x. "
-     "... xxx ... "
-     ".x. ... .x. "
-     ".x. ... .x. "},
-    {"BaseRowsInTheLowerBandsRuleOutOfTheTopBand",
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "x.x xxx x.x "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "x.x xxx x.x ",
-     ".x. ... .x. "
-     ".x. ... .x. "
-     ".x. ... .x. "
-     "... ... ... "
-     "x.x xxx x.x "
-     "... ... ... "
-     "... ... ... "
-     "... ... ... "
-     "x.x xxx x.x "},
-    {"ThreeCandidateCellsInABaseColumnDoNotQualify",
-     ".x. .x. ... "
-     ".x. .x. ... "
-     "... ... ... "
-     ".x. .x. ... "
-     ".x. .x. ... "
-     ".x. .x. ... "
-     "... ... ... "
-     ".x. .x. ... "
-     ".x. ... ... ",
-     nullptr},
-    {"OneCandidateCellInABaseColumnFormsNoRectangle",
-     ".x. .x. ... "
-     ".x. .x. ... "
-     "... ... ... "
-     ".x. .x. ... "
-     ".x. .x. ... "
-     ".x. .x. ... "
-     ".x. ... ... "
-     ".x. .x. ... "
-     ".x. .x. ... ",
-     nullptr},
-};
+// Digit 5's layer; rows not drawn hold 5 everywhere. Columns 1 and 4 hold 5
+// only in rows 2 and 6.
+const std::string twoStacks = DigitLayer(5,
+                                         ".x. .x. ... "
+                                         ".x. .x. ... "
+                                         "... ... ... "
+                                         ".x. .x. ... "
+                                         ".x. .x. ... "
+                                         ".x. .x. ... "
+                                         "... ... ... "
+                                         ".x. .x. ... "
+                                         ".x. .x. ... ");
 
 TEST(FindCrossBandXWings, RulesOutOfTheThirdBlockOfTheCoverLines) {
-    ExpectLayerCases(xWingCases, 5, FindCrossBandXWings);
+    const TechniqueCase cases[] = {
+        {"BaseColumnsInTwoStacksRuleOutOfTheThirdStackOnly", FindCrossBandXWings, twoStacks,
+         "r26c678-5"},
+        {"ThroughTheButton", Button{26}, twoStacks, "r26c678-5"},
+        {"BaseColumnsInOneStackRuleOutNothing", FindCrossBandXWings,
+         DigitLayer(5,
+                    ".xx ... ... "
+                    ".xx ... ... "
+                    "... ... ... "
+                    ".xx ... ... "
+                    ".xx ... ... "
+                    ".xx ... ... "
+                    "... ... ... "
+                    ".xx ... ... "
+                    ".xx ... ... "),
+         ""},
+        {"BaseRowsInTwoBandsRuleOutOfTheThirdBandOnly", FindCrossBandXWings,
+         DigitLayer(5,
+                    "x.x xxx x.x "
+                    "... ... ... "
+                    "... ... ... "
+                    "... ... ... "
+                    "x.x xxx x.x "),
+         "r678c17-5"},
+        {"BaseColumnsInTheOuterStacksRuleOutOfTheMiddleStack", FindCrossBandXWings,
+         DigitLayer(5,
+                    ".x. ... .x. "
+                    ".x. ... .x. "
+                    "... ... ... "
+                    ".x. ... .x. "
+                    ".x. ... .x. "
+                    ".x. ... .x. "
+                    "... ... ... "
+                    ".x. ... .x. "
+                    ".x. ... .x. "),
+         "r26c345-5"},
+        {"BaseRowsInTheLowerBandsRuleOutOfTheTopBand", FindCrossBandXWings,
+         DigitLayer(5,
+                    "... ... ... "
+                    "... ... ... "
+                    "... ... ... "
+                    "... ... ... "
+                    "x.x xxx x.x "
+                    "... ... ... "
+                    "... ... ... "
+                    "... ... ... "
+                    "x.x xxx x.x "),
+         "r012c17-5"},
+        // Column 4 holds 5 in row 8 too.
+        {"ThreeCandidateCellsInABaseColumnDoNotQualify", FindCrossBandXWings, twoStacks + " r8c4+5",
+         ""},
+        // Column 1 holds 5 in row 2 only.
+        {"OneCandidateCellInABaseColumnFormsNoRectangle", FindCrossBandXWings,
+         twoStacks + " r6c1-5", ""},
+    };
+    ExpectCases(cases);
 }
 
 // Two rectangles that spoil each other: columns 3 and 6 hold 5 only in rows
@@ -136,27 +92,21 @@ TEST(FindCrossBandXWings, RulesOutOfTheThirdBlockOfTheCoverLines) {
 // in the first stack remove the corner (0,1) of the other one, although the
 // column pair (1,7) comes before (3,6).
 TEST(FindCrossBandXWings, CoverLinePairsAreTheOuterLoop) {
-    Board board;
-    SetDigitLayer(board, 5,
-                  "... ... ... "
-                  ".x. ... .x. "
-                  "... x.. x.. "
-                  ".x. x.. xx. "
-                  ".x. x.. xx. "
-                  ".x. x.. xx. "
-                  ".x. x.. xx. "
-                  ".x. x.. xx. "
-                  ".x. x.. xx. ");
-    FindCrossBandXWings(board);
-    EXPECT_EQ(DigitLayer(board, 5), NormalLayer("xxx ... ... "
-                                                "xxx ... .x. "
-                                                "... x.. x.. "
-                                                ".x. x.. xx. "
-                                                ".x. x.. xx. "
-                                                ".x. x.. xx. "
-                                                ".x. x.. xx. "
-                                                ".x. x.. xx. "
-                                                ".x. x.. xx. "));
+    const TechniqueCase cases[] = {
+        {"rows 0 and 1 before rows 0 and 2", FindCrossBandXWings,
+         DigitLayer(5,
+                    "... ... ... "
+                    ".x. ... .x. "
+                    "... x.. x.. "
+                    ".x. x.. xx. "
+                    ".x. x.. xx. "
+                    ".x. x.. xx. "
+                    ".x. x.. xx. "
+                    ".x. x.. xx. "
+                    ".x. x.. xx. "),
+         "r0c012-5 r1c02-5"},
+    };
+    ExpectCases(cases);
 }
 
 }  // namespace
