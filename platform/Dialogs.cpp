@@ -1,8 +1,12 @@
 #include "platform/Dialogs.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 
 namespace platform {
 
@@ -52,6 +56,31 @@ QString QtDialogs::OpenFileName(const FileFilter& filter) {
 
 QString QtDialogs::SaveFileName(const FileFilter& filter) {
     return ChooseFile(parent_, filter, QFileDialog::AcceptSave);
+}
+
+std::optional<PageSetup> QtDialogs::ChoosePrinter(const PageSetup& current) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!current.printerName.isEmpty()) {
+        printer.setPrinterName(current.printerName);
+    }
+    printer.setPageLayout(current.layout);
+    QPrintDialog dialog(&printer, parent_);
+    // The printer and its paper only: copies are asked for when printing, and
+    // every copy is the whole sheet.
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // Accepting chooses; it prints nothing, so its button says OK, not Print.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
+            ok->setText(QDialogButtonBox::tr("OK"));
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted || printer.outputFormat() != QPrinter::NativeFormat ||
+        printer.printerName().isEmpty()) {
+        return std::nullopt;
+    }
+    QPageLayout layout = printer.pageLayout();
+    layout.setMargins(layout.minimumMargins());
+    return PageSetup{printer.printerName(), layout};
 }
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/Printer.h"
+
 class QWidget;
 
 namespace platform {
@@ -27,6 +29,9 @@ class Dialogs {
     virtual QString OpenFileName(const FileFilter& filter) = 0;
     // As OpenFileName; a name typed without an extension gets the filter's.
     virtual QString SaveFileName(const FileFilter& filter) = 0;
+    // The print dialog, open at current: the printer and paper chosen, with
+    // the printer's smallest margins, or nothing when it was cancelled.
+    virtual std::optional<PageSetup> ChoosePrinter(const PageSetup& current) = 0;
 };
 
 // The desktop's own dialogs, modal to parent.
@@ -39,6 +44,7 @@ class QtDialogs : public Dialogs {
                                      const QString& defaultAnswer) override;
     QString OpenFileName(const FileFilter& filter) override;
     QString SaveFileName(const FileFilter& filter) override;
+    std::optional<PageSetup> ChoosePrinter(const PageSetup& current) override;
 
   private:
     QWidget* parent_;

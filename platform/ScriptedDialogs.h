@@ -14,7 +14,7 @@ namespace platform {
 class ScriptedDialogs : public Dialogs {
   public:
     struct Shown {
-        QString kind;  // "message", "input", "open" or "save"
+        QString kind;  // "message", "input", "open", "save" or "printer"
         QString text;  // message text or input prompt; the filter for files
         QString title;
     };
@@ -38,11 +38,22 @@ class ScriptedDialogs : public Dialogs {
     }
     QString OpenFileName(const FileFilter& filter) override { return NextFile("open", filter); }
     QString SaveFileName(const FileFilter& filter) override { return NextFile("save", filter); }
+    std::optional<PageSetup> ChoosePrinter(const PageSetup& current) override {
+        shown.push_back({"printer", current.printerName, {}});
+        if (printerAnswers.empty()) {
+            return std::nullopt;
+        }
+        std::optional<PageSetup> answer = printerAnswers.front();
+        printerAnswers.pop_front();
+        return answer;
+    }
 
     // Answers for the next dialogs. A null QString() is a cancelled input box
     // ("" is an empty answer); an empty path is a cancelled file dialog.
     std::deque<QString> inputAnswers;
     std::deque<QString> fileAnswers;
+    // Answers of the print dialog; nothing is a cancelled dialog.
+    std::deque<std::optional<PageSetup>> printerAnswers;
     QString lastDefaultAnswer;
     std::vector<Shown> shown;
 

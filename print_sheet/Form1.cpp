@@ -1,17 +1,28 @@
 #include "print_sheet/Form1.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScrollBar>
+#include <QUrl>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "platform/Menus.h"
 #include "platform/TextFiles.h"
 #include "print_sheet/Copies.h"
+#include "puzzle_files/PuzzleText.h"
 
 // Resources of a static library have to be registered by name, outside any
 // namespace.
@@ -25,6 +36,7 @@ namespace {
 
 const QString caption = QStringLiteral("Lumesta");
 const platform::FileFilter sheetFileFilter{"問題ファイル(*.lmp)", "*.lmp"};
+const platform::FileFilter pdfFileFilter{"PDF(*.pdf)", "*.pdf"};
 
 constexpr int sheetWidth = 552;
 constexpr int sheetHeight = 832;
@@ -34,12 +46,24 @@ constexpr int tileBlock = 24;
 // The printed sheet's top-left corner, in 1/1440 inch from the printable area's.
 constexpr int printOffset = 860;
 
-// Strictly inside one of the two grid columns, and one of the three grid rows.
-bool InsideGridColumns(int x) {
-    return (10 < x && x < 262) || (290 < x && x < 542);
+// The digit strip's row of the tile for value: the digit's, or the blank tile.
+int StripY(std::uint8_t value) {
+    return value == 0 ? 9 * tilePitch : tilePitch * (value - 1);
 }
-bool InsideGridRows(int y) {
-    return (10 < y && y < 262) || (290 < y && y < 542) || (570 < y && y < 822);
+
+bool IsSheetFile(const QString& path) {
+    return path.endsWith(QStringLiteral(".lmp"), Qt::CaseInsensitive);
+}
+
+// Takes a wanted drag or drop as a copy, so that a file manager never moves
+// the file away; false when it is not taken.
+bool AcceptAsCopy(QDropEvent* event, bool wanted) {
+    wanted = wanted && (event->possibleActions() & Qt::CopyAction) != 0;
+    if (wanted) {
+        event->setDropAction(Qt::CopyAction);
+    }
+    event->setAccepted(wanted);
+    return wanted;
 }
 
 }  // namespace
@@ -60,6 +84,8 @@ Form1::Form1(platform::Dialogs* dialogs, platform::Printer* printer, QWidget* pa
     setWindowIcon(QIcon(":/pressik/pressik_icon.png"));
     BuildLayout();
     BuildMenus();
+    BuildKeys();
+    setAcceptDrops(true);
     // The client area starts at 322 x 295 pixels below the menu bar.
     client_->resize(322, 295);
     resize(322, 295 + menuBar()->sizeHint().height());
@@ -105,6 +131,9 @@ void Form1::BuildMenus() {
         {"miSave", "保存(&S)...", &Form1::miSave_Click},
         {"miLine1", nullptr, nullptr},
         {"miPrint", "印刷(&P)...", &Form1::miPrint_Click},
+        {"miPdf", "PDFに保存(&D)...", &Form1::miPdf_Click},
+        {"miPreview", "印刷プレビュー(&V)...", &Form1::miPreview_Click},
+        {"miPrinter", "プリンタの設定(&R)...", &Form1::miPrinter_Click},
         {"miLine2", nullptr, nullptr},
         {"miExit", "終了(&X)", &Form1::miExit_Click},
     };
@@ -125,6 +154,25 @@ void Form1::BuildMenus() {
     nyu_ = new QMenu("入力", this);
     nyu_->setObjectName("nyu");
     platform::AddMenuItems(*nyu_, *this, popupItems);
+}
+
+// Keys that work wherever the focus is inside the window: window-wide
+// shortcuts of actions that no menu shows.
+void Form1::BuildKeys() {
+    const auto addKeys = [this](const QList<QKeySequence>& keys, auto handler) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+    };
+    for (std::uint8_t d = 1; d <= 9; ++d) {
+        addKeys({QKeySequence(Qt::Key_0 + d)}, [this, d] { Form_KeyDigit(d); });
+    }
+    addKeys({QKeySequence(Qt::Key_0), QKeySequence(Qt::Key_C), QKeySequence(Qt::Key_Space),
+             QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)},
+            [this] { Form_KeyDigit(0); });
+    addKeys(QKeySequence::keyBindings(QKeySequence::Paste), [this] { Form_KeyPaste(); });
 }
 
 // ---- Window and viewport
@@ -186,14 +234,19 @@ void Form1::Picture2_MouseDown(Qt::MouseButton button, int x, int y) {
 }
 
 void Form1::PlaceDigitAtClick(int stripY, std::uint8_t value) {
-    if (!InsideGridColumns(clickX_) || !InsideGridRows(clickY_)) {
+    PlaceDigitAt(clickX_, clickY_, stripY, value);
+}
+
+void Form1::PlaceDigitAt(int x, int y, int stripY, std::uint8_t value) {
+    const std::optional<SheetPlace> place = GridCellAt(x, y);
+    if (!place) {
         return;
     }
-    sheetCol_ = (clickX_ - 10) / tilePitch;
-    sheetRow_ = (clickY_ - 10) / tilePitch;
+    sheetCol_ = place->col;
+    sheetRow_ = place->row;
     sheetCellX_ = tilePitch * sheetCol_ + 10;
     sheetCellY_ = tilePitch * sheetRow_ + 10;
-    picture2_->BitBlt(picture3_, 0, stripY, tileBlock, tileBlock, sheetCellX_, sheetCellY_);
+    DrawTile(stripY, sheetCellX_, sheetCellY_);
     picture2_->Refresh();
     sheetDigits_[sheetRow_][sheetCol_] = value;
 }
@@ -229,6 +282,107 @@ void Form1::mi00_Click() {
     PlaceDigitAtClick(252, 0);  // the blank tile
 }
 
+void Form1::DrawTile(int stripY, int x, int y) {
+    picture2_->BitBlt(picture3_, 0, stripY, tileBlock, tileBlock, x, y);
+}
+
+void Form1::PutPuzzle(SheetPlace origin, const puzzle_files::DigitGrid& givens) {
+    PutGrid(sheetDigits_, origin, givens);
+    for (int r = origin.row; r < origin.row + 9; ++r) {
+        for (int c = origin.col; c < origin.col + 9; ++c) {
+            DrawTile(StripY(sheetDigits_[r][c]), tilePitch * c + 10, tilePitch * r + 10);
+        }
+    }
+    picture2_->Refresh();
+}
+
+std::optional<QPoint> Form1::SheetPointAt(QPointF windowPoint) const {
+    const QPoint at(static_cast<int>(std::floor(windowPoint.x())),
+                    static_cast<int>(std::floor(windowPoint.y())));
+    if (!picture1_->rect().contains(picture1_->mapFrom(this, at))) {
+        return std::nullopt;
+    }
+    const QPoint sheet = picture2_->mapFrom(this, at);
+    if (!picture2_->rect().contains(sheet)) {
+        return std::nullopt;
+    }
+    return sheet;
+}
+
+void Form1::Form_KeyDigit(std::uint8_t value) {
+    if (const auto point = SheetPointAt(mapFromGlobal(QCursor::pos()))) {
+        PlaceDigitAt(point->x(), point->y(), StripY(value), value);
+    }
+}
+
+void Form1::Form_KeyPaste() {
+    const auto point = SheetPointAt(mapFromGlobal(QCursor::pos()));
+    const std::optional<SheetPlace> cell =
+        point ? GridCellAt(point->x(), point->y()) : std::nullopt;
+    if (!cell) {
+        return;
+    }
+    const QString text = QGuiApplication::clipboard()->text();
+    const puzzle_files::TextPuzzle puzzle = puzzle_files::ReadPuzzleText(text.toStdString());
+    if (!puzzle.ok()) {
+        dialogs_->Message(
+            "貼り付けた文字は問題として読めません。\n" + QString::fromStdString(puzzle.reason),
+            caption);
+        return;
+    }
+    PutPuzzle(GridOrigin(*cell), puzzle.givens);
+}
+
+// ---- Dropped files
+
+QString Form1::DraggedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().front().isLocalFile()) {
+        return {};
+    }
+    return data->urls().front().toLocalFile();
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+    AcceptAsCopy(event, !DraggedFile(event->mimeData()).isEmpty());
+}
+
+void Form1::dragMoveEvent(QDragMoveEvent* event) {
+    // A sheet file may be dropped anywhere, a puzzle only onto a grid.
+    const QString path = DraggedFile(event->mimeData());
+    const auto point = SheetPointAt(event->position());
+    AcceptAsCopy(event, !path.isEmpty() &&
+                            (IsSheetFile(path) || (point && GridCellAt(point->x(), point->y()))));
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+    const QString path = DraggedFile(event->mimeData());
+    if (!AcceptAsCopy(event, !path.isEmpty())) {
+        return;
+    }
+    if (IsSheetFile(path)) {
+        OpenSheetFile(path);
+    } else if (const auto point = SheetPointAt(event->position())) {
+        DropPuzzleFile(path, *point);
+    }
+}
+
+void Form1::DropPuzzleFile(const QString& path, QPoint sheetPoint) {
+    const std::optional<SheetPlace> cell = GridCellAt(sheetPoint.x(), sheetPoint.y());
+    if (!cell) {
+        return;  // between grids
+    }
+    std::optional<puzzle_files::DigitGrid> givens;
+    if (const auto text = platform::ReadWholeFile(path)) {
+        givens = ReadPuzzleGivens(*text);
+    }
+    if (!givens) {
+        dialogs_->Message("ファイルを開けませんでした。\n" + path, caption);
+        return;
+    }
+    PutPuzzle(GridOrigin(*cell), *givens);
+}
+
 void Form1::miCls_Click() {
     setWindowTitle(caption);
     picture2_->Cls();
@@ -244,7 +398,7 @@ void Form1::RedrawSheet() {
             const int y = tilePitch * r + 10;
             const int d = sheetDigits_[r][c];
             if (d >= 1 && d <= 9) {
-                picture2_->BitBlt(picture3_, 0, tilePitch * (d - 1), tileBlock, tileBlock, x, y);
+                DrawTile(StripY(d), x, y);
             } else {
                 // The white inside of the blank tile.
                 picture2_->BitBlt(picture3_, 1, 9 * tilePitch + 1, tileBlock, tileBlock, x + 1,
@@ -254,17 +408,23 @@ void Form1::RedrawSheet() {
     }
 }
 
+bool Form1::SaveOrSay(const QString& path, std::optional<std::string_view> bytes) {
+    if (!bytes || !platform::SaveWholeFile(path, *bytes)) {
+        dialogs_->Message("ファイルを保存できませんでした。\n" + path, caption);
+        return false;
+    }
+    return true;
+}
+
 void Form1::miSave_Click() {
     const std::string text = WriteSheetFile(sheetDigits_);
     const QString path = dialogs_->SaveFileName(sheetFileFilter);
     if (path.isEmpty()) {
         return;  // cancelled
     }
-    if (!platform::SaveWholeFile(path, text)) {
-        dialogs_->Message("ファイルを保存できませんでした。\n" + path, caption);
-        return;
+    if (SaveOrSay(path, text)) {
+        setWindowTitle(caption + " " + path);
     }
-    setWindowTitle(caption + " " + path);
 }
 
 void Form1::miOpen_Click() {
@@ -272,6 +432,16 @@ void Form1::miOpen_Click() {
     if (path.isEmpty()) {
         return;  // cancelled
     }
+    OpenSheetFile(path);
+}
+
+void Form1::OpenCommandLine(const QStringList& arguments) {
+    if (arguments.size() > 1) {
+        OpenSheetFile(QFileInfo(arguments[1]).absoluteFilePath());
+    }
+}
+
+void Form1::OpenSheetFile(const QString& path) {
     std::optional<SheetDigits> read;
     if (const auto text = platform::ReadWholeFile(path)) {
         read = ReadSheetFile(*text);
@@ -300,6 +470,32 @@ void Form1::miPrint_Click() {
         printer_->PrintImage(picture2_->Image(), copies, printOffset, printOffset);
     if (!reason.isEmpty()) {
         dialogs_->Message("印刷できませんでした。\n" + reason, caption);
+    }
+}
+
+// The page of one printed copy, saved as a PDF file.
+void Form1::miPdf_Click() {
+    const QString path = dialogs_->SaveFileName(pdfFileFilter);
+    if (path.isEmpty()) {
+        return;  // cancelled
+    }
+    const QByteArray pdf = platform::PagePdf(picture2_->Image(), printer_->CurrentSetup().layout,
+                                             printOffset, printOffset, caption);
+    std::optional<std::string_view> bytes;
+    if (!pdf.isEmpty()) {
+        bytes.emplace(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    }
+    SaveOrSay(path, bytes);
+}
+
+void Form1::miPreview_Click() {
+    printer_->PreviewImage(picture2_->Image(), printOffset, printOffset, this);
+}
+
+// The printer and paper for the rest of the run.
+void Form1::miPrinter_Click() {
+    if (const auto chosen = dialogs_->ChoosePrinter(printer_->CurrentSetup())) {
+        printer_->ChooseSetup(*chosen);
     }
 }
 

@@ -3,15 +3,23 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/Printer.h"
 #include "print_sheet/SheetFile.h"
+#include "print_sheet/SheetGrids.h"
 
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QMenu;
+class QMimeData;
 class QScrollBar;
 
 namespace pressik {
@@ -53,14 +61,33 @@ class Form1 : public QMainWindow {
     void miOpen_Click();
     void miSave_Click();
     void miPrint_Click();
+    void miPdf_Click();
+    void miPreview_Click();
+    void miPrinter_Click();
     void miExit_Click();
+    // The keys typed with the pointer over the sheet: a digit 1 to 9 (0 to
+    // clear) for the grid cell under the pointer, and a paste into its grid.
+    void Form_KeyDigit(std::uint8_t value);
+    void Form_KeyPaste();
+
+    // Opens the sheet file at path as "開く(&O)..." does after its dialog.
+    void OpenSheetFile(const QString& path);
+    // Opens the file named by the program's one argument, if it has one;
+    // arguments are the program's, its own name first.
+    void OpenCommandLine(const QStringList& arguments);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Files dragged from a file manager: a sheet file opens wherever it is
+    // dropped, a puzzle goes into the grid under the drop point.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void BuildLayout();
     void BuildMenus();
+    void BuildKeys();
     void Form_Load();
     void Form_Resize();
     // Places the viewport and the bars in the client area; clamp keeps the
@@ -69,7 +96,23 @@ class Form1 : public QMainWindow {
     // Copies the strip's block at stripY into the grid cell of the last right
     // press and stores value for it; a press outside the grids is ignored.
     void PlaceDigitAtClick(int stripY, std::uint8_t value);
+    // The same for a choice at sheet pixel (x, y).
+    void PlaceDigitAt(int x, int y, int stripY, std::uint8_t value);
+    // Copies the digit strip's tile at stripY to (x, y) of the sheet.
+    void DrawTile(int stripY, int x, int y);
+    // Fills the grid whose top-left place is origin with givens and draws
+    // their tiles.
+    void PutPuzzle(SheetPlace origin, const puzzle_files::DigitGrid& givens);
     void RedrawSheet();
+    // The sheet pixel under the window point, when the viewport shows it there.
+    std::optional<QPoint> SheetPointAt(QPointF windowPoint) const;
+    // The one local file of a drag, or an empty string.
+    static QString DraggedFile(const QMimeData* data);
+    // Puts the puzzle of the file at path into the grid under the sheet pixel.
+    void DropPuzzleFile(const QString& path, QPoint sheetPoint);
+    // Saves bytes to path atomically; says so when that fails or when there
+    // are no bytes to save.
+    bool SaveOrSay(const QString& path, std::optional<std::string_view> bytes);
 
     SheetDigits sheetDigits_{};
     std::unique_ptr<platform::Dialogs> ownDialogs_;

@@ -1,5 +1,5 @@
 // pressik: the print sheet, window "Lumesta". Fills in a printable sheet of
-// six 9x9 grids and prints it.
+// six 9x9 grids and prints it. Its one argument names a sheet file to open.
 #include <QApplication>
 
 #include "print_sheet/Form1.h"
@@ -8,5 +8,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     pressik::Form1 form;
     form.show();
+    form.OpenCommandLine(QApplication::arguments());
     return app.exec();
 }

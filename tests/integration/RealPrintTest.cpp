@@ -1,84 +1,87 @@
-// Prints a sheet twice through the program's own printing code to the default
-// printer, a PDF queue, and measures the pages it produced.
+// Prints through the program's own printing code to a real print system with
+// two PDF queues (scripts/print_system.sh) and measures the pages produced.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include "platform/ScriptedDialogs.h"
 #include "print_sheet/Form1.h"
+#include "tests/print_sheet/PageMeasure.h"
 
+namespace pressik::sheet_test {
 namespace {
 
-constexpr double mmPerInch = 25.4;
-constexpr int renderDpi = 150;
-
-QString RunTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString()
-                      << " failed: " << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
+// The second queue of the print system; its files go to the "second" folder
+// of the default queue's.
+const QString secondQueue = QStringLiteral("LumestaTestPDF2");
 
 QStringList PdfFiles(const QDir& dir) {
     return dir.entryList({"*.pdf"}, QDir::Files, QDir::Name);
 }
 
-// Page pixels to millimetres at the render resolution.
-double Mm(double pixels) {
-    return pixels * mmPerInch / renderDpi;
-}
-
-bool Dark(const QImage& page, int x, int y) {
-    return qGray(page.pixel(x, y)) < 160;
-}
-
-// Dark pixels in the glyph box of a cell place, given where the picture's
-// top-left corner lies on the page in page pixels.
-int GlyphPixels(const QImage& page, QPointF pictureOrigin, int row, int col) {
-    const double scale = double(renderDpi) / 96.0;
-    const QRectF box((28 * col + 10 + 10) * scale, (28 * row + 10 + 9) * scale, 7 * scale,
-                     11 * scale);
-    int count = 0;
-    for (int y = int(pictureOrigin.y() + box.top()); y < int(pictureOrigin.y() + box.bottom());
-         ++y) {
-        for (int x = int(pictureOrigin.x() + box.left()); x < int(pictureOrigin.x() + box.right());
-             ++x) {
-            count += Dark(page, x, y) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-TEST(RealPrint, TwoCopiesBecomeTwoOnePageJobsWithTheSheetInPlace) {
+// The PDF folders of the two queues, emptied; nothing without a print system.
+struct Outputs {
+    QDir first;
+    QDir second;
+};
+std::optional<Outputs> EmptyOutputs() {
     const QString outPath = qEnvironmentVariable("PRESSIK_PRINT_OUT");
     if (outPath.isEmpty()) {
-        GTEST_SKIP()
-            << "no print system: run scripts/print_system.sh start and set PRESSIK_PRINT_OUT";
+        return std::nullopt;
     }
-    QDir out(outPath);
-    ASSERT_TRUE(out.exists());
-    for (const QString& old : PdfFiles(out)) {
-        out.remove(old);
+    Outputs outputs{QDir(outPath), QDir(outPath + "/second")};
+    for (QDir* dir : {&outputs.first, &outputs.second}) {
+        EXPECT_TRUE(dir->exists()) << dir->path().toStdString();
+        for (const QString& old : PdfFiles(*dir)) {
+            dir->remove(old);
+        }
+    }
+    return outputs;
+}
+
+#define SKIP_WITHOUT_PRINT_SYSTEM(outputs)                                            \
+    if (!(outputs)) {                                                                 \
+        GTEST_SKIP() << "no print system: run scripts/print_system.sh start and set " \
+                        "PRESSIK_PRINT_OUT";                                          \
     }
 
-    platform::ScriptedDialogs dialogs;
-    pressik::Form1 window(&dialogs);  // the real default printer
+// The print system's default queue.
+QString DefaultQueue() {
+    // lpstat says "system default destination: NAME".
+    return RunTool("lpstat", {"-d"}).section(':', 1).trimmed();
+}
+
+// Waits until the print system has no job left and dir holds count files;
+// the paths of the files in dir then.
+QStringList WaitForFiles(const QDir& dir, int count) {
+    QDeadlineTimer deadline(180000);
+    while (!deadline.hasExpired() &&
+           (!RunTool("lpstat", {"-o"}).trimmed().isEmpty() || PdfFiles(dir).size() < count)) {
+        QThread::msleep(250);
+    }
+    QThread::msleep(500);  // let the last file be closed
+    QStringList paths;
+    for (const QString& name : PdfFiles(dir)) {
+        paths << dir.filePath(name);
+    }
+    return paths;
+}
+
+// Digits in row 4, column 13 and in row 0, column 0, then scrolled away.
+void FillAndScroll(Form1& window) {
     window.show();
-    // Digits in row 4, column 13 and in row 0, column 0, then scroll away.
     const std::pair<QPoint, const char*> entries[] = {{{28 * 13 + 15, 28 * 4 + 15}, "mi05"},
                                                       {{15, 15}, "mi01"}};
     for (const auto& [at, item] : entries) {
@@ -87,60 +90,113 @@ TEST(RealPrint, TwoCopiesBecomeTwoOnePageJobsWithTheSheetInPlace) {
         window.findChild<QMenu*>("nyu")->close();
     }
     window.VScroll1().setValue(300);
+}
+
+// The sheet of FillAndScroll in place on a page of the file.
+std::optional<SheetOnPage> ExpectSheetInPlace(const QString& pdf) {
+    SCOPED_TRACE(pdf.toStdString());
+    std::optional<SheetOnPage> page = MeasureSheet(pdf);
+    if (!page) {
+        return page;
+    }
+    EXPECT_EQ(page->pages, 1);
+    EXPECT_NEAR(page->originMm.x(), SheetOffsetMm(), 0.5);
+    EXPECT_NEAR(page->originMm.y(), SheetOffsetMm(), 0.5);
+    EXPECT_NEAR(page->sizeMm.width(), SheetSizeMm().width(), 0.5);
+    EXPECT_NEAR(page->sizeMm.height(), SheetSizeMm().height(), 0.5);
+    std::printf("%s: picture at %.2f, %.2f mm, %.2f x %.2f mm on %.1f x %.1f mm\n",
+                QFileInfo(pdf).fileName().toLocal8Bit().constData(), page->originMm.x(),
+                page->originMm.y(), page->sizeMm.width(), page->sizeMm.height(),
+                page->pageMm.width(), page->pageMm.height());
+    EXPECT_GT(page->GlyphPixels(4, 13), 8);  // the 5
+    EXPECT_GT(page->GlyphPixels(0, 0), 5);   // the 1
+    EXPECT_EQ(page->GlyphPixels(4, 12), 0);  // empty neighbours
+    EXPECT_EQ(page->GlyphPixels(5, 13), 0);
+    return page;
+}
+
+TEST(RealPrint, TwoCopiesBecomeTwoOnePageJobsWithTheSheetInPlace) {
+    const auto outputs = EmptyOutputs();
+    SKIP_WITHOUT_PRINT_SYSTEM(outputs);
+    platform::ScriptedDialogs dialogs;
+    Form1 window(&dialogs);  // the real default printer
+    FillAndScroll(window);
     dialogs.inputAnswers.push_back(QStringLiteral("2"));
     window.miPrint_Click();
     ASSERT_EQ(dialogs.shown.size(), 1u) << dialogs.shown.back().text.toStdString();
 
-    // Both jobs done and both files written.
-    QDeadlineTimer deadline(180000);
-    while (!deadline.hasExpired() &&
-           (!RunTool("lpstat", {"-o"}).trimmed().isEmpty() || PdfFiles(out).size() < 2)) {
-        QThread::msleep(250);
-    }
-    QThread::msleep(500);  // let the last file be closed
-    const QStringList pdfs = PdfFiles(out);
+    const QStringList pdfs = WaitForFiles(outputs->first, 2);
     ASSERT_EQ(pdfs.size(), 2) << pdfs.join(", ").toStdString();
-
-    QTemporaryDir renders;
     for (const QString& pdf : pdfs) {
-        SCOPED_TRACE(pdf.toStdString());
-        const QString file = out.filePath(pdf);
-        EXPECT_TRUE(RunTool("pdfinfo", {file}).contains(QRegularExpression("Pages:\\s+1\\n")));
-
-        const QString prefix = renders.filePath(QFileInfo(pdf).completeBaseName());
-        RunTool("pdftoppm",
-                {"-r", QString::number(renderDpi), "-gray", "-singlefile", file, prefix});
-        const QImage page(prefix + ".pgm");
-        ASSERT_FALSE(page.isNull());
-
-        QRect dark;
-        for (int y = 0; y < page.height(); ++y) {
-            for (int x = 0; x < page.width(); ++x) {
-                if (Dark(page, x, y)) {
-                    dark |= QRect(x, y, 1, 1);
-                }
-            }
-        }
-        ASSERT_FALSE(dark.isEmpty());
-        // The outermost grid lines lie at picture pixels 9 and 542 across and
-        // 9 and 822 down; the picture's corner and size follow from them.
-        const double pxPerSheetPx = double(renderDpi) / 96.0;
-        const QPointF origin(dark.left() - 9 * pxPerSheetPx, dark.top() - 9 * pxPerSheetPx);
-        const double width = (dark.right() + 1 - dark.left()) * 552.0 / 534.0;
-        const double height = (dark.bottom() + 1 - dark.top()) * 832.0 / 814.0;
-        const double offsetMm = 860.0 / 1440.0 * mmPerInch;
-        EXPECT_NEAR(Mm(origin.x()), offsetMm, 0.5);
-        EXPECT_NEAR(Mm(origin.y()), offsetMm, 0.5);
-        EXPECT_NEAR(Mm(width), 552 / 96.0 * mmPerInch, 0.5);
-        EXPECT_NEAR(Mm(height), 832 / 96.0 * mmPerInch, 0.5);
-        std::printf("%s: picture at %.2f, %.2f mm, %.2f x %.2f mm\n", pdf.toLocal8Bit().constData(),
-                    Mm(origin.x()), Mm(origin.y()), Mm(width), Mm(height));
-
-        EXPECT_GT(GlyphPixels(page, origin, 4, 13), 8);  // the 5
-        EXPECT_GT(GlyphPixels(page, origin, 0, 0), 5);   // the 1
-        EXPECT_EQ(GlyphPixels(page, origin, 4, 12), 0);  // empty neighbours
-        EXPECT_EQ(GlyphPixels(page, origin, 5, 13), 0);
+        ExpectSheetInPlace(pdf);
     }
+    EXPECT_TRUE(PdfFiles(outputs->second).isEmpty());
+}
+
+TEST(RealPrint, ThePdfOfTheProgramHasTheSheetWhereAPrintedCopyHasIt) {
+    const auto outputs = EmptyOutputs();
+    SKIP_WITHOUT_PRINT_SYSTEM(outputs);
+    platform::ScriptedDialogs dialogs;
+    Form1 window(&dialogs);
+    FillAndScroll(window);
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("sheet.pdf");
+    dialogs.fileAnswers.push_back(saved);
+    window.miPdf_Click();
+    dialogs.inputAnswers.push_back(QStringLiteral("1"));
+    window.miPrint_Click();
+    ASSERT_EQ(dialogs.shown.size(), 2u) << dialogs.shown.back().text.toStdString();
+
+    const QStringList printed = WaitForFiles(outputs->first, 1);
+    ASSERT_EQ(printed.size(), 1);
+    const auto copy = ExpectSheetInPlace(printed.front());
+    const auto pdf = ExpectSheetInPlace(saved);
+    ASSERT_TRUE(copy && pdf);
+    EXPECT_NEAR(pdf->pageMm.width(), copy->pageMm.width(), 0.5);
+    EXPECT_NEAR(pdf->pageMm.height(), copy->pageMm.height(), 0.5);
+    EXPECT_NEAR(pdf->originMm.x(), copy->originMm.x(), 0.5);
+    EXPECT_NEAR(pdf->originMm.y(), copy->originMm.y(), 0.5);
+    EXPECT_NEAR(pdf->sizeMm.width(), copy->sizeMm.width(), 0.5);
+    EXPECT_NEAR(pdf->sizeMm.height(), copy->sizeMm.height(), 0.5);
+}
+
+TEST(RealPrint, TheChosenPrinterGetsTheCopiesAndTheDefaultNone) {
+    const auto outputs = EmptyOutputs();
+    SKIP_WITHOUT_PRINT_SYSTEM(outputs);
+    platform::ScriptedDialogs dialogs;
+    Form1 window(&dialogs);
+    FillAndScroll(window);
+
+    // The desktop's print dialog, opened at the second queue and accepted,
+    // answers with that queue and its paper.
+    platform::QtDialogs desktop(&window);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        shown = dialog != nullptr;
+        if (dialog != nullptr) {
+            dialog->accept();
+        }
+    });
+    const platform::PageSetup start{secondQueue, platform::DefaultPageSetup().layout};
+    const std::optional<platform::PageSetup> chosen = desktop.ChoosePrinter(start);
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->printerName, secondQueue);
+    EXPECT_EQ(chosen->layout.pageSize().id(), QPageSize::A4);
+
+    dialogs.printerAnswers.push_back(chosen);
+    window.miPrinter_Click();
+    ASSERT_EQ(dialogs.shown.back().kind, "printer");
+    EXPECT_EQ(dialogs.shown.back().text, DefaultQueue());  // it opened at the default
+    dialogs.inputAnswers.push_back(QStringLiteral("1"));
+    window.miPrint_Click();
+    ASSERT_EQ(dialogs.shown.size(), 2u) << dialogs.shown.back().text.toStdString();
+
+    const QStringList pdfs = WaitForFiles(outputs->second, 1);
+    ASSERT_EQ(pdfs.size(), 1) << pdfs.join(", ").toStdString();
+    ExpectSheetInPlace(pdfs.front());
+    EXPECT_TRUE(PdfFiles(outputs->first).isEmpty());
 }
 
 // cupsreject / cupsaccept live in sbin, which a plain user's PATH may lack.
@@ -150,16 +206,10 @@ QString Admin(const QString& tool) {
 }
 
 TEST(RealPrint, AQueueThatRefusesJobsIsReportedAndNothingIsPrinted) {
-    const QString outPath = qEnvironmentVariable("PRESSIK_PRINT_OUT");
-    if (outPath.isEmpty()) {
-        GTEST_SKIP()
-            << "no print system: run scripts/print_system.sh start and set PRESSIK_PRINT_OUT";
-    }
-    const QString queue =
-        RunTool("lpstat", {"-d"}).section(':', 1).trimmed();  // "system default destination: X"
+    const auto outputs = EmptyOutputs();
+    SKIP_WITHOUT_PRINT_SYSTEM(outputs);
+    const QString queue = DefaultQueue();
     ASSERT_FALSE(queue.isEmpty());
-    QDir out(outPath);
-    const int before = PdfFiles(out).size();
     RunTool(Admin("cupsreject"), {queue});
     struct Accept {
         QString queue;
@@ -167,7 +217,7 @@ TEST(RealPrint, AQueueThatRefusesJobsIsReportedAndNothingIsPrinted) {
     } acceptAgain{queue};
 
     platform::ScriptedDialogs dialogs;
-    pressik::Form1 window(&dialogs);
+    Form1 window(&dialogs);
     dialogs.inputAnswers.push_back(QStringLiteral("2"));
     window.miPrint_Click();
     ASSERT_EQ(dialogs.shown.size(), 2u);
@@ -176,7 +226,8 @@ TEST(RealPrint, AQueueThatRefusesJobsIsReportedAndNothingIsPrinted) {
     EXPECT_TRUE(text.startsWith("印刷できませんでした。\n")) << text.toStdString();
     EXPECT_GT(text.size(), QString("印刷できませんでした。\n").size()) << "no reason given";
     EXPECT_TRUE(RunTool("lpstat", {"-o"}).trimmed().isEmpty());
-    EXPECT_EQ(PdfFiles(out).size(), before);
+    EXPECT_TRUE(PdfFiles(outputs->first).isEmpty());
 }
 
 }  // namespace
+}  // namespace pressik::sheet_test

@@ -1,102 +1,14 @@
-#include "print_sheet/Form1.h"
-
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QFile>
-#include <QMenu>
-#include <QMenuBar>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTest>
-#include <vector>
 
-#include "platform/ScriptedDialogs.h"
+#include "tests/print_sheet/WindowFixture.h"
 #include "tests/support/WriteFaults.h"
 
-namespace pressik {
+namespace pressik::sheet_test {
 namespace {
-
-// Counts the print jobs it is asked for and keeps what it was given.
-class FakePrinter : public platform::Printer {
-  public:
-    QString PrintImage(const QImage& image, int copies, int offsetX, int offsetY) override {
-        ++calls;
-        jobs += copies;
-        lastImage = image;
-        lastOffset = QPoint(offsetX, offsetY);
-        return failure;
-    }
-    int calls = 0;
-    long long jobs = 0;
-    QImage lastImage;
-    QPoint lastOffset;
-    QString failure;  // returned as the reason when not empty
-};
-
-const QImage& EmptySheet() {
-    static const QImage sheet = QImage(":/pressik/sheet.png").convertToFormat(QImage::Format_RGB32);
-    return sheet;
-}
-
-const QImage& Strip() {
-    static const QImage strip =
-        QImage(":/pressik/digit_strip.png").convertToFormat(QImage::Format_RGB32);
-    return strip;
-}
-
-// The 24 x 24 block of the digit strip for value v ("c" for 0).
-QImage Tile(int v) {
-    return Strip().copy(0, 28 * (v == 0 ? 9 : v - 1), 24, 24);
-}
-
-QImage CellOf(const QImage& sheet, int row, int col) {
-    return sheet.copy(28 * col + 10, 28 * row + 10, 24, 24);
-}
-
-// The empty sheet with the given tiles drawn at their cell places.
-QImage SheetWith(const std::vector<std::tuple<int, int, int>>& tiles) {
-    QImage sheet = EmptySheet();
-    for (const auto& [row, col, v] : tiles) {
-        const QImage tile = Tile(v);
-        for (int y = 0; y < 24; ++y) {
-            for (int x = 0; x < 24; ++x) {
-                sheet.setPixel(28 * col + 10 + x, 28 * row + 10 + y, tile.pixel(x, y));
-            }
-        }
-    }
-    return sheet;
-}
-
-class Form1Test : public ::testing::Test {
-  protected:
-    Form1Test() : window(&dialogs, &printer) {}
-
-    QMenu* Popup() { return window.findChild<QMenu*>("nyu"); }
-    QAction* Action(const char* name) { return window.findChild<QAction*>(name); }
-
-    // Shows the window with a client area of w x h pixels.
-    void ShowWithClientArea(int w, int h) {
-        window.show();
-        window.resize(w, h + window.menuBar()->height());
-        QCoreApplication::processEvents();
-        ASSERT_EQ(window.centralWidget()->size(), QSize(w, h));
-    }
-
-    // A real right press on the sheet, then the popup item `item`.
-    void Choose(int x, int y, const char* item) {
-        QTest::mouseClick(&window.Picture2(), Qt::RightButton, {}, QPoint(x, y));
-        ASSERT_TRUE(Popup()->isVisible());
-        Action(item)->trigger();
-        Popup()->close();
-    }
-
-    bool TableIsEmpty() { return window.sheetDigits() == SheetDigits{}; }
-
-    platform::ScriptedDialogs dialogs;
-    FakePrinter printer;
-    Form1 window;
-};
 
 TEST_F(Form1Test, StartsWithItsCaptionClientAreaAndMenus) {
     window.show();
@@ -121,7 +33,8 @@ TEST_F(Form1Test, StartsWithItsCaptionClientAreaAndMenus) {
         file << (a->isSeparator() ? "-" : a->text());
     }
     EXPECT_EQ(file,
-              QStringList({"開く(&O)...", "保存(&S)...", "-", "印刷(&P)...", "-", "終了(&X)"}));
+              QStringList({"開く(&O)...", "保存(&S)...", "-", "印刷(&P)...", "PDFに保存(&D)...",
+                           "印刷プレビュー(&V)...", "プリンタの設定(&R)...", "-", "終了(&X)"}));
     QStringList popup;
     for (QAction* a : Popup()->actions()) {
         popup << a->text();
@@ -366,15 +279,6 @@ class SheetFileCommands : public Form1Test {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
-    QString Messages() {
-        QString all;
-        for (const auto& s : dialogs.shown) {
-            if (s.kind == "message") {
-                all += s.title + ": " + s.text + ";";
-            }
-        }
-        return all;
-    }
     QTemporaryDir dir;
 };
 
@@ -497,4 +401,4 @@ TEST_F(SheetFileCommands, ASaveWhoseWritesFailKeepsTheOldFileAndSaysSo) {
 }
 
 }  // namespace
-}  // namespace pressik
+}  // namespace pressik::sheet_test

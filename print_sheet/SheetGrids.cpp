@@ -1,0 +1,66 @@
+#include "print_sheet/SheetGrids.h"
+
+#include "puzzle_files/PuzzleFile.h"
+#include "puzzle_files/PuzzleText.h"
+
+namespace pressik {
+
+namespace {
+
+constexpr int placePitch = 28;
+constexpr int sheetMargin = 10;
+// A grid is 9 places followed by one gap place.
+constexpr int gridStride = 10;
+constexpr int gridCells = 9;
+
+// Strictly inside one of the grids' pixel spans along one axis: the span of
+// grid k runs from its outline at 10 + 280k to 262 + 280k.
+bool InsideGridSpan(int v, int grids) {
+    for (int k = 0; k < grids; ++k) {
+        const int first = sheetMargin + gridStride * placePitch * k;
+        if (first < v && v < first + gridCells * placePitch) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<SheetPlace> GridCellAt(int x, int y) {
+    if (!InsideGridSpan(x, 2) || !InsideGridSpan(y, 3)) {
+        return std::nullopt;
+    }
+    return SheetPlace{(y - sheetMargin) / placePitch, (x - sheetMargin) / placePitch};
+}
+
+SheetPlace GridOrigin(SheetPlace cell) {
+    return {cell.row / gridStride * gridStride, cell.col / gridStride * gridStride};
+}
+
+void PutGrid(SheetDigits& digits, SheetPlace origin, const puzzle_files::DigitGrid& givens) {
+    for (int r = 0; r < gridCells; ++r) {
+        for (int c = 0; c < gridCells; ++c) {
+            digits[origin.row + r][origin.col + c] = givens[r][c];
+        }
+    }
+}
+
+std::optional<puzzle_files::DigitGrid> ReadPuzzleGivens(std::string_view text) {
+    if (const auto file = puzzle_files::ReadPuzzleFile(text)) {
+        puzzle_files::DigitGrid givens{};
+        for (int r = 0; r < gridCells; ++r) {
+            for (int c = 0; c < gridCells; ++c) {
+                givens[r][c] = file->cellGiven[r][c] != 0 ? file->cellDigit[r][c] : 0;
+            }
+        }
+        return givens;
+    }
+    const std::vector<puzzle_files::TextPuzzle> puzzles = puzzle_files::ReadPuzzleList(text);
+    if (puzzles.empty() || !puzzles.front().ok()) {
+        return std::nullopt;
+    }
+    return puzzles.front().givens;
+}
+
+}  // namespace pressik
