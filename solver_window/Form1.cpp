@@ -15,6 +15,7 @@
 #include "platform/TextFiles.h"
 #include "puzzle_files/PuzzleFile.h"
 #include "singles/Singles.h"
+#include "solver_window/BoardPuzzle.h"
 #include "solver_window/CellEntry.h"
 #include "techniques/TechniqueCommand.h"
 
@@ -26,7 +27,6 @@ static void InitMarvikResources() {
 
 namespace marvik {
 
-using puzzle_files::PuzzleData;
 using puzzle_files::ReadPuzzleFile;
 using puzzle_files::WritePuzzleFile;
 
@@ -290,64 +290,30 @@ void Form1::Form_Activate() {
 }
 
 void Form1::Picture2_MouseDown(Qt::MouseButton /*button*/, int /*x*/, int y) {
-    board_.paletteIndex = PaletteIndexAt(y);
-    board_.paletteSpriteX = 2;
-    board_.paletteSpriteY = 30 * board_.paletteIndex + 2;
+    ChoosePaletteIndex(board_, PaletteIndexAt(y));
     HighlightPaletteDigit(board_.paletteIndex);
-    board_.selectedDigit = static_cast<std::uint8_t>(board_.paletteIndex + 1);
 }
 
 // ---- Cell entry
 
 void Form1::Picture1_MouseDown(Qt::MouseButton button, int x, int y) {
-    Board& b = board_;
-    if (b.inputMode == problemEntry || b.inputMode == answerEntry) {
-        const bool problem = b.inputMode == problemEntry;
-        if (button == Qt::LeftButton || button == Qt::RightButton) {
-            b.currentCol = x / 30;
-            b.currentRow = y / 30;
-            b.currentCellX = 30 * b.currentCol + 2;
-            b.currentCellY = 30 * b.currentRow + 2;
-        }
-        const int r = b.currentRow;
-        const int c = b.currentCol;
-        // A filled cell is never overwritten, and before any palette choice
-        // there is no digit to place.
-        if (button == Qt::LeftButton && b.cellFilled[r][c] == 0 && b.selectedDigit != 0) {
-            b.cellDigit[r][c] = b.selectedDigit;
-            b.cellFilled[r][c] = 1;
-            if (problem) {
-                b.cellGiven[r][c] = 1;
-            }
-            CheckPlacement(b);
-            if (b.conflictFlag == 1) {
-                // Taken back without a word.
-                b.cellDigit[r][c] = 0;
-                b.cellFilled[r][c] = 0;
-                if (problem) {
-                    b.cellGiven[r][c] = 0;
-                }
-                b.conflictFlag = 0;
-            } else if (problem) {
-                DrawCellSprite(b.paletteSpriteX + 30, b.paletteSpriteY, b.currentCellX,
-                               b.currentCellY);
-            } else {
-                DrawCellSprite(b.paletteSpriteX, b.paletteSpriteY, b.currentCellX, b.currentCellY);
-                CheckSolved();
-            }
-        } else if (button == Qt::RightButton && (problem || b.cellGiven[r][c] == 0)) {
-            labels_[1]->clear();
-            DrawCellSprite(blankSprite.x, blankSprite.y, b.currentCellX, b.currentCellY);
-            b.ClearCandidates();
-            b.cellDigit[r][c] = 0;
-            b.cellFilled[r][c] = 0;
-            if (problem) {
-                b.cellGiven[r][c] = 0;
-            }
-        }
-        if (!problem) {
-            SetGroupEnabled(*this, toolButtons, true);
-        }
+    EntryResult entry;
+    if (button == Qt::LeftButton) {
+        entry = PlaceDigit(board_, y / 30, x / 30);
+    } else if (button == Qt::RightButton) {
+        entry = EraseCell(board_, y / 30, x / 30);
+    }
+    if (entry.change == CellChange::Erased) {
+        labels_[1]->clear();
+    }
+    if (entry.change == CellChange::Placed || entry.change == CellChange::Erased) {
+        DrawCellSprite(entry.sprite.x, entry.sprite.y, board_.currentCellX, board_.currentCellY);
+    }
+    if (entry.checkSolved) {
+        CheckSolved();
+    }
+    if (board_.inputMode == answerEntry) {
+        SetGroupEnabled(*this, toolButtons, true);
     }
     UpdateRemainingCounts();
 }
@@ -379,22 +345,19 @@ void Form1::Command2_Click() {
 // ---- Snapshot
 
 void Form1::Command3_Click() {
-    board_.snapshotInputMode = board_.inputMode;
-    board_.snapshotDigit = board_.cellDigit;
-    board_.snapshotFilled = board_.cellFilled;
-    board_.snapshotGiven = board_.cellGiven;
+    KeepSnapshot(board_, TakePuzzle(board_));
 }
 
 void Form1::Command4_Click() {
+    PutPuzzle(board_, SnapshotOf(board_));
+    ShowPuzzle();
+}
+
+void Form1::ShowPuzzle() {
     labels_[1]->clear();
-    board_.ClearBoard();
-    ClearBoardPicture();
-    board_.inputMode = board_.snapshotInputMode;
-    board_.cellDigit = board_.snapshotDigit;
-    board_.cellFilled = board_.snapshotFilled;
-    board_.cellGiven = board_.snapshotGiven;
-    RedrawDigits();
     EnableForMode();
+    ClearBoardPicture();
+    RedrawDigits();
     UpdateRemainingCounts();
 }
 
@@ -433,12 +396,7 @@ void Form1::menS_Click() {
     if (path.isEmpty()) {
         return;
     }
-    PuzzleData puzzle;
-    puzzle.inputMode = board_.inputMode;
-    puzzle.cellDigit = board_.cellDigit;
-    puzzle.cellFilled = board_.cellFilled;
-    puzzle.cellGiven = board_.cellGiven;
-    if (!platform::SaveWholeFile(path, WritePuzzleFile(puzzle))) {
+    if (!platform::SaveWholeFile(path, WritePuzzleFile(TakePuzzle(board_)))) {
         dialogs_->Message("ファイルを保存できませんでした。\n" + path, caption);
     }
 }
@@ -459,16 +417,8 @@ void Form1::menO_Click() {
         dialogs_->Message("ファイルを開けませんでした。\n" + path, caption);
         return;
     }
-    board_.ClearBoard();
-    board_.inputMode = puzzle->inputMode;
-    board_.cellDigit = puzzle->cellDigit;
-    board_.cellFilled = puzzle->cellFilled;
-    board_.cellGiven = puzzle->cellGiven;
-    labels_[1]->clear();
-    EnableForMode();
-    ClearBoardPicture();
-    RedrawDigits();
-    UpdateRemainingCounts();
+    PutPuzzle(board_, *puzzle);
+    ShowPuzzle();
 }
 
 // Marks and fills.

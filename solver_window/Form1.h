@@ -93,6 +93,10 @@ class Form1 : public QMainWindow, public BoardView {
     void BuildLayout();
     void BuildMenus();
     void CheckSolved();
+    // Shows the puzzle on the board anew, after a file open or a restore:
+    // "正解" cleared, the enabling for the mode, the board picture cleared
+    // and the digits drawn again, the counts.
+    void ShowPuzzle();
     // Draws every digit in column-major order: givens red, others black.
     void RedrawDigits();
     // Enabling after a file open or a restore: mode 1 disables the tool
