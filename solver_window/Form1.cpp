@@ -1,10 +1,12 @@
 #include "solver_window/Form1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
@@ -34,6 +36,7 @@ namespace {
 
 const QString caption = QStringLiteral("Kivaro");
 const platform::FileFilter puzzleFileFilter{"問題ファイル(*.kvr)", "*.kvr"};
+const QString solvedText = QStringLiteral("正解");
 
 // The Japanese proportional Gothic of the layout; where it is missing (any
 // Linux desktop), IPA P Gothic stands in for it.
@@ -217,6 +220,14 @@ void Form1::BuildMenus() {
         {"menS", "保存(&S)...", &Form1::menS_Click},
     };
     platform::AddMenu(*this, "menF", "ファイル(&F)", fileItems);
+    const platform::MenuItem<Form1> editItems[] = {
+        {"menUndo", "元に戻す(&U)", &Form1::menUndo_Click, "Ctrl+Z"},
+        {"menRedo", "やり直し(&R)", &Form1::menRedo_Click, "Ctrl+Shift+Z; Ctrl+Y"},
+    };
+    QMenu* edit = platform::AddMenu(*this, "menE", "編集(&E)", editItems);
+    undoAction_ = edit->findChild<QAction*>("menUndo");
+    redoAction_ = edit->findChild<QAction*>("menRedo");
+    UpdateUndoItems();
 }
 
 // ---- BoardView
@@ -297,6 +308,7 @@ void Form1::Picture2_MouseDown(Qt::MouseButton /*button*/, int /*x*/, int y) {
 // ---- Cell entry
 
 void Form1::Picture1_MouseDown(Qt::MouseButton button, int x, int y) {
+    const UndoState before = CaptureState();
     EntryResult entry;
     if (button == Qt::LeftButton) {
         entry = PlaceDigit(board_, y / 30, x / 30);
@@ -316,17 +328,21 @@ void Form1::Picture1_MouseDown(Qt::MouseButton button, int x, int y) {
         SetGroupEnabled(*this, toolButtons, true);
     }
     UpdateRemainingCounts();
+    if (entry.change == CellChange::Placed || entry.change == CellChange::Erased) {
+        RecordStep(before);
+    }
 }
 
 void Form1::CheckSolved() {
     if (IsSolved(board_)) {
-        labels_[1]->setText("正解");
+        labels_[1]->setText(solvedText);
     }
 }
 
 // ---- Buttons
 
 void Form1::Command1_Click() {
+    const UndoState before = CaptureState();
     ClearBoardPicture();
     SetGroupEnabled(*this, toolButtons, false);
     board_.inputMode = problemEntry;
@@ -335,11 +351,14 @@ void Form1::Command1_Click() {
     for (int n = 3; n <= 11; ++n) {
         labels_[n]->setText("9");
     }
+    RecordStep(before);
 }
 
 void Form1::Command2_Click() {
+    const UndoState before = CaptureState();
     board_.inputMode = answerEntry;
     SetGroupEnabled(*this, toolButtons, true);
+    RecordStep(before);
 }
 
 // ---- Snapshot
@@ -349,8 +368,10 @@ void Form1::Command3_Click() {
 }
 
 void Form1::Command4_Click() {
+    const UndoState before = CaptureState();
     PutPuzzle(board_, SnapshotOf(board_));
     ShowPuzzle();
+    RecordStep(before);
 }
 
 void Form1::ShowPuzzle() {
@@ -386,6 +407,65 @@ void Form1::EnableForMode() {
     }
 }
 
+// ---- Undo and redo
+
+UndoState Form1::CaptureState() const {
+    UndoState state = PackBoard(board_);
+    for (int n = 1; n <= 29; ++n) {
+        if (commands_[n]->isEnabled()) {
+            state.enabledButtons |= 1u << n;
+        }
+    }
+    state.solvedShown = labels_[1]->text() == solvedText;
+    state.countsShown = !labels_[3]->text().isEmpty();
+    return state;
+}
+
+void Form1::RecordStep(const UndoState& before) {
+    const UndoState after = CaptureState();
+    if (after != before) {
+        history_.Record(before, after);
+        UpdateUndoItems();
+    }
+}
+
+// Shows the state as a file open shows a puzzle, then puts back the cube and
+// the masks, the enabling and the labels as they were.
+void Form1::ShowState(const UndoState& state) {
+    UnpackBoard(state, board_);
+    ShowPuzzle();
+    for (int n = 1; n <= 29; ++n) {
+        SetEnabled(n, (state.enabledButtons >> n & 1) != 0);
+    }
+    if (state.solvedShown) {
+        labels_[1]->setText(solvedText);
+    }
+    if (!state.countsShown) {
+        for (int n = 3; n <= 11; ++n) {
+            labels_[n]->clear();
+        }
+    }
+}
+
+void Form1::UpdateUndoItems() {
+    undoAction_->setEnabled(history_.CanUndo());
+    redoAction_->setEnabled(history_.CanRedo());
+}
+
+void Form1::menUndo_Click() {
+    if (const UndoState* state = history_.Undo()) {
+        ShowState(*state);
+    }
+    UpdateUndoItems();
+}
+
+void Form1::menRedo_Click() {
+    if (const UndoState* state = history_.Redo()) {
+        ShowState(*state);
+    }
+    UpdateUndoItems();
+}
+
 // ---- Puzzle file
 
 // Writes the whole file beside the chosen one and puts it in place only when
@@ -405,6 +485,7 @@ void Form1::menS_Click() {
 // be read or is not a puzzle file leaves tables, picture, labels, buttons and
 // mode as they were, and is reported.
 void Form1::menO_Click() {
+    const UndoState before = CaptureState();
     const QString path = dialogs_->OpenFileName(puzzleFileFilter);
     if (path.isEmpty()) {
         return;
@@ -419,6 +500,7 @@ void Form1::menO_Click() {
     }
     PutPuzzle(board_, *puzzle);
     ShowPuzzle();
+    RecordStep(before);
 }
 
 // Marks and fills.
@@ -435,65 +517,87 @@ void Form1::Command8_Click() {
     marvik::Command8(board_, *this);
 }
 void Form1::Command9_Click() {
-    marvik::Command9(board_, *this);
+    RunFill(marvik::Command9);
 }
 void Form1::Command10_Click() {
-    marvik::Command10(board_, *this);
+    RunFill(marvik::Command10);
+}
+
+// A fill is a step when it filled a cell.
+void Form1::RunFill(void (*fill)(Board&, BoardView&)) {
+    const UndoState before = CaptureState();
+    const PuzzleData puzzle = TakePuzzle(board_);
+    fill(board_, *this);
+    if (TakePuzzle(board_) != puzzle) {
+        RecordStep(before);
+    }
+}
+
+// A technique press is a step when it ruled something out beyond what the
+// refresh at its start rules out.
+void Form1::RunTechnique(int command) {
+    const UndoState before = CaptureState();
+    Board refreshed = board_;
+    refreshed.RefreshCandidates();
+    TechniqueCommand(board_, *this, command);
+    if (board_.CountExclusions() != refreshed.CountExclusions()) {
+        RecordStep(before);
+    }
 }
 
 void Form1::Command11_Click() {
-    TechniqueCommand(board_, *this, 11);
+    RunTechnique(11);
 }
 void Form1::Command12_Click() {
-    TechniqueCommand(board_, *this, 12);
+    RunTechnique(12);
 }
 void Form1::Command13_Click() {
-    TechniqueCommand(board_, *this, 13);
+    RunTechnique(13);
 }
 void Form1::Command14_Click() {
-    TechniqueCommand(board_, *this, 14);
+    RunTechnique(14);
 }
 void Form1::Command15_Click() {
-    TechniqueCommand(board_, *this, 15);
+    RunTechnique(15);
 }
 void Form1::Command16_Click() {
-    TechniqueCommand(board_, *this, 16);
+    RunTechnique(16);
 }
 void Form1::Command17_Click() {
-    TechniqueCommand(board_, *this, 17);
+    RunTechnique(17);
 }
 void Form1::Command18_Click() {
-    TechniqueCommand(board_, *this, 18);
+    RunTechnique(18);
 }
 void Form1::Command19_Click() {
-    TechniqueCommand(board_, *this, 19);
+    RunTechnique(19);
 }
 void Form1::Command20_Click() {
-    TechniqueCommand(board_, *this, 20);
+    RunTechnique(20);
 }
 void Form1::Command21_Click() {
-    TechniqueCommand(board_, *this, 21);
+    RunTechnique(21);
 }
 void Form1::Command22_Click() {
-    TechniqueCommand(board_, *this, 22);
+    RunTechnique(22);
 }
 void Form1::Command23_Click() {
-    TechniqueCommand(board_, *this, 23);
+    RunTechnique(23);
 }
 void Form1::Command24_Click() {
-    TechniqueCommand(board_, *this, 24);
+    RunTechnique(24);
 }
 void Form1::Command25_Click() {
-    TechniqueCommand(board_, *this, 25);
+    RunTechnique(25);
 }
 void Form1::Command26_Click() {
-    TechniqueCommand(board_, *this, 26);
+    RunTechnique(26);
 }
 void Form1::Command28_Click() {
-    TechniqueCommand(board_, *this, 28);
+    RunTechnique(28);
 }
 void Form1::Command29_Click() {
-    TechniqueCommand(board_, *this, 29);
+    RunTechnique(29);
 }
 
 // Ends the program: the window is the last one, so closing it quits.
