@@ -70,12 +70,33 @@ void Picture::Refresh() {
     repaint();
 }
 
-void Picture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void Picture::SetOverlay(std::function<void(QPainter&)> overlay) {
+    overlay_ = std::move(overlay);
+    update();
+}
+
+QImage Picture::Shown() const {
+    QImage shown = image_.copy();
+    QPainter painter(&shown);
+    PaintShown(painter);
+    return shown;
+}
+
+void Picture::PaintShown(QPainter& painter) const {
     // 1:1 in logical pixels; on a high-density screen Qt scales without
     // smoothing because SmoothPixmapTransform stays off.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(QPoint(0, 0), image_.size()), image_);
+    if (overlay_) {
+        painter.save();
+        overlay_(painter);
+        painter.restore();
+    }
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintShown(painter);
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <algorithm>
 #include <cmath>
@@ -37,6 +39,8 @@ namespace {
 const QString caption = QStringLiteral("Kivaro");
 const platform::FileFilter puzzleFileFilter{"問題ファイル(*.kvr)", "*.kvr"};
 const QString solvedText = QStringLiteral("正解");
+// The keyboard's cell cursor: a colour that no sprite uses.
+const QColor cursorColour(0, 0, 255);
 
 // The Japanese proportional Gothic of the layout; where it is missing (any
 // Linux desktop), IPA P Gothic stands in for it.
@@ -123,6 +127,7 @@ Form1::Form1(platform::Dialogs* dialogs, QWidget* parent)
     setFont(GothicFont(defaultPoints));
     BuildLayout();
     BuildMenus();
+    BuildKeys();
 }
 
 Form1::~Form1() = default;
@@ -194,7 +199,8 @@ void Form1::BuildLayout() {
     line1_->setLineWidth(1);
     line1_->setGeometry(56, 336, 1, 105);
 
-    connect(picture1_, &platform::Picture::MouseDown, this, &Form1::Picture1_MouseDown);
+    connect(picture1_, &platform::Picture::MouseDown, this, &Form1::BoardPressed);
+    picture1_->SetOverlay([this](QPainter& painter) { PaintBoardOverlay(painter); });
     connect(picture2_, &platform::Picture::MouseDown, this, &Form1::Picture2_MouseDown);
 
     const std::pair<int, void (Form1::*)()> handlers[] = {
@@ -301,11 +307,27 @@ void Form1::Form_Activate() {
 }
 
 void Form1::Picture2_MouseDown(Qt::MouseButton /*button*/, int /*x*/, int y) {
-    ChoosePaletteIndex(board_, PaletteIndexAt(y));
-    HighlightPaletteDigit(board_.paletteIndex);
+    ChoosePalette(PaletteIndexAt(y));
+}
+
+void Form1::ChoosePalette(int index) {
+    ChoosePaletteIndex(board_, index);
+    HighlightPaletteDigit(index);
 }
 
 // ---- Cell entry
+
+// A mouse press on the board: the keyboard's cell cursor moves to the cell
+// and its frame goes until the next arrow key.
+void Form1::BoardPressed(Qt::MouseButton button, int x, int y) {
+    cursorRow_ = y / 30;
+    cursorCol_ = x / 30;
+    if (cursorShown_) {
+        cursorShown_ = false;
+        picture1_->update();
+    }
+    Picture1_MouseDown(button, x, y);
+}
 
 void Form1::Picture1_MouseDown(Qt::MouseButton button, int x, int y) {
     const UndoState before = CaptureState();
@@ -404,6 +426,59 @@ void Form1::EnableForMode() {
         SetGroupEnabled(*this, toolButtons, false);
     } else if (board_.inputMode == answerEntry) {
         SetGroupEnabled(*this, toolButtons, true);
+    }
+}
+
+// ---- Keyboard
+
+// Window-wide shortcuts, so that the keys reach the board and the palette
+// whichever control has the focus (a focused button does not take Space or
+// the arrows); keypad keys match them too.
+void Form1::BuildKeys() {
+    const auto bind = [this](QKeyCombination key, std::function<void()> action) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, std::move(action));
+    };
+    for (int d = 1; d <= 9; ++d) {
+        bind(QKeyCombination(static_cast<Qt::Key>(Qt::Key_0 + d)),
+             [this, d] { ChoosePalette(d - 1); });
+    }
+    bind(Qt::Key_Up, [this] { MoveCursor(-1, 0); });
+    bind(Qt::Key_Down, [this] { MoveCursor(1, 0); });
+    bind(Qt::Key_Left, [this] { MoveCursor(0, -1); });
+    bind(Qt::Key_Right, [this] { MoveCursor(0, 1); });
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        bind(key, [this] { PressAtCursor(Qt::LeftButton); });
+    }
+    for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        bind(key, [this] { PressAtCursor(Qt::RightButton); });
+    }
+}
+
+void Form1::MoveCursor(int rows, int cols) {
+    cursorRow_ = std::clamp(cursorRow_ + rows, 0, 8);
+    cursorCol_ = std::clamp(cursorCol_ + cols, 0, 8);
+    cursorShown_ = true;
+    picture1_->update();
+}
+
+void Form1::PressAtCursor(Qt::MouseButton button) {
+    Picture1_MouseDown(button, 30 * cursorCol_ + 15, 30 * cursorRow_ + 15);
+}
+
+// Everything drawn over the board's layer: the cell cursor, a one-pixel frame
+// just inside the cell's lines.
+void Form1::PaintBoardOverlay(QPainter& painter) const {
+    if (cursorShown_) {
+        const PixelPoint at = cellOrigin(cursorRow_, cursorCol_);
+        const QRect frame(at.x, at.y, 26, 26);
+        for (const QRect side : {QRect(frame.left(), frame.top(), frame.width(), 1),
+                                 QRect(frame.left(), frame.bottom(), frame.width(), 1),
+                                 QRect(frame.left(), frame.top(), 1, frame.height()),
+                                 QRect(frame.right(), frame.top(), 1, frame.height())}) {
+            painter.fillRect(side, cursorColour);
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "solver_window/UndoHistory.h"
 
 class QAction;
+class QPainter;
 class QLabel;
 class QPushButton;
 class QGroupBox;
@@ -97,6 +98,16 @@ class Form1 : public QMainWindow, public BoardView {
   private:
     void BuildLayout();
     void BuildMenus();
+    void BuildKeys();
+    // The palette choice of row index, as a click on the palette makes it.
+    void ChoosePalette(int index);
+    void BoardPressed(Qt::MouseButton button, int x, int y);
+    // Moves the cell cursor by rows and cols, staying on the board, and shows
+    // its frame.
+    void MoveCursor(int rows, int cols);
+    // A press of button on the cell under the cursor, as with the mouse.
+    void PressAtCursor(Qt::MouseButton button);
+    void PaintBoardOverlay(QPainter& painter) const;
     void CheckSolved();
     // Shows the puzzle on the board anew, after a file open or a restore:
     // "正解" cleared, the enabling for the mode, the board picture cleared
@@ -127,6 +138,12 @@ class Form1 : public QMainWindow, public BoardView {
     platform::Dialogs* dialogs_;
     bool paletteShown_ = false;
     UndoHistory history_;
+    // The keyboard's cell cursor: at the top-left cell until the first press
+    // on the board, then at the last cell pressed or moved to. Its frame
+    // shows from an arrow key to the next mouse press on the board.
+    int cursorRow_ = 0;
+    int cursorCol_ = 0;
+    bool cursorShown_ = false;
 
     platform::Picture* picture1_ = nullptr;
     platform::Picture* picture2_ = nullptr;

@@ -78,16 +78,17 @@ class WindowTest : public ::testing::Test {
         return form.Picture3().Image().copy(source.x, source.y, 24, 24);
     }
 
-    WindowState State() {
-        const Board& b = board();
+    WindowState State() { return StateOf(form); }
+    static WindowState StateOf(Form1& window) {
+        const Board& b = window.board();
         WindowState state{b.inputMode, b.cellDigit, b.cellFilled,
                           b.cellGiven, b.excluded,  b.excludedMask,
-                          {},          {},          form.Picture1().Image()};
+                          {},          {},          window.Picture1().Image()};
         for (int n = 1; n <= 29; ++n) {
-            state.enabled.push_back(Enabled(n));
+            state.enabled.push_back(window.Command(n).isEnabled());
         }
         for (int n = 1; n <= 11; ++n) {
-            state.labels << LabelText(n);
+            state.labels << window.Label(n).text();
         }
         return state;
     }
