@@ -18,7 +18,10 @@ void Picture::SetBackground(const QImage& background) {
 }
 
 void Picture::Cls() {
-    image_ = QImage(size(), QImage::Format_RGB32);
+    // The layer keeps its buffer unless a copy of it is still held.
+    if (image_.size() != size()) {
+        image_ = QImage(size(), QImage::Format_RGB32);
+    }
     image_.fill(Qt::white);
     if (!background_.isNull()) {
         BitBlt(background_, 0, 0, background_.width(), background_.height(), 0, 0);
