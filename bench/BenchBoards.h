@@ -5,9 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 #include "board/Board.h"
+#include "solver_window/CellEntry.h"
 #include "techniques/TechniqueCommand.h"
 
 namespace marvik::bench {
@@ -25,14 +27,23 @@ inline constexpr std::array<NamedPuzzle, 4> benchPuzzles{{
     {"inkala", "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4.."},
 }};
 
+// Enters digit d in cell i (row-major) in the board's input mode, as the user
+// does; a digit that the placement check takes back is an error in the
+// benchmark's data.
+inline void EnterCell(Board& board, int i, int d) {
+    if (EnterDigit(board, i / 9, i % 9, d).change != CellChange::Placed) {
+        throw std::invalid_argument("the digit clashes with the board");
+    }
+}
+
+// The givens entered in problem entry, then refreshed.
 inline Board BoardFromGivens(std::string_view givens) {
     Board board;
+    board.inputMode = problemEntry;
     for (int i = 0; i < 81; ++i) {
         const char ch = givens[i];
         if (ch >= '1' && ch <= '9') {
-            board.cellDigit[i / 9][i % 9] = static_cast<std::uint8_t>(ch - '0');
-            board.cellFilled[i / 9][i % 9] = 1;
-            board.cellGiven[i / 9][i % 9] = 1;
+            EnterCell(board, i, ch - '0');
         }
     }
     board.RefreshCandidates();

@@ -31,11 +31,11 @@ constexpr std::array<SolvedPuzzle, 2> solvedPuzzles{{
 // The givens plus every other empty cell filled with its solution digit.
 Board HalfSolved(const SolvedPuzzle& puzzle) {
     Board board = BoardFromGivens(puzzle.givens);
+    board.inputMode = answerEntry;
     int empties = 0;
     for (int i = 0; i < 81; ++i) {
         if (puzzle.givens[i] == '.' && empties++ % 2 == 0) {
-            board.cellDigit[i / 9][i % 9] = static_cast<std::uint8_t>(puzzle.solution[i] - '0');
-            board.cellFilled[i / 9][i % 9] = 1;
+            EnterCell(board, i, puzzle.solution[i] - '0');
         }
     }
     board.RefreshCandidates();

@@ -62,11 +62,11 @@ Board MidSolve(const NamedPuzzle& puzzle) {
     Digits solution = grid;
     Solve(solution);
     Board board = BoardFromGivens(puzzle.givens);
+    board.inputMode = answerEntry;
     int empty = 0;
     for (int i = 0; i < 81; ++i) {
         if (grid[i] == 0 && empty++ % 2 == 0) {
-            board.cellDigit[i / 9][i % 9] = static_cast<std::uint8_t>(solution[i]);
-            board.cellFilled[i / 9][i % 9] = 1;
+            EnterCell(board, i, solution[i]);
         }
     }
     board.RefreshCandidates();

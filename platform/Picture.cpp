@@ -18,7 +18,10 @@ void Picture::SetBackground(const QImage& background) {
 }
 
 void Picture::Cls() {
-    image_ = QImage(size(), QImage::Format_RGB32);
+    // The layer keeps its buffer unless a copy of it is still held.
+    if (image_.size() != size()) {
+        image_ = QImage(size(), QImage::Format_RGB32);
+    }
     image_.fill(Qt::white);
     if (!background_.isNull()) {
         BitBlt(background_, 0, 0, background_.width(), background_.height(), 0, 0);
@@ -70,12 +73,33 @@ void Picture::Refresh() {
     repaint();
 }
 
-void Picture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void Picture::SetOverlay(std::function<void(QPainter&)> overlay) {
+    overlay_ = std::move(overlay);
+    update();
+}
+
+QImage Picture::Shown() const {
+    QImage shown = image_.copy();
+    QPainter painter(&shown);
+    PaintShown(painter);
+    return shown;
+}
+
+void Picture::PaintShown(QPainter& painter) const {
     // 1:1 in logical pixels; on a high-density screen Qt scales without
     // smoothing because SmoothPixmapTransform stays off.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(QPoint(0, 0), image_.size()), image_);
+    if (overlay_) {
+        painter.save();
+        overlay_(painter);
+        painter.restore();
+    }
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintShown(painter);
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {

@@ -4,6 +4,9 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
+
+class QPainter;
 
 namespace platform {
 
@@ -26,8 +29,17 @@ class Picture : public QWidget {
     // Repaints the picture on screen at once.
     void Refresh();
 
-    // What the picture shows: the background with everything drawn over it.
+    // The persistent layer: the background with everything drawn over it.
     const QImage& Image() const { return image_; }
+
+    // Paints over the layer on screen, after it, with the painter in the
+    // picture's own pixel coordinates (on a scaled screen the painter scales;
+    // whole-pixel rectangles stay sharp). What it paints never enters the
+    // layer. An empty function paints nothing. Repaints the picture.
+    void SetOverlay(std::function<void(QPainter&)> overlay);
+    // What the picture shows on screen, at 1:1: the layer with the overlay
+    // painted over it.
+    QImage Shown() const;
 
     QSize sizeHint() const override { return image_.size(); }
 
@@ -41,8 +53,11 @@ class Picture : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
+    void PaintShown(QPainter& painter) const;
+
     QImage background_;
     QImage image_;
+    std::function<void(QPainter&)> overlay_;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "solver_window/CellEntry.h"
 
+#include "board/Sprites.h"
 #include "board/UnitCells.h"
 
 namespace marvik {
@@ -15,7 +16,79 @@ bool Repeated(const Board& board, const UnitCells& cells, std::uint8_t value) {
     return count > 1;
 }
 
+bool InEntryMode(const Board& board) {
+    return board.inputMode == problemEntry || board.inputMode == answerEntry;
+}
+
+void SetCurrentCell(Board& board, int row, int col) {
+    board.currentCol = col;
+    board.currentRow = row;
+    board.currentCellX = 30 * col + 2;
+    board.currentCellY = 30 * row + 2;
+}
+
 }  // namespace
+
+void ChoosePaletteIndex(Board& board, int index) {
+    board.paletteIndex = index;
+    board.paletteSpriteX = 2;
+    board.paletteSpriteY = 30 * index + 2;
+    board.selectedDigit = static_cast<std::uint8_t>(index + 1);
+}
+
+EntryResult PlaceDigit(Board& board, int row, int col) {
+    if (!InEntryMode(board)) {
+        return {};
+    }
+    const bool problem = board.inputMode == problemEntry;
+    SetCurrentCell(board, row, col);
+    // A filled cell is never overwritten, and before any palette choice there
+    // is no digit to place.
+    if (board.cellFilled[row][col] != 0 || board.selectedDigit == 0) {
+        return {};
+    }
+    board.cellDigit[row][col] = board.selectedDigit;
+    board.cellFilled[row][col] = 1;
+    if (problem) {
+        board.cellGiven[row][col] = 1;
+    }
+    CheckPlacement(board);
+    if (board.conflictFlag == 1) {
+        board.cellDigit[row][col] = 0;
+        board.cellFilled[row][col] = 0;
+        if (problem) {
+            board.cellGiven[row][col] = 0;
+        }
+        board.conflictFlag = 0;
+        return {CellChange::Rejected};
+    }
+    // The palette holds the black sprite; the red one lies 30 pixels right.
+    const PixelPoint sprite{board.paletteSpriteX + (problem ? 30 : 0), board.paletteSpriteY};
+    return {CellChange::Placed, sprite, !problem};
+}
+
+EntryResult EraseCell(Board& board, int row, int col) {
+    if (!InEntryMode(board)) {
+        return {};
+    }
+    const bool problem = board.inputMode == problemEntry;
+    SetCurrentCell(board, row, col);
+    if (!problem && board.cellGiven[row][col] != 0) {
+        return {};
+    }
+    board.ClearCandidates();
+    board.cellDigit[row][col] = 0;
+    board.cellFilled[row][col] = 0;
+    if (problem) {
+        board.cellGiven[row][col] = 0;
+    }
+    return {CellChange::Erased, blankSprite};
+}
+
+EntryResult EnterDigit(Board& board, int row, int col, int d) {
+    ChoosePaletteIndex(board, d - 1);
+    return PlaceDigit(board, row, col);
+}
 
 void CheckPlacement(Board& board) {
     const int row = board.currentRow;

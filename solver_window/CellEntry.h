@@ -1,9 +1,49 @@
-// The placement check and the solved test of cell entry. No Qt.
+// Cell entry on the Board: the palette choice, placing and erasing a digit,
+// the placement check and the solved test. No Qt: the window draws what
+// these report.
 #pragma once
 
 #include "board/Board.h"
 
 namespace marvik {
+
+// What a press on a board cell did.
+enum class CellChange {
+    None,      // no mode, a filled cell, no digit chosen yet, or a protected given
+    Rejected,  // the placement conflicted and was taken back; nothing to draw
+    Placed,
+    Erased,
+};
+
+struct EntryResult {
+    CellChange change = CellChange::None;
+    // Placed: the chosen digit's sprite, red for a given and black for an
+    // answer; Erased: the blank sprite. It belongs at the current cell's
+    // origin (currentCellX, currentCellY).
+    PixelPoint sprite{};
+    // An answer was placed: the solved check runs next.
+    bool checkSolved = false;
+};
+
+// Palette row index (0 to 8) is chosen: its black digit sprite and digit
+// index + 1 become the ones that placements use.
+void ChoosePaletteIndex(Board& board, int index);
+
+// A left press on cell (row, col). In problem or answer entry the cell
+// becomes the current cell; an empty cell gets selectedDigit (a given in
+// problem entry), which CheckPlacement then keeps or takes back without a
+// trace. In any other mode nothing happens.
+EntryResult PlaceDigit(Board& board, int row, int col);
+
+// A right press on cell (row, col). In problem or answer entry the cell
+// becomes the current cell and is emptied, and every exclusion on the board
+// is dropped; a given in answer entry is left alone. In any other mode
+// nothing happens.
+EntryResult EraseCell(Board& board, int row, int col);
+
+// The palette choice of digit d, then a left press on (row, col): what the
+// user does to enter d there.
+EntryResult EnterDigit(Board& board, int row, int col, int d);
 
 // Checks the current cell (currentRow, currentCol) after a digit was written
 // into it. Sets conflictFlag to 1 when a filled cell of the current column has

@@ -1,11 +1,15 @@
 #include "solver_window/Form1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <algorithm>
 #include <cmath>
@@ -15,6 +19,7 @@
 #include "platform/TextFiles.h"
 #include "puzzle_files/PuzzleFile.h"
 #include "singles/Singles.h"
+#include "solver_window/BoardPuzzle.h"
 #include "solver_window/CellEntry.h"
 #include "techniques/TechniqueCommand.h"
 
@@ -26,7 +31,6 @@ static void InitMarvikResources() {
 
 namespace marvik {
 
-using puzzle_files::PuzzleData;
 using puzzle_files::ReadPuzzleFile;
 using puzzle_files::WritePuzzleFile;
 
@@ -34,6 +38,9 @@ namespace {
 
 const QString caption = QStringLiteral("Kivaro");
 const platform::FileFilter puzzleFileFilter{"問題ファイル(*.kvr)", "*.kvr"};
+const QString solvedText = QStringLiteral("正解");
+// The keyboard's cell cursor: a colour that no sprite uses.
+const QColor cursorColour(0, 0, 255);
 
 // The Japanese proportional Gothic of the layout; where it is missing (any
 // Linux desktop), IPA P Gothic stands in for it.
@@ -120,6 +127,7 @@ Form1::Form1(platform::Dialogs* dialogs, QWidget* parent)
     setFont(GothicFont(defaultPoints));
     BuildLayout();
     BuildMenus();
+    BuildKeys();
 }
 
 Form1::~Form1() = default;
@@ -191,7 +199,8 @@ void Form1::BuildLayout() {
     line1_->setLineWidth(1);
     line1_->setGeometry(56, 336, 1, 105);
 
-    connect(picture1_, &platform::Picture::MouseDown, this, &Form1::Picture1_MouseDown);
+    connect(picture1_, &platform::Picture::MouseDown, this, &Form1::BoardPressed);
+    picture1_->SetOverlay([this](QPainter& painter) { PaintBoardOverlay(painter); });
     connect(picture2_, &platform::Picture::MouseDown, this, &Form1::Picture2_MouseDown);
 
     const std::pair<int, void (Form1::*)()> handlers[] = {
@@ -217,6 +226,14 @@ void Form1::BuildMenus() {
         {"menS", "保存(&S)...", &Form1::menS_Click},
     };
     platform::AddMenu(*this, "menF", "ファイル(&F)", fileItems);
+    const platform::MenuItem<Form1> editItems[] = {
+        {"menUndo", "元に戻す(&U)", &Form1::menUndo_Click, "Ctrl+Z"},
+        {"menRedo", "やり直し(&R)", &Form1::menRedo_Click, "Ctrl+Shift+Z; Ctrl+Y"},
+    };
+    QMenu* edit = platform::AddMenu(*this, "menE", "編集(&E)", editItems);
+    undoAction_ = edit->findChild<QAction*>("menUndo");
+    redoAction_ = edit->findChild<QAction*>("menRedo");
+    UpdateUndoItems();
 }
 
 // ---- BoardView
@@ -290,77 +307,64 @@ void Form1::Form_Activate() {
 }
 
 void Form1::Picture2_MouseDown(Qt::MouseButton /*button*/, int /*x*/, int y) {
-    board_.paletteIndex = PaletteIndexAt(y);
-    board_.paletteSpriteX = 2;
-    board_.paletteSpriteY = 30 * board_.paletteIndex + 2;
-    HighlightPaletteDigit(board_.paletteIndex);
-    board_.selectedDigit = static_cast<std::uint8_t>(board_.paletteIndex + 1);
+    ChoosePalette(PaletteIndexAt(y));
+}
+
+void Form1::ChoosePalette(int index) {
+    ChoosePaletteIndex(board_, index);
+    HighlightPaletteDigit(index);
 }
 
 // ---- Cell entry
 
+// A mouse press on the board: the keyboard's cell cursor moves to the cell
+// and its frame goes until the next arrow key.
+void Form1::BoardPressed(Qt::MouseButton button, int x, int y) {
+    cursorRow_ = y / 30;
+    cursorCol_ = x / 30;
+    if (cursorShown_) {
+        cursorShown_ = false;
+        picture1_->update();
+    }
+    Picture1_MouseDown(button, x, y);
+}
+
 void Form1::Picture1_MouseDown(Qt::MouseButton button, int x, int y) {
-    Board& b = board_;
-    if (b.inputMode == problemEntry || b.inputMode == answerEntry) {
-        const bool problem = b.inputMode == problemEntry;
-        if (button == Qt::LeftButton || button == Qt::RightButton) {
-            b.currentCol = x / 30;
-            b.currentRow = y / 30;
-            b.currentCellX = 30 * b.currentCol + 2;
-            b.currentCellY = 30 * b.currentRow + 2;
-        }
-        const int r = b.currentRow;
-        const int c = b.currentCol;
-        // A filled cell is never overwritten, and before any palette choice
-        // there is no digit to place.
-        if (button == Qt::LeftButton && b.cellFilled[r][c] == 0 && b.selectedDigit != 0) {
-            b.cellDigit[r][c] = b.selectedDigit;
-            b.cellFilled[r][c] = 1;
-            if (problem) {
-                b.cellGiven[r][c] = 1;
-            }
-            CheckPlacement(b);
-            if (b.conflictFlag == 1) {
-                // Taken back without a word.
-                b.cellDigit[r][c] = 0;
-                b.cellFilled[r][c] = 0;
-                if (problem) {
-                    b.cellGiven[r][c] = 0;
-                }
-                b.conflictFlag = 0;
-            } else if (problem) {
-                DrawCellSprite(b.paletteSpriteX + 30, b.paletteSpriteY, b.currentCellX,
-                               b.currentCellY);
-            } else {
-                DrawCellSprite(b.paletteSpriteX, b.paletteSpriteY, b.currentCellX, b.currentCellY);
-                CheckSolved();
-            }
-        } else if (button == Qt::RightButton && (problem || b.cellGiven[r][c] == 0)) {
-            labels_[1]->clear();
-            DrawCellSprite(blankSprite.x, blankSprite.y, b.currentCellX, b.currentCellY);
-            b.ClearCandidates();
-            b.cellDigit[r][c] = 0;
-            b.cellFilled[r][c] = 0;
-            if (problem) {
-                b.cellGiven[r][c] = 0;
-            }
-        }
-        if (!problem) {
-            SetGroupEnabled(*this, toolButtons, true);
-        }
+    const UndoState before = CaptureState();
+    EntryResult entry;
+    if (button == Qt::LeftButton) {
+        entry = PlaceDigit(board_, y / 30, x / 30);
+    } else if (button == Qt::RightButton) {
+        entry = EraseCell(board_, y / 30, x / 30);
+    }
+    if (entry.change == CellChange::Erased) {
+        labels_[1]->clear();
+    }
+    if (entry.change == CellChange::Placed || entry.change == CellChange::Erased) {
+        DrawCellSprite(entry.sprite.x, entry.sprite.y, board_.currentCellX, board_.currentCellY);
+    }
+    if (entry.checkSolved) {
+        CheckSolved();
+    }
+    if (board_.inputMode == answerEntry) {
+        SetGroupEnabled(*this, toolButtons, true);
     }
     UpdateRemainingCounts();
+    if (entry.change == CellChange::Placed || entry.change == CellChange::Erased) {
+        RecordStep(before);
+    }
 }
 
 void Form1::CheckSolved() {
     if (IsSolved(board_)) {
-        labels_[1]->setText("正解");
+        labels_[1]->setText(solvedText);
     }
 }
 
 // ---- Buttons
 
 void Form1::Command1_Click() {
+    const UndoState before = CaptureState();
     ClearBoardPicture();
     SetGroupEnabled(*this, toolButtons, false);
     board_.inputMode = problemEntry;
@@ -369,32 +373,34 @@ void Form1::Command1_Click() {
     for (int n = 3; n <= 11; ++n) {
         labels_[n]->setText("9");
     }
+    RecordStep(before);
 }
 
 void Form1::Command2_Click() {
+    const UndoState before = CaptureState();
     board_.inputMode = answerEntry;
     SetGroupEnabled(*this, toolButtons, true);
+    RecordStep(before);
 }
 
 // ---- Snapshot
 
 void Form1::Command3_Click() {
-    board_.snapshotInputMode = board_.inputMode;
-    board_.snapshotDigit = board_.cellDigit;
-    board_.snapshotFilled = board_.cellFilled;
-    board_.snapshotGiven = board_.cellGiven;
+    KeepSnapshot(board_, TakePuzzle(board_));
 }
 
 void Form1::Command4_Click() {
+    const UndoState before = CaptureState();
+    PutPuzzle(board_, SnapshotOf(board_));
+    ShowPuzzle();
+    RecordStep(before);
+}
+
+void Form1::ShowPuzzle() {
     labels_[1]->clear();
-    board_.ClearBoard();
-    ClearBoardPicture();
-    board_.inputMode = board_.snapshotInputMode;
-    board_.cellDigit = board_.snapshotDigit;
-    board_.cellFilled = board_.snapshotFilled;
-    board_.cellGiven = board_.snapshotGiven;
-    RedrawDigits();
     EnableForMode();
+    ClearBoardPicture();
+    RedrawDigits();
     UpdateRemainingCounts();
 }
 
@@ -423,6 +429,118 @@ void Form1::EnableForMode() {
     }
 }
 
+// ---- Keyboard
+
+// Window-wide shortcuts, so that the keys reach the board and the palette
+// whichever control has the focus (a focused button does not take Space or
+// the arrows); keypad keys match them too.
+void Form1::BuildKeys() {
+    const auto bind = [this](QKeyCombination key, std::function<void()> action) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, std::move(action));
+    };
+    for (int d = 1; d <= 9; ++d) {
+        bind(QKeyCombination(static_cast<Qt::Key>(Qt::Key_0 + d)),
+             [this, d] { ChoosePalette(d - 1); });
+    }
+    bind(Qt::Key_Up, [this] { MoveCursor(-1, 0); });
+    bind(Qt::Key_Down, [this] { MoveCursor(1, 0); });
+    bind(Qt::Key_Left, [this] { MoveCursor(0, -1); });
+    bind(Qt::Key_Right, [this] { MoveCursor(0, 1); });
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        bind(key, [this] { PressAtCursor(Qt::LeftButton); });
+    }
+    for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        bind(key, [this] { PressAtCursor(Qt::RightButton); });
+    }
+}
+
+void Form1::MoveCursor(int rows, int cols) {
+    cursorRow_ = std::clamp(cursorRow_ + rows, 0, 8);
+    cursorCol_ = std::clamp(cursorCol_ + cols, 0, 8);
+    cursorShown_ = true;
+    picture1_->update();
+}
+
+void Form1::PressAtCursor(Qt::MouseButton button) {
+    Picture1_MouseDown(button, 30 * cursorCol_ + 15, 30 * cursorRow_ + 15);
+}
+
+// Everything drawn over the board's layer: the cell cursor, a one-pixel frame
+// just inside the cell's lines.
+void Form1::PaintBoardOverlay(QPainter& painter) const {
+    if (cursorShown_) {
+        const PixelPoint at = cellOrigin(cursorRow_, cursorCol_);
+        const QRect frame(at.x, at.y, 26, 26);
+        for (const QRect side : {QRect(frame.left(), frame.top(), frame.width(), 1),
+                                 QRect(frame.left(), frame.bottom(), frame.width(), 1),
+                                 QRect(frame.left(), frame.top(), 1, frame.height()),
+                                 QRect(frame.right(), frame.top(), 1, frame.height())}) {
+            painter.fillRect(side, cursorColour);
+        }
+    }
+}
+
+// ---- Undo and redo
+
+UndoState Form1::CaptureState() const {
+    UndoState state = PackBoard(board_);
+    for (int n = 1; n <= 29; ++n) {
+        if (commands_[n]->isEnabled()) {
+            state.enabledButtons |= 1u << n;
+        }
+    }
+    state.solvedShown = labels_[1]->text() == solvedText;
+    state.countsShown = !labels_[3]->text().isEmpty();
+    return state;
+}
+
+void Form1::RecordStep(const UndoState& before) {
+    const UndoState after = CaptureState();
+    if (after != before) {
+        history_.Record(before, after);
+        UpdateUndoItems();
+    }
+}
+
+// Shows the state as a file open shows a puzzle, then puts back the cube and
+// the masks, the enabling and the labels as they were.
+void Form1::ShowState(const UndoState& state) {
+    UnpackBoard(state, board_);
+    ShowPuzzle();
+    for (int n = 1; n <= 29; ++n) {
+        SetEnabled(n, (state.enabledButtons >> n & 1) != 0);
+    }
+    if (state.solvedShown) {
+        labels_[1]->setText(solvedText);
+    }
+    if (!state.countsShown) {
+        for (int n = 3; n <= 11; ++n) {
+            labels_[n]->clear();
+        }
+    }
+}
+
+void Form1::UpdateUndoItems() {
+    undoAction_->setEnabled(history_.CanUndo());
+    redoAction_->setEnabled(history_.CanRedo());
+}
+
+void Form1::menUndo_Click() {
+    if (const UndoState* state = history_.Undo()) {
+        ShowState(*state);
+    }
+    UpdateUndoItems();
+}
+
+void Form1::menRedo_Click() {
+    if (const UndoState* state = history_.Redo()) {
+        ShowState(*state);
+    }
+    UpdateUndoItems();
+}
+
 // ---- Puzzle file
 
 // Writes the whole file beside the chosen one and puts it in place only when
@@ -433,12 +551,7 @@ void Form1::menS_Click() {
     if (path.isEmpty()) {
         return;
     }
-    PuzzleData puzzle;
-    puzzle.inputMode = board_.inputMode;
-    puzzle.cellDigit = board_.cellDigit;
-    puzzle.cellFilled = board_.cellFilled;
-    puzzle.cellGiven = board_.cellGiven;
-    if (!platform::SaveWholeFile(path, WritePuzzleFile(puzzle))) {
+    if (!platform::SaveWholeFile(path, WritePuzzleFile(TakePuzzle(board_)))) {
         dialogs_->Message("ファイルを保存できませんでした。\n" + path, caption);
     }
 }
@@ -447,6 +560,7 @@ void Form1::menS_Click() {
 // be read or is not a puzzle file leaves tables, picture, labels, buttons and
 // mode as they were, and is reported.
 void Form1::menO_Click() {
+    const UndoState before = CaptureState();
     const QString path = dialogs_->OpenFileName(puzzleFileFilter);
     if (path.isEmpty()) {
         return;
@@ -459,16 +573,9 @@ void Form1::menO_Click() {
         dialogs_->Message("ファイルを開けませんでした。\n" + path, caption);
         return;
     }
-    board_.ClearBoard();
-    board_.inputMode = puzzle->inputMode;
-    board_.cellDigit = puzzle->cellDigit;
-    board_.cellFilled = puzzle->cellFilled;
-    board_.cellGiven = puzzle->cellGiven;
-    labels_[1]->clear();
-    EnableForMode();
-    ClearBoardPicture();
-    RedrawDigits();
-    UpdateRemainingCounts();
+    PutPuzzle(board_, *puzzle);
+    ShowPuzzle();
+    RecordStep(before);
 }
 
 // Marks and fills.
@@ -485,65 +592,87 @@ void Form1::Command8_Click() {
     marvik::Command8(board_, *this);
 }
 void Form1::Command9_Click() {
-    marvik::Command9(board_, *this);
+    RunFill(marvik::Command9);
 }
 void Form1::Command10_Click() {
-    marvik::Command10(board_, *this);
+    RunFill(marvik::Command10);
+}
+
+// A fill is a step when it filled a cell.
+void Form1::RunFill(void (*fill)(Board&, BoardView&)) {
+    const UndoState before = CaptureState();
+    const PuzzleData puzzle = TakePuzzle(board_);
+    fill(board_, *this);
+    if (TakePuzzle(board_) != puzzle) {
+        RecordStep(before);
+    }
+}
+
+// A technique press is a step when it ruled something out beyond what the
+// refresh at its start rules out.
+void Form1::RunTechnique(int command) {
+    const UndoState before = CaptureState();
+    Board refreshed = board_;
+    refreshed.RefreshCandidates();
+    TechniqueCommand(board_, *this, command);
+    if (board_.CountExclusions() != refreshed.CountExclusions()) {
+        RecordStep(before);
+    }
 }
 
 void Form1::Command11_Click() {
-    TechniqueCommand(board_, *this, 11);
+    RunTechnique(11);
 }
 void Form1::Command12_Click() {
-    TechniqueCommand(board_, *this, 12);
+    RunTechnique(12);
 }
 void Form1::Command13_Click() {
-    TechniqueCommand(board_, *this, 13);
+    RunTechnique(13);
 }
 void Form1::Command14_Click() {
-    TechniqueCommand(board_, *this, 14);
+    RunTechnique(14);
 }
 void Form1::Command15_Click() {
-    TechniqueCommand(board_, *this, 15);
+    RunTechnique(15);
 }
 void Form1::Command16_Click() {
-    TechniqueCommand(board_, *this, 16);
+    RunTechnique(16);
 }
 void Form1::Command17_Click() {
-    TechniqueCommand(board_, *this, 17);
+    RunTechnique(17);
 }
 void Form1::Command18_Click() {
-    TechniqueCommand(board_, *this, 18);
+    RunTechnique(18);
 }
 void Form1::Command19_Click() {
-    TechniqueCommand(board_, *this, 19);
+    RunTechnique(19);
 }
 void Form1::Command20_Click() {
-    TechniqueCommand(board_, *this, 20);
+    RunTechnique(20);
 }
 void Form1::Command21_Click() {
-    TechniqueCommand(board_, *this, 21);
+    RunTechnique(21);
 }
 void Form1::Command22_Click() {
-    TechniqueCommand(board_, *this, 22);
+    RunTechnique(22);
 }
 void Form1::Command23_Click() {
-    TechniqueCommand(board_, *this, 23);
+    RunTechnique(23);
 }
 void Form1::Command24_Click() {
-    TechniqueCommand(board_, *this, 24);
+    RunTechnique(24);
 }
 void Form1::Command25_Click() {
-    TechniqueCommand(board_, *this, 25);
+    RunTechnique(25);
 }
 void Form1::Command26_Click() {
-    TechniqueCommand(board_, *this, 26);
+    RunTechnique(26);
 }
 void Form1::Command28_Click() {
-    TechniqueCommand(board_, *this, 28);
+    RunTechnique(28);
 }
 void Form1::Command29_Click() {
-    TechniqueCommand(board_, *this, 29);
+    RunTechnique(29);
 }
 
 // Ends the program: the window is the last one, so closing it quits.

@@ -11,7 +11,10 @@
 #include "board/BoardView.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
+#include "solver_window/UndoHistory.h"
 
+class QAction;
+class QPainter;
 class QLabel;
 class QPushButton;
 class QGroupBox;
@@ -30,6 +33,7 @@ class Form1 : public QMainWindow, public BoardView {
 
     Board& board() { return board_; }
     const Board& board() const { return board_; }
+    const UndoHistory& history() const { return history_; }
     platform::Picture& Picture1() { return *picture1_; }
     platform::Picture& Picture2() { return *picture2_; }
     platform::Picture& Picture3() { return *picture3_; }
@@ -85,6 +89,8 @@ class Form1 : public QMainWindow, public BoardView {
     void Command29_Click();
     void menO_Click();
     void menS_Click();
+    void menUndo_Click();
+    void menRedo_Click();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -92,17 +98,52 @@ class Form1 : public QMainWindow, public BoardView {
   private:
     void BuildLayout();
     void BuildMenus();
+    void BuildKeys();
+    // The palette choice of row index, as a click on the palette makes it.
+    void ChoosePalette(int index);
+    void BoardPressed(Qt::MouseButton button, int x, int y);
+    // Moves the cell cursor by rows and cols, staying on the board, and shows
+    // its frame.
+    void MoveCursor(int rows, int cols);
+    // A press of button on the cell under the cursor, as with the mouse.
+    void PressAtCursor(Qt::MouseButton button);
+    void PaintBoardOverlay(QPainter& painter) const;
     void CheckSolved();
+    // Shows the puzzle on the board anew, after a file open or a restore:
+    // "正解" cleared, the enabling for the mode, the board picture cleared
+    // and the digits drawn again, the counts.
+    void ShowPuzzle();
     // Draws every digit in column-major order: givens red, others black.
     void RedrawDigits();
     // Enabling after a file open or a restore: mode 1 disables the tool
     // buttons, mode 2 enables them, any other mode leaves them.
     void EnableForMode();
+    // A fill or a technique press, recorded as a step when it changed the
+    // board.
+    void RunFill(void (*fill)(Board&, BoardView&));
+    void RunTechnique(int command);
+
+    // The board with the enabling and the labels, as a step keeps it.
+    UndoState CaptureState() const;
+    // Ends a user action that changes the board: a step from before to now,
+    // unless nothing changed. Steps undone so far are dropped.
+    void RecordStep(const UndoState& before);
+    // Brings back a state of the history and redraws the board.
+    void ShowState(const UndoState& state);
+    // Undo and redo are enabled only when there is something to undo or redo.
+    void UpdateUndoItems();
 
     Board board_;
     std::unique_ptr<platform::Dialogs> ownDialogs_;
     platform::Dialogs* dialogs_;
     bool paletteShown_ = false;
+    UndoHistory history_;
+    // The keyboard's cell cursor: at the top-left cell until the first press
+    // on the board, then at the last cell pressed or moved to. Its frame
+    // shows from an arrow key to the next mouse press on the board.
+    int cursorRow_ = 0;
+    int cursorCol_ = 0;
+    bool cursorShown_ = false;
 
     platform::Picture* picture1_ = nullptr;
     platform::Picture* picture2_ = nullptr;
@@ -112,6 +153,8 @@ class Form1 : public QMainWindow, public BoardView {
     QGroupBox* frame1_ = nullptr;
     QGroupBox* frame2_ = nullptr;
     QFrame* line1_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
 };
 
 // The palette row 0 to 8 for a press at pixel row p of the palette strip,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -59,6 +60,36 @@ TEST(Picture, MousePressArrivesInPicturePixels) {
     EXPECT_EQ(spy[0][0].value<Qt::MouseButton>(), Qt::RightButton);
     EXPECT_EQ(spy[0][1].toInt(), 31);
     EXPECT_EQ(spy[0][2].toInt(), 12);
+}
+
+// The overlay is painted after the layer, in the picture's pixels, on screen
+// and in Shown(), never into the layer; on a screen of twice the density each
+// picture pixel becomes a sharp 2x2 block, the overlay's too.
+TEST(Picture, OverlayShowsOverTheLayerAndStaysOutOfIt) {
+    Picture picture(QSize(10, 10));
+    picture.BitBlt(Filled(1, 1, Qt::red), 0, 0, 1, 1, 7, 7);
+    const QImage layer = picture.Image();
+    picture.SetOverlay(
+        [](QPainter& painter) { painter.fillRect(QRect(2, 2, 3, 1), QColor(0, 0, 255)); });
+    EXPECT_EQ(picture.Image(), layer);
+    QImage expected = layer;
+    for (const int x : {2, 3, 4}) {
+        expected.setPixel(x, 2, qRgb(0, 0, 255));
+    }
+    EXPECT_EQ(picture.Shown(), expected);
+    EXPECT_EQ(picture.grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+
+    QImage dense(20, 20, QImage::Format_RGB32);
+    dense.setDevicePixelRatio(2);
+    picture.render(&dense);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            ASSERT_EQ(dense.pixel(x, y), expected.pixel(x / 2, y / 2)) << x << "," << y;
+        }
+    }
+
+    picture.SetOverlay({});
+    EXPECT_EQ(picture.Shown(), layer);
 }
 
 }  // namespace

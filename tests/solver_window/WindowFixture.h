@@ -4,15 +4,35 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "board/Board.h"
 #include "platform/ScriptedDialogs.h"
+#include "puzzle_files/PuzzleFile.h"
 #include "solver_window/Form1.h"
 
 namespace marvik::testing {
+
+// What the window shows of the board and what a step of the history brings
+// back: the board's mode, digits, flags, cube and masks, the enabling of
+// Command1 to Command29, the texts of Label1 to Label11 and the board picture.
+struct WindowState {
+    std::uint8_t inputMode;
+    ByteGrid digits;
+    ByteGrid filled;
+    ByteGrid given;
+    ExclusionCube excluded;
+    MaskGrid masks;
+    std::vector<bool> enabled;
+    QStringList labels;
+    QImage picture;
+};
 
 class WindowTest : public ::testing::Test {
   protected:
@@ -32,6 +52,18 @@ class WindowTest : public ::testing::Test {
         ChooseDigit(d);
         ClickCell(Qt::LeftButton, row, col);
     }
+    void Trigger(const char* menuItem) { form.findChild<QAction*>(menuItem)->trigger(); }
+    // Opens a puzzle file holding the board's mode, digits and flags.
+    void OpenBoard(const Board& board) {
+        const QString path = QDir(files.path()).filePath("board.kvr");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(puzzle_files::WritePuzzleFile(
+            {board.inputMode, board.cellDigit, board.cellFilled, board.cellGiven})));
+        file.close();
+        dialogs.fileAnswers.push_back(path);
+        Trigger("menO");
+    }
 
     QString LabelText(int n) { return form.Label(n).text(); }
     bool Enabled(int command) { return form.Command(command).isEnabled(); }
@@ -46,8 +78,52 @@ class WindowTest : public ::testing::Test {
         return form.Picture3().Image().copy(source.x, source.y, 24, 24);
     }
 
+    WindowState State() { return StateOf(form); }
+    static WindowState StateOf(Form1& window) {
+        const Board& b = window.board();
+        WindowState state{b.inputMode, b.cellDigit, b.cellFilled,
+                          b.cellGiven, b.excluded,  b.excludedMask,
+                          {},          {},          window.Picture1().Image()};
+        for (int n = 1; n <= 29; ++n) {
+            state.enabled.push_back(window.Command(n).isEnabled());
+        }
+        for (int n = 1; n <= 11; ++n) {
+            state.labels << window.Label(n).text();
+        }
+        return state;
+    }
+    // Names every part in which the states differ.
+    static ::testing::AssertionResult SameState(const WindowState& now,
+                                                const WindowState& expected) {
+        std::string differ;
+        const auto check = [&](bool same, const char* part) {
+            if (!same) {
+                differ += std::string(differ.empty() ? "" : ", ") + part;
+            }
+        };
+        check(now.inputMode == expected.inputMode, "mode");
+        check(now.digits == expected.digits, "digits");
+        check(now.filled == expected.filled, "filled flags");
+        check(now.given == expected.given, "given flags");
+        check(now.excluded == expected.excluded, "cube");
+        check(now.masks == expected.masks, "masks");
+        check(now.enabled == expected.enabled, "enabling");
+        check(now.labels == expected.labels, "labels");
+        check(now.picture == expected.picture, "picture");
+        if (differ.empty()) {
+            return ::testing::AssertionSuccess();
+        }
+        auto failure = ::testing::AssertionFailure() << "the states differ in " << differ;
+        if (now.labels != expected.labels) {
+            failure << " (labels " << now.labels.join("|").toStdString() << ", expected "
+                    << expected.labels.join("|").toStdString() << ")";
+        }
+        return failure;
+    }
+
     platform::ScriptedDialogs dialogs;
     Form1 form{&dialogs};
+    QTemporaryDir files;
 };
 
 }  // namespace marvik::testing

@@ -2,10 +2,22 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
-#include "tests/support/BoardFixture.h"
+#include "solver_window/CellEntry.h"
 
 namespace marvik::testing {
+
+namespace {
+
+// Enters digit character ch in cell i (row-major) as the user does.
+void Enter(Board& board, int i, char ch) {
+    if (EnterDigit(board, i / 9, i % 9, ch - '0').change != CellChange::Placed) {
+        throw std::invalid_argument("the digit clashes with the board");
+    }
+}
+
+}  // namespace
 
 std::vector<Puzzle> ReadPuzzles() {
     const auto path =
@@ -48,12 +60,18 @@ bool SolvesGivens(const Puzzle& puzzle) {
 }
 
 Board PartlySolved(const Puzzle& puzzle, int step) {
-    Board board = BoardFromDigits(puzzle.givens, /*given=*/true);
+    Board board;
+    board.inputMode = problemEntry;
+    for (int i = 0; i < 81; ++i) {
+        if (puzzle.givens[i] != '.') {
+            Enter(board, i, puzzle.givens[i]);
+        }
+    }
+    board.inputMode = answerEntry;
     int empties = 0;
     for (int i = 0; i < 81; ++i) {
         if (puzzle.givens[i] == '.' && step != 0 && empties++ % step == 0) {
-            board.cellDigit[i / 9][i % 9] = static_cast<std::uint8_t>(puzzle.solution[i] - '0');
-            board.cellFilled[i / 9][i % 9] = 1;
+            Enter(board, i, puzzle.solution[i]);
         }
     }
     return board;

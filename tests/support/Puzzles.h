@@ -19,8 +19,10 @@ std::vector<Puzzle> ReadPuzzles();
 // every given.
 bool SolvesGivens(const Puzzle& puzzle);
 
-// The givens plus the solution digits of every step-th empty cell (none for
-// step 0), as placed answers.
+// The givens entered in problem entry, then the solution digits of every
+// step-th empty cell (none for step 0) answered in answer entry, as the user
+// enters them: the board is left in answer entry. Throws when a digit is
+// taken back, i.e. the puzzle clashes with itself.
 Board PartlySolved(const Puzzle& puzzle, int step);
 
 }  // namespace marvik::testing
