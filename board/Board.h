@@ -71,6 +71,9 @@ struct Board {
     void RebuildMasks();
     // Number of (digit, cell) entries ruled out in the cube, 0 to 729.
     std::int16_t CountExclusions() const;
+
+    // Every table and field alike.
+    friend bool operator==(const Board&, const Board&) = default;
 };
 
 }  // namespace marvik

@@ -2,10 +2,12 @@
 // six 9x9 grids and prints it. Its one argument names a sheet file to open.
 #include <QApplication>
 
+#include "platform/AccessibilityGuard.h"
 #include "print_sheet/Form1.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::GuardAccessibilityBridge(&app);
     pressik::Form1 form;
     form.show();
     form.OpenCommandLine(QApplication::arguments());

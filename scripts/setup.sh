@@ -10,6 +10,7 @@ packages=(
   clang
   desktop-file-utils appstream dpkg-dev file
   cups printer-driver-cups-pdf poppler-utils
+  dbus at-spi2-core libglib2.0-bin xvfb
 )
 
 sudo=""

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "board/Sprites.h"
+#include "hints/ButtonTexts.h"
 #include "platform/Menus.h"
 #include "platform/TextFiles.h"
 #include "puzzle_files/PuzzleFile.h"
@@ -49,6 +50,10 @@ QFont GothicFont(double points) {
     font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
     font.setPointSizeF(points);
     return font;
+}
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 constexpr double defaultPoints = 9.0;
@@ -144,10 +149,14 @@ void Form1::BuildLayout() {
     picture1_->setObjectName("Picture1");
     picture1_->move(8, 16);
     picture1_->SetBackground(QImage(":/marvik/board_grid.png"));
+    picture1_->setAccessibleName(Utf8(boardName));
+    picture1_->setAccessibleDescription(Utf8(boardDescription));
 
     picture2_ = new platform::Picture(QSize(32, 270), client);
     picture2_->setObjectName("Picture2");
     picture2_->move(296, 16);
+    picture2_->setAccessibleName(Utf8(paletteName));
+    picture2_->setAccessibleDescription(Utf8(paletteDescription));
 
     picture3_ = new platform::Picture(QSize(105, 313), client);
     picture3_->setObjectName("Picture3");
@@ -188,6 +197,12 @@ void Form1::BuildLayout() {
         button->setGeometry(place.x, place.y, place.w, place.h);
         if (place.points > 0) {
             button->setFont(GothicFont(place.points));
+        }
+        // What a tool button looks for, on hover and for screen readers.
+        if (const ButtonText* text = FindButtonText(place.command)) {
+            button->setToolTip(Utf8(text->description));
+            button->setAccessibleName(QString::fromStdString(AccessibleName(*text)));
+            button->setAccessibleDescription(Utf8(text->description));
         }
         commands_[place.command] = button;
     }

@@ -2,10 +2,12 @@
 // let the technique buttons rule candidates out.
 #include <QApplication>
 
+#include "platform/AccessibilityGuard.h"
 #include "solver_window/Form1.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::GuardAccessibilityBridge(&app);
     marvik::Form1 form;
     form.show();
     return app.exec();

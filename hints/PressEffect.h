@@ -1,0 +1,51 @@
+// The candidates as the next press would test them, and what one press of a
+// tool button ruled out or filled, for a view of the candidates beside the
+// board. Nothing here changes what a press does.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "board/Board.h"
+#include "board/BoardView.h"
+
+namespace marvik {
+
+// One digit set per cell, indexed (row, col): bit d - 1 (digitBit[d - 1]) set
+// means digit d.
+using DigitSets = std::array<std::array<std::uint16_t, 9>, 9>;
+
+// The digits of a set, counted.
+int DigitCount(std::uint16_t set);
+
+// The candidates of every cell as the next mark, fill or technique press
+// would test them: the cube after a refresh of the placed digits, with every
+// exclusion the techniques made so far. A filled cell has none. Works on a
+// copy; the board is not touched.
+DigitSets RemainingCandidates(const Board& board);
+
+// The cube as a refresh would leave it, taken on a copy.
+ExclusionCube RefreshedCube(const Board& board);
+
+// What one press did beyond the refresh that opens it.
+struct PressEffect {
+    int command = 0;
+    // The digits the press's searches ruled out of each cell: the cube after
+    // the press minus the cube after its own opening refresh. Only technique
+    // presses rule out; the fills leave the cube alone.
+    DigitSets ruledOut{};
+    // The digit a fill placed in each cell, 0 where it placed none.
+    ByteGrid filled{};
+
+    int RuledOutCount() const;
+    int FilledCount() const;
+    bool Changed() const { return RuledOutCount() > 0 || FilledCount() > 0; }
+};
+
+// Presses tool button `command` (Command5 to Command26, Command28, Command29)
+// exactly as its handler does, through `view`, and returns what the press
+// ruled out or filled. The marks fill and rule out nothing, so their effect is
+// empty; any other command number does nothing.
+PressEffect PressButton(Board& board, BoardView& view, int command);
+
+}  // namespace marvik

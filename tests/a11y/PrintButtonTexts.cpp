@@ -1,0 +1,15 @@
+// Prints what marvik's accessibility tree must show, one object a line:
+// object name, accessible name and description, separated by tabs.
+#include <iostream>
+
+#include "hints/ButtonTexts.h"
+
+int main() {
+    using namespace marvik;
+    for (const ButtonText& text : buttonTexts) {
+        std::cout << "Command" << text.command << '\t' << AccessibleName(text) << '\t'
+                  << text.description << '\n';
+    }
+    std::cout << "Picture1\t" << boardName << '\t' << boardDescription << '\n';
+    std::cout << "Picture2\t" << paletteName << '\t' << paletteDescription << '\n';
+}

@@ -1,0 +1,179 @@
+#include "hints/PressEffect.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "singles/Singles.h"
+#include "techniques/TechniqueCommand.h"
+#include "tests/hints/HintsFixtures.h"
+#include "tests/support/BoardFixture.h"
+#include "tests/support/Puzzles.h"
+#include "tests/support/RecordingView.h"
+
+namespace marvik {
+namespace {
+
+using namespace marvik::testing;
+
+// A 5 placed at (4,4) that no refresh has seen yet, on top of exclusions that
+// only a technique can have made: (0,0) lost 1 and 2, (8,8) holds 3 and 6.
+Board UnrefreshedBoard() {
+    Board board = BoardFromCandidates("r0c0-12 r8c8=36");
+    Place(board, 5, 4, 4);
+    return board;
+}
+
+TEST(RemainingCandidates, RefreshedDigitsWithEveryTechniqueExclusionAndNoneInFilledCells) {
+    const Board board = UnrefreshedBoard();
+    const Board before = board;
+    const DigitSets sets = RemainingCandidates(board);
+    EXPECT_EQ(board, before);
+
+    const struct {
+        int r, c;
+        std::string digits;
+    } cells[] = {
+        {0, 0, "3456789"},    // the technique exclusions stay
+        {8, 8, "36"},         //
+        {4, 4, ""},           // the filled cell
+        {4, 0, "12346789"},   // row peer of the 5
+        {0, 4, "12346789"},   // column peer
+        {3, 5, "12346789"},   // box peer
+        {3, 0, "123456789"},  // no peer
+    };
+    for (const auto& cell : cells) {
+        EXPECT_EQ(Digits(sets[cell.r][cell.c]), cell.digits) << CellPlace(cell.r, cell.c);
+    }
+}
+
+// The candidate view reads a copy: whether it was asked for or not, the next
+// press starts from the same board and does the same.
+TEST(RemainingCandidates, LeavesTheNextPressAsItWouldBeWithoutIt) {
+    for (const int command : {6, 10, 11, 13, 14, 29}) {
+        SCOPED_TRACE(command);
+        Board plain = UnrefreshedBoard();
+        Board viewed = UnrefreshedBoard();
+        RemainingCandidates(viewed);
+        RecordingView plainView;
+        RecordingView viewedView;
+        const PressEffect plainEffect = PressButton(plain, plainView, command);
+        const PressEffect viewedEffect = PressButton(viewed, viewedView, command);
+        EXPECT_EQ(viewed, plain);
+        EXPECT_EQ(viewedView.calls, plainView.calls);
+        EXPECT_EQ(RuledOutEntries(viewedEffect), RuledOutEntries(plainEffect));
+    }
+}
+
+struct EffectCase {
+    std::string name;
+    int command;
+    std::string state;   // candidates as entries
+    std::string placed;  // digits placed on top, row-major, not yet refreshed
+    std::string ruledOut;
+    std::string filled;
+};
+
+// What the press ruled out excludes what its opening refresh ruled out: the
+// placed digits take some of the pattern's eliminations first.
+TEST(PressButton, ReportsWhatTheSearchesRuledOutAndWhatTheFillsFilled) {
+    const std::string nothing(81, '.');
+    auto digitAt = [&](int d, int r, int c) {
+        std::string digits = nothing;
+        digits[9 * r + c] = static_cast<char>('0' + d);
+        return digits;
+    };
+    const EffectCase cases[] = {
+        {"row naked pair, 4 placed in column 0", 14, "r0c26=48", digitAt(4, 5, 0),
+         "r0c0-8 r0c134578-48", ""},
+        {"box hidden pair, 9 placed in row 1", 13, "r012c012=3456789 r0c0=125 r1c1=1279",
+         digitAt(9, 1, 5), "r0c0-5 r1c1-7", ""},
+        {"cross-band X-wing", 26, "c1-5 c4-5 r26c14+5", nothing, "r26c678-5", ""},
+        {"technique that finds nothing", 29, "r0c26=48", nothing, "", ""},
+        {"naked and row hidden single", 10, "r0c5=3 r4-7 r4c6+7", nothing, "", "r0c5=3 r4c6=7"},
+        // The fill at (1,1) leaves 7 only at (0,4) in the top-middle box,
+        // which the next pass fills.
+        {"chain of box hidden singles", 9, "r012c012-7 r1c1+7 r012c345-7 r01c4+7", nothing, "",
+         "r0c4=7 r1c1=7"},
+        {"mark", 6, "r0c5=3", nothing, "", ""},
+    };
+    for (const EffectCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        Board board = BoardFromCandidates(test.state);
+        const Board digits = BoardFromDigits(test.placed);
+        board.cellDigit = digits.cellDigit;
+        board.cellFilled = digits.cellFilled;
+        RecordingView view;
+        const PressEffect effect = PressButton(board, view, test.command);
+        EXPECT_EQ(effect.command, test.command);
+        EXPECT_EQ(RuledOutEntries(effect), PerCell(test.ruledOut));
+        EXPECT_EQ(FilledEntries(effect), test.filled);
+        EXPECT_EQ(effect.Changed(), !test.ruledOut.empty() || !test.filled.empty());
+    }
+}
+
+// The handler each tool button runs, called directly.
+void PressDirectly(Board& board, BoardView& view, int command) {
+    using Command = void (*)(Board&, BoardView&);
+    const Command singles[] = {Command5, Command6, Command7, Command8, Command9, Command10};
+    if (command <= 10) {
+        singles[command - 5](board, view);
+    } else {
+        TechniqueCommand(board, view, command);
+    }
+}
+
+// On real puzzles, part-way through: every tool button pressed through
+// PressButton does to the board and the view exactly what its handler does,
+// and reports exactly the cube change beyond a refresh, or the cells filled.
+TEST(PressButton, DoesWhatTheHandlerDoesAndReportsExactlyItsChange) {
+    int fills = 0;
+    int eliminations = 0;
+    for (const Puzzle& puzzle : ReadPuzzles()) {
+        SCOPED_TRACE(puzzle.givens);
+        Board board = PartlySolved(puzzle, 0);
+        // The marks, the techniques, then the fills, twice over.
+        std::vector<int> order{5, 6, 7, 8};
+        for (const TechniqueButton& button : techniqueButtons) {
+            order.push_back(button.command);
+        }
+        order.push_back(9);
+        order.push_back(10);
+        const std::vector<int> once = order;
+        order.insert(order.end(), once.begin(), once.end());
+        for (const int command : order) {
+            SCOPED_TRACE(command);
+            Board direct = board;
+            RecordingView directView;
+            PressDirectly(direct, directView, command);
+            Board refreshed = board;
+            refreshed.RefreshCandidates();
+
+            RecordingView view;
+            const PressEffect effect = PressButton(board, view, command);
+            ASSERT_EQ(board, direct);
+            EXPECT_EQ(view.calls, directView.calls);
+
+            EXPECT_EQ(RuledOutEntries(effect),
+                      command <= 10 ? "" : CandidateChanges(refreshed, board));
+            ByteGrid filled{};
+            for (int r = 0; r < 9; ++r) {
+                for (int c = 0; c < 9; ++c) {
+                    if (refreshed.cellDigit[r][c] != board.cellDigit[r][c]) {
+                        filled[r][c] = board.cellDigit[r][c];
+                    }
+                }
+            }
+            EXPECT_EQ(effect.filled, filled);
+            fills += effect.FilledCount() > 0 ? 1 : 0;
+            eliminations += effect.RuledOutCount() > 0 ? 1 : 0;
+        }
+    }
+    // The puzzles give both kinds of press something to do.
+    EXPECT_GT(fills, 0);
+    EXPECT_GT(eliminations, 0);
+}
+
+}  // namespace
+}  // namespace marvik

@@ -1,0 +1,64 @@
+// What the window tells a newcomer and a screen reader: tooltips and
+// accessible names and descriptions of the tool buttons, the board and the
+// palette, none of which changes a pixel of the window.
+#include <QImage>
+#include <QToolTip>
+
+#include "WindowFixture.h"
+#include "board/BoardView.h"
+#include "hints/ButtonTexts.h"
+
+namespace marvik::testing {
+namespace {
+
+using Window = WindowTest;
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+TEST_F(Window, ToolButtonsSayWhatTheyLookFor) {
+    for (const int command : toolButtons) {
+        SCOPED_TRACE(command);
+        const ButtonText* text = FindButtonText(command);
+        ASSERT_NE(text, nullptr);
+        const QPushButton& button = form.Command(command);
+        // The table names the button by the caption it carries.
+        EXPECT_EQ(button.text(), Utf8(text->caption));
+        EXPECT_EQ(button.toolTip(), Utf8(text->description));
+        EXPECT_EQ(button.accessibleName(), QString::fromStdString(AccessibleName(*text)));
+        EXPECT_EQ(button.accessibleDescription(), Utf8(text->description));
+    }
+    // The mode, snapshot and quit buttons keep their captions as names.
+    for (const int command : {1, 2, 3, 4, 27}) {
+        EXPECT_TRUE(form.Command(command).toolTip().isEmpty()) << command;
+        EXPECT_TRUE(form.Command(command).accessibleName().isEmpty()) << command;
+    }
+    EXPECT_EQ(form.Picture1().accessibleName(), Utf8(boardName));
+    EXPECT_EQ(form.Picture1().accessibleDescription(), Utf8(boardDescription));
+    EXPECT_EQ(form.Picture2().accessibleName(), Utf8(paletteName));
+    EXPECT_EQ(form.Picture2().accessibleDescription(), Utf8(paletteDescription));
+}
+
+// A tooltip shows only while the pointer rests on a button: the window looks
+// the same with the texts as without them.
+TEST_F(Window, TextsLeaveEveryPixelAsItWas) {
+    QApplication::processEvents();
+    const QImage with = form.grab().toImage();
+    EXPECT_FALSE(QToolTip::isVisible());
+    for (const int command : toolButtons) {
+        QPushButton& button = form.Command(command);
+        button.setToolTip({});
+        button.setAccessibleName({});
+        button.setAccessibleDescription({});
+    }
+    for (platform::Picture* picture : {&form.Picture1(), &form.Picture2()}) {
+        picture->setAccessibleName({});
+        picture->setAccessibleDescription({});
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(form.grab().toImage(), with);
+}
+
+}  // namespace
+}  // namespace marvik::testing
