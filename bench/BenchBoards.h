@@ -25,7 +25,9 @@ inline constexpr std::array<NamedPuzzle, 4> benchPuzzles{{
     {"inkala", "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4.."},
 }};
 
-inline Board BoardFromGivens(std::string_view givens) {
+// The givens as the user enters them: placed givens, answer entry, nothing
+// refreshed yet.
+inline Board EnteredGivens(std::string_view givens) {
     Board board;
     for (int i = 0; i < 81; ++i) {
         const char ch = givens[i];
@@ -35,6 +37,12 @@ inline Board BoardFromGivens(std::string_view givens) {
             board.cellGiven[i / 9][i % 9] = 1;
         }
     }
+    board.inputMode = answerEntry;
+    return board;
+}
+
+inline Board BoardFromGivens(std::string_view givens) {
+    Board board = EnteredGivens(givens);
     board.RefreshCandidates();
     return board;
 }
