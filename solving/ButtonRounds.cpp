@@ -19,14 +19,6 @@ int FilledCells(const Board& board) {
     return count;
 }
 
-// The count the technique frame takes after its refresh: the cube with every
-// exclusion the placed digits imply.
-int PropagatedCount(const Board& board) {
-    Board copy = board;
-    copy.PropagatePlacements();
-    return copy.CountExclusions();
-}
-
 // The round-to-round state: what a round must change to count as a change.
 struct Progress {
     ExclusionCube excluded;
@@ -86,17 +78,15 @@ SolveReport PressButtonsToTheEnd(Board& board, const PressObserver& onPress) {
     return PressButtonsToTheEnd(board, view, onPress);
 }
 
-SolveReport PressButtonsToTheEnd(Board& board, CountingView& view, const PressObserver& onPress) {
+SolveReport PressButtonsToTheEnd(Board& board, CountingView& view, const PressObserver& onPress,
+                                 const std::array<TechniqueButton, 18>& buttons) {
     SolveReport report;
     const int duplicatesBefore = view.duplicateMessages;
-    // The exclusion count of the cube when it already holds everything the
-    // placed digits imply (the count a technique frame takes after its
-    // refresh), or -1 when digits were placed since the last refresh.
-    int propagatedCount = -1;
     for (bool changed = true; changed && !report.stopped;) {
         ++report.rounds;
         const Progress start = ProgressOf(board);
-        for (const int command : roundCommands) {
+        for (std::size_t i = 0; i < roundCommands.size(); ++i) {
+            const int command = roundCommands[i];
             PressRecord record{report.rounds, command, 0, 0};
             if (command == boxFillCommand || command == singlesFillCommand) {
                 const int filledBefore = FilledCells(board);
@@ -107,15 +97,8 @@ SolveReport PressButtonsToTheEnd(Board& board, CountingView& view, const PressOb
                 }
                 record.placed = FilledCells(board) - filledBefore;
                 report.placed[command] += record.placed;
-                // Both fills refresh before they fill; the box fill ends with a
-                // pass that filled nothing, so its last refresh stands.
-                const bool upToDate = command == boxFillCommand || record.placed == 0;
-                propagatedCount = upToDate ? board.CountExclusions() : -1;
             } else {
-                const int before = propagatedCount >= 0 ? propagatedCount : PropagatedCount(board);
-                TechniqueCommand(board, view, command);
-                propagatedCount = board.CountExclusions();
-                record.ruledOut = propagatedCount - before;
+                record.ruledOut = TechniqueCommand(board, view, buttons[i]);
                 report.ruledOut[command] += record.ruledOut;
             }
             if (onPress && !onPress(record, board)) {

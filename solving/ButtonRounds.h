@@ -10,6 +10,7 @@
 
 #include "board/Board.h"
 #include "solving/CountingView.h"
+#include "techniques/TechniqueCommand.h"
 
 namespace marvik {
 
@@ -53,9 +54,12 @@ struct SolveReport {
 
 // Presses the rounds on board until one changes nothing (or the observer
 // stops the run). The view only counts; pass one to read its counts after.
+// buttons may name another table of the 18 technique buttons in the same
+// order.
 SolveReport PressButtonsToTheEnd(Board& board, const PressObserver& onPress = {});
 SolveReport PressButtonsToTheEnd(Board& board, CountingView& view,
-                                 const PressObserver& onPress = {});
+                                 const PressObserver& onPress = {},
+                                 const std::array<TechniqueButton, 18>& buttons = techniqueButtons);
 
 // Every cell holds a digit and each row, column and box holds each digit once.
 bool IsSolved(const Board& board);

@@ -29,8 +29,9 @@ const TechniqueButton* FindTechniqueButton(int command);
 void RunTechniqueProcedures(Board& board, const TechniqueButton& button);
 
 // One press of a technique button; a command number that names no technique
-// button does nothing.
-void TechniqueCommand(Board& board, BoardView& view, int command);
-void TechniqueCommand(Board& board, BoardView& view, const TechniqueButton& button);
+// button does nothing. Returns what the frame counted: the candidates the
+// searches ruled out, after the refresh.
+int TechniqueCommand(Board& board, BoardView& view, int command);
+int TechniqueCommand(Board& board, BoardView& view, const TechniqueButton& button);
 
 }  // namespace marvik
