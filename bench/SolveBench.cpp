@@ -33,7 +33,9 @@ std::vector<Board> SolvePuzzles() {
     return boards;
 }
 
-void FullSolve(benchmark::State& state) {
+// buttons: the technique button table to press (the fast searches, or the
+// written loop nests that define them).
+void FullSolve(benchmark::State& state, const std::array<TechniqueButton, 18>& buttons) {
     const std::vector<Board> puzzles = SolvePuzzles();
     if (puzzles.size() <= benchPuzzles.size()) {
         state.SkipWithError("no fixture puzzles at " NP_FIXTURE_PUZZLES);
@@ -42,7 +44,8 @@ void FullSolve(benchmark::State& state) {
     for (auto _ : state) {
         for (const Board& start : puzzles) {
             Board board = start;
-            benchmark::DoNotOptimize(PressButtonsToTheEnd(board));
+            CountingView view;
+            benchmark::DoNotOptimize(PressButtonsToTheEnd(board, view, {}, buttons));
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(puzzles.size()));
@@ -56,15 +59,16 @@ void FullSolve(benchmark::State& state) {
         solved = 0;
         for (const Board& start : puzzles) {
             Board board = start;
+            CountingView view;
             auto last = Clock::now();
-            const SolveReport report =
-                PressButtonsToTheEnd(board, [&](const PressRecord&, const Board&) {
-                    const auto now = Clock::now();
-                    pressNanoseconds.push_back(
-                        std::chrono::duration<double, std::nano>(now - last).count());
-                    last = Clock::now();
-                    return true;
-                });
+            const auto timePress = [&](const PressRecord&, const Board&) {
+                const auto now = Clock::now();
+                pressNanoseconds.push_back(
+                    std::chrono::duration<double, std::nano>(now - last).count());
+                last = Clock::now();
+                return true;
+            };
+            const SolveReport report = PressButtonsToTheEnd(board, view, timePress, buttons);
             solved += report.solved ? 1 : 0;
         }
     }
@@ -82,7 +86,8 @@ void FullSolve(benchmark::State& state) {
     state.counters["puzzles"] = static_cast<double>(puzzles.size());
 }
 
-BENCHMARK(FullSolve)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FullSolve, fast, techniqueButtons)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FullSolve, plainSearches, plainTechniqueButtons)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace marvik::bench

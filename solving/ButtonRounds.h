@@ -54,8 +54,8 @@ struct SolveReport {
 
 // Presses the rounds on board until one changes nothing (or the observer
 // stops the run). The view only counts; pass one to read its counts after.
-// buttons may name another table of the 18 technique buttons in the same
-// order.
+// buttons may name plainTechniqueButtons instead, to run the written loop
+// nests of the searches.
 SolveReport PressButtonsToTheEnd(Board& board, const PressObserver& onPress = {});
 SolveReport PressButtonsToTheEnd(Board& board, CountingView& view,
                                  const PressObserver& onPress = {},

@@ -4,6 +4,7 @@
 
 #include "board/Candidates.h"
 #include "board/Geometry.h"
+#include "techniques/CandidateSets.h"
 
 namespace marvik {
 namespace {
@@ -74,7 +75,36 @@ void FindPointingTriples(Board& board, LineKind kind) {
     }
 }
 
+// Some digit has exactly `cells` candidate cells in a box, all on one segment,
+// and is still a candidate of the segment's line outside the box. Only then can
+// a pointing search rule anything out: as long as it has ruled nothing out, its
+// tests see the board as it was at its start, so if none of them finds such a
+// digit there, none ever does. sets holds the candidate positions along the
+// lines of the search's kind: a segment is the part of a line inside one block
+// (stack for rows, band for columns), and its box is that block of the line's
+// band (or stack).
+bool PointingCanRuleOut(const bits::LineSets& sets, int cells) {
+    using namespace bits;
+    for (int e = 0; e < 9; ++e) {
+        const auto& at = sets.at[e];
+        for (int line = 0; line < 9; ++line) {
+            const auto& others = otherTwoInBlock[line];
+            // Blocks where this line holds exactly `cells` candidates and the
+            // two other lines of its band (stack) hold none.
+            const unsigned pointing =
+                blocksHolding[cells][at[line]] & ~blocksHit[at[others[0]] | at[others[1]]];
+            // The line has candidates in some other block too.
+            if (pointing != 0 && SizeOf(blocksHit[at[line]]) >= 2) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+namespace plain {
 
 void FindRowPointingPairs(Board& board) {
     FindPointingPairs(board, LineKind::Row);
@@ -87,6 +117,29 @@ void FindRowPointingTriples(Board& board) {
 }
 void FindColumnPointingTriples(Board& board) {
     FindPointingTriples(board, LineKind::Column);
+}
+
+}  // namespace plain
+
+void FindRowPointingPairs(Board& board) {
+    if (PointingCanRuleOut(bits::TakeRowSets(board), 2)) {
+        plain::FindRowPointingPairs(board);
+    }
+}
+void FindColumnPointingPairs(Board& board) {
+    if (PointingCanRuleOut(bits::TakeColumnSets(board), 2)) {
+        plain::FindColumnPointingPairs(board);
+    }
+}
+void FindRowPointingTriples(Board& board) {
+    if (PointingCanRuleOut(bits::TakeRowSets(board), 3)) {
+        plain::FindRowPointingTriples(board);
+    }
+}
+void FindColumnPointingTriples(Board& board) {
+    if (PointingCanRuleOut(bits::TakeColumnSets(board), 3)) {
+        plain::FindColumnPointingTriples(board);
+    }
 }
 
 }  // namespace marvik

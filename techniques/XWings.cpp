@@ -6,6 +6,7 @@
 #include "board/Candidates.h"
 #include "board/Combinations.h"
 #include "board/Geometry.h"
+#include "techniques/CandidateSets.h"
 
 namespace marvik {
 namespace {
@@ -84,11 +85,55 @@ void FindXWings(Board& board, bool baseColumns) {
     }
 }
 
+// One phase: two base lines in different blocks whose candidates of a digit
+// are the same two cover lines, while a cover line still has the digit in the
+// third block. bases holds the candidate positions along the base lines,
+// covers those along the cover lines.
+bool XWingCanRuleOut(const bits::LineSets& bases, const bits::LineSets& covers) {
+    using namespace bits;
+    for (int e = 0; e < 9; ++e) {
+        const auto& at = bases.at[e];
+        for (int a = 0; a < 9; ++a) {
+            if (SizeOf(at[a]) != 2) {
+                continue;
+            }
+            for (int b = a + 1; b < 9; ++b) {
+                if (at[b] != at[a] || blockStart(a) == blockStart(b)) {
+                    continue;
+                }
+                const int thirdBlock = 3 - a / 3 - b / 3;
+                Bits9 coverCandidates = 0;
+                ForEachIndex(at[a], [&](int cover) { coverCandidates |= covers.at[e][cover]; });
+                if ((coverCandidates & BlockBits(thirdBlock)) != 0) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+namespace plain {
 
 void FindCrossBandXWings(Board& board) {
     FindXWings(board, /*baseColumns=*/true);
     FindXWings(board, /*baseColumns=*/false);
+}
+
+}  // namespace plain
+
+// The search can rule something out only through a rectangle whose cover
+// lines still have the digit in the third block. Until it does, its tests see
+// the board as it was at its start (the second phase too, when the first
+// ruled nothing out), so if there is none there, it changes nothing.
+void FindCrossBandXWings(Board& board) {
+    const bits::LineSets rows = bits::TakeRowSets(board);
+    const bits::LineSets columns = bits::TakeColumnSets(board);
+    if (XWingCanRuleOut(columns, rows) || XWingCanRuleOut(rows, columns)) {
+        plain::FindCrossBandXWings(board);
+    }
 }
 
 }  // namespace marvik
