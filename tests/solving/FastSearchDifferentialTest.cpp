@@ -4,7 +4,8 @@
 // search of each button must leave the same cube and masks as its loop nest.
 //
 // MARVIK_DIFFERENTIAL_STATES sets the number of random states per button
-// (10000 by default), MARVIK_DIFFERENTIAL_SEED the seed they are made from.
+// (10000 by default, 500 in the sanitizer build), MARVIK_DIFFERENTIAL_SEED the
+// seed they are made from.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,8 +29,26 @@ std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
     return text != nullptr && *text != '\0' ? std::strtoull(text, nullptr, 10) : fallback;
 }
 
+// The sanitizer build runs unoptimised, where the loop nests are some fifty
+// times slower: it takes fewer states.
+#if defined(__SANITIZE_ADDRESS__)
+#define MARVIK_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MARVIK_SANITIZED 1
+#endif
+#endif
+#ifdef MARVIK_SANITIZED
+constexpr std::uint64_t defaultStates = 500;
+constexpr int solveStateStride = 5;
+#else
+constexpr std::uint64_t defaultStates = 10000;
+constexpr int solveStateStride = 1;
+#endif
+
 const std::uint64_t baseSeed = EnvironmentNumber("MARVIK_DIFFERENTIAL_SEED", 20261213);
-const std::uint64_t statesPerButton = EnvironmentNumber("MARVIK_DIFFERENTIAL_STATES", 10000);
+const std::uint64_t statesPerButton =
+    EnvironmentNumber("MARVIK_DIFFERENTIAL_STATES", defaultStates);
 
 std::string MaskGrid(const Board& board) {
     std::string out;
@@ -329,55 +348,57 @@ INSTANTIATE_TEST_SUITE_P(Buttons, RandomStates, ::testing::Range<std::size_t>(0,
                                     std::to_string(techniqueButtons[info.param].command);
                          });
 
-// The fixture puzzles solved with the loop nests: before every press, each
+// A fixture puzzle solved with the loop nests: before every press, each
 // button's searches are compared on the board as the press's refresh leaves
-// it. The same solve with the fast searches ends on the same board with the
-// same report.
-TEST(SolveStates, FastSearchesLeaveTheCubeOfTheLoopNests) {
-    const std::vector<testing::Puzzle> puzzles = testing::ReadPuzzles();
-    ASSERT_GE(puzzles.size(), 8u);
-    int states = 0;
-    for (const testing::Puzzle& puzzle : puzzles) {
-        const Board start = testing::PartlySolved(puzzle, 0);
-        Board plainBoard = start;
-        Board before = start;
-        CountingView plainView;
-        const auto compareAll = [&](const Board& state, const std::string& where) {
-            ExpectSameBoardOperations(state, where);
-            Board refreshed = state;
-            refreshed.RefreshCandidates();
-            for (std::size_t button = 0; button < techniqueButtons.size(); ++button) {
-                ExpectSameSearches(button, refreshed, where);
-            }
-            ++states;
-            return !HasFailure();
-        };
-        const SolveReport plainReport = PressButtonsToTheEnd(
-            plainBoard, plainView,
-            [&](const PressRecord& press, const Board& after) {
-                const bool same = compareAll(before, puzzle.givens + " before round " +
-                                                         std::to_string(press.round) + " Command" +
-                                                         std::to_string(press.command));
-                before = after;
-                return same;
-            },
-            plainTechniqueButtons);
-        ASSERT_FALSE(HasFailure());
+// it (in the sanitizer build, before every fifth press). The same solve with
+// the fast searches ends on the same board with the same report.
+class SolveStates : public ::testing::TestWithParam<std::size_t> {};
 
-        Board fastBoard = start;
-        CountingView fastView;
-        const SolveReport fastReport = PressButtonsToTheEnd(fastBoard, fastView);
-        EXPECT_EQ(Differences(plainBoard, fastBoard), "") << puzzle.givens;
-        EXPECT_EQ(fastBoard.cellDigit, plainBoard.cellDigit) << puzzle.givens;
-        EXPECT_EQ(fastReport.rounds, plainReport.rounds);
-        EXPECT_EQ(fastReport.ruledOut, plainReport.ruledOut);
-        EXPECT_EQ(fastReport.placed, plainReport.placed);
-        EXPECT_EQ(fastReport.solved, plainReport.solved);
-        EXPECT_EQ(fastView.changeMessages, plainView.changeMessages);
-    }
+TEST_P(SolveStates, FastSearchesLeaveTheCubeOfTheLoopNests) {
+    const testing::Puzzle puzzle = testing::ReadPuzzles().at(GetParam());
+    const Board start = testing::PartlySolved(puzzle, 0);
+    Board plainBoard = start;
+    Board before = start;
+    CountingView plainView;
+    int presses = 0;
+    int states = 0;
+    const SolveReport plainReport = PressButtonsToTheEnd(
+        plainBoard, plainView,
+        [&](const PressRecord& press, const Board& after) {
+            if (presses++ % solveStateStride == 0) {
+                const std::string where = puzzle.givens + " before round " +
+                                          std::to_string(press.round) + " Command" +
+                                          std::to_string(press.command);
+                ExpectSameBoardOperations(before, where);
+                Board refreshed = before;
+                refreshed.RefreshCandidates();
+                for (std::size_t button = 0; button < techniqueButtons.size(); ++button) {
+                    ExpectSameSearches(button, refreshed, where);
+                }
+                ++states;
+            }
+            before = after;
+            return !HasFailure();
+        },
+        plainTechniqueButtons);
+    ASSERT_FALSE(HasFailure());
     RecordProperty("statesCompared", std::to_string(states));
-    EXPECT_GT(states, 100);
+    EXPECT_GE(states * solveStateStride, 40);
+
+    Board fastBoard = start;
+    CountingView fastView;
+    const SolveReport fastReport = PressButtonsToTheEnd(fastBoard, fastView);
+    EXPECT_EQ(Differences(plainBoard, fastBoard), "");
+    EXPECT_EQ(fastBoard.cellDigit, plainBoard.cellDigit);
+    EXPECT_EQ(fastReport.rounds, plainReport.rounds);
+    EXPECT_EQ(fastReport.ruledOut, plainReport.ruledOut);
+    EXPECT_EQ(fastReport.placed, plainReport.placed);
+    EXPECT_EQ(fastReport.solved, plainReport.solved);
+    EXPECT_EQ(fastView.changeMessages, plainView.changeMessages);
 }
+
+INSTANTIATE_TEST_SUITE_P(FixturePuzzles, SolveStates,
+                         ::testing::Range<std::size_t>(0, testing::ReadPuzzles().size()));
 
 }  // namespace
 }  // namespace marvik
