@@ -149,18 +149,14 @@ class BoxTripleSearch {
         }
         bool found = false;
         // Only cells with at least two candidates at the start and at most
-        // three now can be in a match.
-        ForEachSubset<3>(usable, [&](Bits9 cells) {
+        // three digits between them can match.
+        ForEachSubsetWithin<3>(usable, candidates_, 3, [&](Bits9 cells, Bits9 inTriple) {
             if (!list.holds[cells]) {
                 return false;
             }
-            Bits9 inTriple = 0;
             Bits9 elsewhere = 0;
             for (int n = 0; n < 9; ++n) {
-                ((cells & Bit(n)) != 0 ? inTriple : elsewhere) |= candidates_[n];
-            }
-            if (SizeOf(inTriple) > 3) {
-                return false;
+                elsewhere |= (cells & Bit(n)) == 0 ? candidates_[n] : 0;
             }
             // The digit triples that match are those that hold inTriple; with
             // fewer than three digits there, every digit is in one of them.

@@ -76,39 +76,48 @@ void ForEachIndex(Bits9 set, F f) {
     }
 }
 
-// The K-subsets of set in the order of the combination lists (ascending
-// members, lexicographic), passed to f until it returns true.
+// The K-subsets of set whose members' candidates (candidates[i] for member
+// i) hold at most `most` digits between them, in the order of the combination
+// lists (ascending members, lexicographic), passed with those digits to
+// f(subset, digits) until it returns true. Subsets are built member by member,
+// and a start that already holds more digits is dropped with every subset
+// that extends it.
 template <int K, typename F>
-void ForEachSubset(Bits9 set, F f) {
+void ForEachSubsetWithin(Bits9 set, const std::array<Bits9, 9>& candidates, int most, F f) {
     std::array<int, 9> members{};
     int n = 0;
     ForEachIndex(set, [&](int i) { members[n++] = i; });
-    if (n < K) {
-        return;
-    }
+    // pick[depth] indexes members; the first depth picks are taken, with
+    // their positions and digits in taken[depth] and digits[depth].
     std::array<int, K> pick{};
-    for (int i = 0; i < K; ++i) {
-        pick[i] = i;
-    }
-    while (true) {
-        Bits9 subset = 0;
-        for (const int i : pick) {
-            subset |= Bit(members[i]);
+    std::array<Bits9, K + 1> taken{};
+    std::array<Bits9, K + 1> digits{};
+    int depth = 0;
+    while (depth >= 0) {
+        if (pick[depth] > n - K + depth) {
+            if (--depth >= 0) {
+                ++pick[depth];
+            }
+            continue;
         }
-        if (f(subset)) {
-            return;
+        const int member = members[pick[depth]];
+        const Bits9 within = static_cast<Bits9>(digits[depth] | candidates[member]);
+        if (SizeOf(within) > most) {
+            ++pick[depth];
+            continue;
         }
-        int i = K - 1;
-        while (i >= 0 && pick[i] == n - K + i) {
-            --i;
+        const Bits9 positions = static_cast<Bits9>(taken[depth] | Bit(member));
+        if (depth == K - 1) {
+            if (f(positions, within)) {
+                return;
+            }
+            ++pick[depth];
+            continue;
         }
-        if (i < 0) {
-            return;
-        }
-        ++pick[i];
-        for (int j = i + 1; j < K; ++j) {
-            pick[j] = pick[j - 1] + 1;
-        }
+        taken[depth + 1] = positions;
+        digits[depth + 1] = within;
+        pick[depth + 1] = pick[depth] + 1;
+        ++depth;
     }
 }
 

@@ -127,6 +127,9 @@ void FindLineTriplesByCells(Board& board, LineKind line) {
         }
         for (int i = 0; i < count; ++i) {
             for (int j = i + 1; j < count; ++j) {
+                if (SizeOf(leaves[fitting[i]] | leaves[fitting[j]]) > 3) {
+                    continue;
+                }
                 for (int k = j + 1; k < count; ++k) {
                     const int a = fitting[i], b = fitting[j], c = fitting[k];
                     const Bits9 between = leaves[a] | leaves[b] | leaves[c];

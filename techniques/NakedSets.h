@@ -91,10 +91,10 @@ constexpr std::array<std::uint8_t, 512> SubsetIndex(const std::array<Combination
 // up, and J matches exactly the digit sets that hold all of those candidates
 // (with at most K of them). Their eliminations together are those K digits
 // when there are K, and every digit when there are fewer. A cell that had one
-// candidate or none at the start, or has more than K now, is in no match, so
-// only the position sets of the other cells are visited, in list order; after
-// an elimination the visit goes on from the next set with the cells' new
-// candidates.
+// candidate or none at the start is in no match, so only the position sets of
+// the other cells with at most K digits between them are visited, in list
+// order; after an elimination the visit goes on from the next set with the
+// cells' new candidates.
 template <const auto& list>
 void FindNakedLineSetsByCells(Board& board, LineKind line) {
     using namespace bits;
@@ -122,20 +122,11 @@ void FindNakedLineSetsByCells(Board& board, LineKind line) {
         int done = -1;  // list index of the last position set visited
         for (bool changed = true; changed;) {
             changed = false;
-            Bits9 small = 0;
-            for (int p = 0; p < 9; ++p) {
-                small |= SizeOf(candidates[p]) <= K ? Bit(p) : 0;
-            }
-            bits::ForEachSubset<K>(eligible & small, [&](Bits9 positions) {
+            ForEachSubsetWithin<K>(eligible, candidates, K, [&](Bits9 positions, Bits9 within) {
                 if (listIndex[positions] <= done) {
                     return false;
                 }
                 done = listIndex[positions];
-                Bits9 within = 0;
-                ForEachIndex(positions, [&](int p) { within |= candidates[p]; });
-                if (SizeOf(within) > K) {
-                    return false;
-                }
                 const Bits9 ruledOut = SizeOf(within) == K ? within : allNine;
                 ForEachIndex(static_cast<Bits9>(~positions & allNine), [&](int p) {
                     ForEachIndex(ruledOut,
