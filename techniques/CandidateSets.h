@@ -144,12 +144,39 @@ struct LineSets {
     }
 };
 
+// One digit's candidate positions along the nine rows or the nine columns.
+using DigitLines = std::array<Bits9, 9>;
+
+inline DigitLines RowSetsOfDigit(const Board& board, int e) {
+    DigitLines rows{};
+    for (int r = 0; r < 9; ++r) {
+        rows[r] = CandidateColumns(board, e, r);
+    }
+    return rows;
+}
+
+inline DigitLines ColumnSetsOfDigit(const Board& board, int e) {
+    // Byte c of columns0to7 collects bit r for the rows 0 to 7 of column c.
+    std::uint64_t columns0to7 = 0;
+    Bits9 column8 = 0;
+    for (int r = 0; r < 8; ++r) {
+        columns0to7 |= (cube_bytes::LoadEight(board.excluded[e][r]) ^ cube_bytes::ones) << r;
+        column8 |= board.excluded[e][r][8] == 0 ? Bit(r) : 0;
+    }
+    const std::uint64_t row8 = cube_bytes::LoadEight(board.excluded[e][8]) ^ cube_bytes::ones;
+    DigitLines columns{};
+    for (int c = 0; c < 8; ++c) {
+        columns[c] = static_cast<Bits9>(cube_bytes::ByteOf(columns0to7, c) |
+                                        ((cube_bytes::ByteOf(row8, c) & 1) << 8));
+    }
+    columns[8] = static_cast<Bits9>(column8 | (board.excluded[e][8][8] == 0 ? Bit(8) : 0));
+    return columns;
+}
+
 inline LineSets TakeRowSets(const Board& board) {
     LineSets sets;
     for (int e = 0; e < 9; ++e) {
-        for (int r = 0; r < 9; ++r) {
-            sets.at[e][r] = CandidateColumns(board, e, r);
-        }
+        sets.at[e] = RowSetsOfDigit(board, e);
     }
     return sets;
 }
@@ -157,21 +184,14 @@ inline LineSets TakeRowSets(const Board& board) {
 inline LineSets TakeColumnSets(const Board& board) {
     LineSets sets;
     for (int e = 0; e < 9; ++e) {
-        // Byte c of columns0to7 collects bit r for the rows 0 to 7 of column c.
-        std::uint64_t columns0to7 = 0;
-        Bits9 column8 = 0;
-        for (int r = 0; r < 8; ++r) {
-            columns0to7 |= (cube_bytes::LoadEight(board.excluded[e][r]) ^ cube_bytes::ones) << r;
-            column8 |= board.excluded[e][r][8] == 0 ? Bit(r) : 0;
-        }
-        const std::uint64_t row8 = cube_bytes::LoadEight(board.excluded[e][8]) ^ cube_bytes::ones;
-        for (int c = 0; c < 8; ++c) {
-            sets.at[e][c] = static_cast<Bits9>(cube_bytes::ByteOf(columns0to7, c) |
-                                               ((cube_bytes::ByteOf(row8, c) & 1) << 8));
-        }
-        sets.at[e][8] = static_cast<Bits9>(column8 | (board.excluded[e][8][8] == 0 ? Bit(8) : 0));
+        sets.at[e] = ColumnSetsOfDigit(board, e);
     }
     return sets;
+}
+
+// Sets along the rows (kind Row) or along the columns.
+inline LineSets TakeLineSets(const Board& board, LineKind kind) {
+    return kind == LineKind::Row ? TakeRowSets(board) : TakeColumnSets(board);
 }
 
 // The candidate digits (bit e for digit e + 1) of every cell, indexed (row, col).

@@ -30,14 +30,16 @@ bool RuledOutOutsideBlock(const Board& board, LineKind kind, int line, int block
     return true;
 }
 
-// Rows: blocks are stacks; columns: blocks are bands.
-void FindClaims(Board& board, LineKind kind) {
+// Rows: blocks are stacks; columns: blocks are bands. The written search takes
+// the digits 1 to 9; a digit's tests read and its eliminations write only that
+// digit's entries, so the search for one digit at a time gives the same cube.
+void FindClaims(Board& board, LineKind kind, int firstDigit = 1, int lastDigit = 9) {
     for (int block = 0; block < 3; ++block) {
         // Blocks 0..2 form one group of three, so the table gives the other two.
         const auto& otherBlocks = otherTwoInBlock[block];
         for (int line = 0; line < 9; ++line) {
             const auto& otherLines = otherTwoInBlock[line];
-            for (int d = 1; d <= 9; ++d) {
+            for (int d = firstDigit; d <= lastDigit; ++d) {
                 bool holds = RuledOutOutsideBlock(board, kind, line, block, d);
                 for (const int other : otherLines) {
                     for (const int otherBlock : otherBlocks) {
@@ -57,35 +59,43 @@ void FindClaims(Board& board, LineKind kind) {
     }
 }
 
-// Some claim holds whose eliminations fall on a candidate: the only way the
-// plain search can rule anything out. Until it does, its tests see the board
-// as it was at its start, so if none finds one there, none ever does. sets
-// holds the candidate positions of every line of the kind.
-bool ClaimCanRuleOut(const bits::LineSets& sets) {
+// A claim of the digit holds whose eliminations fall on a candidate: the only
+// way the digit's tests can rule anything out. Until they do, they see the
+// board as it was at the start, so if none finds one there, none ever does.
+// at holds the digit's candidate positions along the lines of the kind.
+bool ClaimCanRuleOut(const bits::DigitLines& at) {
     using namespace bits;
     for (int block = 0; block < 3; ++block) {
         const auto& otherBlocks = otherTwoInBlock[block];
         for (int line = 0; line < 9; ++line) {
             const auto& otherLines = otherTwoInBlock[line];
-            for (int e = 0; e < 9; ++e) {
-                const auto& at = sets.at[e];
-                if ((at[line] & ~BlockBits(block)) != 0 ||
-                    ((at[otherLines[0]] | at[otherLines[1]]) & BlockBits(block)) == 0) {
-                    continue;
+            if ((at[line] & ~BlockBits(block)) != 0 ||
+                ((at[otherLines[0]] | at[otherLines[1]]) & BlockBits(block)) == 0) {
+                continue;
+            }
+            bool holds = true;
+            for (const int other : otherLines) {
+                for (const int otherBlock : otherBlocks) {
+                    holds = holds && (at[other] & BlockBits(otherBlock)) != 0;
                 }
-                bool holds = true;
-                for (const int other : otherLines) {
-                    for (const int otherBlock : otherBlocks) {
-                        holds = holds && (at[other] & BlockBits(otherBlock)) != 0;
-                    }
-                }
-                if (holds) {
-                    return true;
-                }
+            }
+            if (holds) {
+                return true;
             }
         }
     }
     return false;
+}
+
+// Digit by digit, each only when the test on its candidate sets (which the
+// other digits' eliminations do not change) finds something to rule out.
+void FindClaimsDigitByDigit(Board& board, LineKind kind) {
+    const bits::LineSets sets = bits::TakeLineSets(board, kind);
+    for (int d = 1; d <= 9; ++d) {
+        if (ClaimCanRuleOut(sets.at[d - 1])) {
+            FindClaims(board, kind, d, d);
+        }
+    }
 }
 
 }  // namespace
@@ -102,14 +112,10 @@ void FindColumnClaims(Board& board) {
 }  // namespace plain
 
 void FindRowClaims(Board& board) {
-    if (ClaimCanRuleOut(bits::TakeRowSets(board))) {
-        plain::FindRowClaims(board);
-    }
+    FindClaimsDigitByDigit(board, LineKind::Row);
 }
 void FindColumnClaims(Board& board) {
-    if (ClaimCanRuleOut(bits::TakeColumnSets(board))) {
-        plain::FindColumnClaims(board);
-    }
+    FindClaimsDigitByDigit(board, LineKind::Column);
 }
 
 }  // namespace marvik

@@ -65,21 +65,30 @@ bool HiddenPairCanRuleOut(const std::array<bits::Bits9, 9>& positions) {
     return false;
 }
 
-// By rows or by columns: the candidate positions of each line.
-bool LineHiddenPairCanRuleOut(const bits::LineSets& sets) {
+// The searches unit by unit: a unit's tests read and its eliminations write
+// only its own cells, so the units are independent, and each runs the pairs
+// in order only when the test on its candidate sets (which the other units'
+// eliminations do not change) finds something to rule out.
+void KeepHiddenPairsOfUnit(Board& board, const UnitCells& cells) {
+    for (const auto& digits : pairList) {
+        KeepHiddenPair(board, cells, digits);
+    }
+}
+
+void FindLineHiddenPairsUnitByUnit(Board& board, LineKind kind) {
+    const bits::LineSets sets = bits::TakeLineSets(board, kind);
     for (int line = 0; line < 9; ++line) {
         std::array<bits::Bits9, 9> positions{};
         for (int e = 0; e < 9; ++e) {
             positions[e] = sets.at[e][line];
         }
         if (HiddenPairCanRuleOut(positions)) {
-            return true;
+            KeepHiddenPairsOfUnit(board, lineCells(kind, line));
         }
     }
-    return false;
 }
 
-bool BoxHiddenPairCanRuleOut(const Board& board) {
+void FindBoxHiddenPairsUnitByUnit(Board& board) {
     const bits::LineSets rows = bits::TakeRowSets(board);
     for (const Box box : boxesInReadingOrder) {
         std::array<bits::Bits9, 9> positions{};
@@ -87,10 +96,9 @@ bool BoxHiddenPairCanRuleOut(const Board& board) {
             positions[e] = rows.BoxPositions(e, box);
         }
         if (HiddenPairCanRuleOut(positions)) {
-            return true;
+            KeepHiddenPairsOfUnit(board, boxCells(box));
         }
     }
-    return false;
 }
 
 }  // namespace
@@ -120,21 +128,15 @@ void FindColumnHiddenPairs(Board& board) {
 }  // namespace plain
 
 void FindBoxHiddenPairs(Board& board) {
-    if (BoxHiddenPairCanRuleOut(board)) {
-        plain::FindBoxHiddenPairs(board);
-    }
+    FindBoxHiddenPairsUnitByUnit(board);
 }
 
 void FindRowHiddenPairs(Board& board) {
-    if (LineHiddenPairCanRuleOut(bits::TakeRowSets(board))) {
-        plain::FindRowHiddenPairs(board);
-    }
+    FindLineHiddenPairsUnitByUnit(board, LineKind::Row);
 }
 
 void FindColumnHiddenPairs(Board& board) {
-    if (LineHiddenPairCanRuleOut(bits::TakeColumnSets(board))) {
-        plain::FindColumnHiddenPairs(board);
-    }
+    FindLineHiddenPairsUnitByUnit(board, LineKind::Column);
 }
 
 }  // namespace marvik

@@ -65,11 +65,13 @@ bool OnlyAtCoverLines(const Board& board, bool baseColumns, int base, const Comb
 // One phase: for each pair of cover lines, each cross-band pair of base
 // lines and each digit, the rectangle qualifies when both base lines hold d
 // at the two cover lines only; then d leaves the first cover line, then the
-// second, inside the third block.
-void FindXWings(Board& board, bool baseColumns) {
+// second, inside the third block. The written phase takes the digits 1 to 9;
+// a digit's tests read and its eliminations write only that digit's entries,
+// so the phase for one digit at a time gives the same cube.
+void FindXWings(Board& board, bool baseColumns, int firstDigit = 1, int lastDigit = 9) {
     for (const auto& covers : pairList) {
         for (const CrossBandPair& bases : crossBandPairs) {
-            for (int d = 1; d <= 9; ++d) {
+            for (int d = firstDigit; d <= lastDigit; ++d) {
                 const bool qualifies = OnlyAtCoverLines(board, baseColumns, bases.a, covers, d) &&
                                        OnlyAtCoverLines(board, baseColumns, bases.b, covers, d);
                 if (!qualifies) {
@@ -85,28 +87,25 @@ void FindXWings(Board& board, bool baseColumns) {
     }
 }
 
-// One phase: two base lines in different blocks whose candidates of a digit
-// are the same two cover lines, while a cover line still has the digit in the
-// third block. bases holds the candidate positions along the base lines,
-// covers those along the cover lines.
-bool XWingCanRuleOut(const bits::LineSets& bases, const bits::LineSets& covers) {
+// One phase for one digit: two base lines in different blocks whose
+// candidates of the digit are the same two cover lines, while a cover line
+// still has the digit in the third block. bases holds the digit's candidate
+// positions along the base lines, covers those along the cover lines.
+bool XWingCanRuleOut(const bits::DigitLines& bases, const bits::DigitLines& covers) {
     using namespace bits;
-    for (int e = 0; e < 9; ++e) {
-        const auto& at = bases.at[e];
-        for (int a = 0; a < 9; ++a) {
-            if (SizeOf(at[a]) != 2) {
+    for (int a = 0; a < 9; ++a) {
+        if (SizeOf(bases[a]) != 2) {
+            continue;
+        }
+        for (int b = a + 1; b < 9; ++b) {
+            if (bases[b] != bases[a] || blockStart(a) == blockStart(b)) {
                 continue;
             }
-            for (int b = a + 1; b < 9; ++b) {
-                if (at[b] != at[a] || blockStart(a) == blockStart(b)) {
-                    continue;
-                }
-                const int thirdBlock = 3 - a / 3 - b / 3;
-                Bits9 coverCandidates = 0;
-                ForEachIndex(at[a], [&](int cover) { coverCandidates |= covers.at[e][cover]; });
-                if ((coverCandidates & BlockBits(thirdBlock)) != 0) {
-                    return true;
-                }
+            const int thirdBlock = 3 - a / 3 - b / 3;
+            Bits9 coverCandidates = 0;
+            ForEachIndex(bases[a], [&](int cover) { coverCandidates |= covers[cover]; });
+            if ((coverCandidates & BlockBits(thirdBlock)) != 0) {
+                return true;
             }
         }
     }
@@ -124,15 +123,26 @@ void FindCrossBandXWings(Board& board) {
 
 }  // namespace plain
 
-// The search can rule something out only through a rectangle whose cover
-// lines still have the digit in the third block. Until it does, its tests see
-// the board as it was at its start (the second phase too, when the first
-// ruled nothing out), so if there is none there, it changes nothing.
+// Digit by digit, both phases, each only when it can rule something out: a
+// phase can only through a rectangle whose cover lines still have the digit
+// in the third block, and until it does, its tests see the board as it was at
+// its start. The digits are independent, so the second phase of one digit may
+// come before the first phase of the next.
 void FindCrossBandXWings(Board& board) {
-    const bits::LineSets rows = bits::TakeRowSets(board);
-    const bits::LineSets columns = bits::TakeColumnSets(board);
-    if (XWingCanRuleOut(columns, rows) || XWingCanRuleOut(rows, columns)) {
-        plain::FindCrossBandXWings(board);
+    for (int e = 0; e < 9; ++e) {
+        bits::DigitLines rows = bits::RowSetsOfDigit(board, e);
+        const bits::DigitLines columns = bits::ColumnSetsOfDigit(board, e);
+        if (XWingCanRuleOut(columns, rows)) {
+            FindXWings(board, /*baseColumns=*/true, e + 1, e + 1);
+            // The first phase took the digit out of cover rows: the second
+            // phase is judged on what it left.
+            rows = bits::RowSetsOfDigit(board, e);
+            if (XWingCanRuleOut(rows, bits::ColumnSetsOfDigit(board, e))) {
+                FindXWings(board, /*baseColumns=*/false, e + 1, e + 1);
+            }
+        } else if (XWingCanRuleOut(rows, columns)) {
+            FindXWings(board, /*baseColumns=*/false, e + 1, e + 1);
+        }
     }
 }
 

@@ -159,7 +159,7 @@ class StateMaker {
     // pairs.
     void MakeDigitPlanes(Board& board) {
         static constexpr double densities[] = {0.0, 0.08, 0.15, 0.25, 0.4, 0.6, 0.85};
-        const double filled = Below(3) * 0.25;
+        const double filled = 0.15 + Below(3) * 0.2;
         for (int e = 0; e < 9; ++e) {
             const double density = densities[Below(7)];
             for (int r = 0; r < 9; ++r) {
@@ -181,14 +181,14 @@ class StateMaker {
     }
 
     // Cells with few candidates from a small pool of digits, some with none,
-    // some full: naked pairs, triples, quads and quints, and their
+    // some filled: naked pairs, triples, quads and quints, and their
     // contradictions.
     void MakeSmallCells(Board& board) {
         std::vector<int> pool{0, 1, 2, 3, 4, 5, 6, 7, 8};
         std::shuffle(pool.begin(), pool.end(), random_);
         pool.resize(static_cast<std::size_t>(3 + Below(4)));
         const double empty = Chance(0.5) ? 0.0 : 0.08;
-        const double full = Chance(0.5) ? 0.0 : 0.15;
+        const double full = Below(3) * 0.25;
         const double stray = Chance(0.5) ? 0.0 : 0.05;
         for (int r = 0; r < 9; ++r) {
             for (int c = 0; c < 9; ++c) {
