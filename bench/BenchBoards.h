@@ -36,8 +36,9 @@ inline void EnterCell(Board& board, int i, int d) {
     }
 }
 
-// The givens entered in problem entry, then refreshed.
-inline Board BoardFromGivens(std::string_view givens) {
+// The givens as the user enters them in problem entry, then answer entry;
+// nothing refreshed yet.
+inline Board EnteredGivens(std::string_view givens) {
     Board board;
     board.inputMode = problemEntry;
     for (int i = 0; i < 81; ++i) {
@@ -46,6 +47,12 @@ inline Board BoardFromGivens(std::string_view givens) {
             EnterCell(board, i, ch - '0');
         }
     }
+    board.inputMode = answerEntry;
+    return board;
+}
+
+inline Board BoardFromGivens(std::string_view givens) {
+    Board board = EnteredGivens(givens);
     board.RefreshCandidates();
     return board;
 }

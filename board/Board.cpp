@@ -1,5 +1,8 @@
 #include "board/Board.h"
 
+#include <cstring>
+
+#include "board/CubeBytes.h"
 #include "board/Geometry.h"
 
 namespace marvik {
@@ -22,6 +25,79 @@ void Board::RefreshCandidates() {
 }
 
 void Board::PropagatePlacements() {
+    using cube_bytes::LoadEight;
+    using cube_bytes::spreadBits;
+    using cube_bytes::StoreEight;
+    // For each digit, the rows, columns and boxes (reading order) that hold
+    // it, and for each row the columns of its placed digits. Index 0 collects
+    // the empty cells (and digits above 9) and is not used.
+    std::array<std::uint16_t, 10> rowsWith{}, columnsWith{}, boxesWith{};
+    std::array<std::uint16_t, 9> placedColumns{};
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const int d = cellDigit[r][c] <= 9 ? cellDigit[r][c] : 0;
+            placedColumns[r] = static_cast<std::uint16_t>(placedColumns[r] |
+                                                          (cellDigit[r][c] != 0 ? 1u << c : 0u));
+            rowsWith[d] = static_cast<std::uint16_t>(rowsWith[d] | (1u << r));
+            columnsWith[d] = static_cast<std::uint16_t>(columnsWith[d] | (1u << c));
+            boxesWith[d] = static_cast<std::uint16_t>(boxesWith[d] | (1u << (r / 3 * 3 + c / 3)));
+        }
+    }
+    // The columns of the three stacks whose bits are set in a three-bit set.
+    constexpr std::array<unsigned, 8> stackColumns{0, 7, 070, 077, 0700, 0707, 0770, 0777};
+    for (int d = 1; d <= 9; ++d) {
+        for (int r = 0; r < 9; ++r) {
+            // The columns of row r where d is ruled out: the cell is filled,
+            // or its column, box or row holds d.
+            unsigned columns =
+                placedColumns[r] | columnsWith[d] | stackColumns[(boxesWith[d] >> (r / 3 * 3)) & 7];
+            if ((rowsWith[d] >> r & 1) != 0) {
+                columns = allRuledOut;
+            }
+            // Entries of those columns become 1; the others stay.
+            auto& row = excluded[d - 1][r];
+            const std::uint64_t set = spreadBits[columns & 0xFF];
+            StoreEight(row, (LoadEight(row) & ~(set * 0xFF)) | set);
+            if ((columns >> 8) != 0) {
+                row[8] = 1;
+            }
+        }
+    }
+}
+
+void Board::RebuildMasks() {
+    for (int r = 0; r < 9; ++r) {
+        const auto digits = cube_bytes::RuledOutDigitsOfRow(excluded, r);
+        for (int c = 0; c < 9; ++c) {
+            excludedMask[r][c] = static_cast<std::int16_t>(digits[c]);
+        }
+    }
+}
+
+std::int16_t Board::CountExclusions() const {
+    // The cube's 729 bytes eight at a time, each word's bytes added in four
+    // 16-bit lanes (91 words of at most 2 x 255 per lane stay below 65536).
+    static_assert(sizeof(ExclusionCube) == 729);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&excluded);
+    constexpr std::uint64_t evenBytes = 0x00FF00FF00FF00FF;
+    std::uint64_t lanes = 0;
+    for (int i = 0; i < 91; ++i) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + 8 * i, sizeof word);
+        lanes += (word & evenBytes) + ((word >> 8) & evenBytes);
+    }
+    unsigned count = bytes[728];
+    for (int lane = 0; lane < 4; ++lane) {
+        count += (lanes >> (16 * lane)) & 0xFFFF;
+    }
+    return static_cast<std::int16_t>(count);
+}
+
+namespace plain {
+
+void PropagatePlacements(Board& board) {
+    auto& cellDigit = board.cellDigit;
+    auto& excluded = board.excluded;
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
             const int d = cellDigit[r][c];
@@ -45,7 +121,9 @@ void Board::PropagatePlacements() {
     }
 }
 
-void Board::RebuildMasks() {
+void RebuildMasks(Board& board) {
+    auto& excluded = board.excluded;
+    auto& excludedMask = board.excludedMask;
     excludedMask = {};
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
@@ -58,7 +136,8 @@ void Board::RebuildMasks() {
     }
 }
 
-std::int16_t Board::CountExclusions() const {
+std::int16_t CountExclusions(const Board& board) {
+    const auto& excluded = board.excluded;
     std::int16_t count = 0;
     for (const auto& plane : excluded) {
         for (const auto& row : plane) {
@@ -69,5 +148,7 @@ std::int16_t Board::CountExclusions() const {
     }
     return count;
 }
+
+}  // namespace plain
 
 }  // namespace marvik

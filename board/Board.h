@@ -76,4 +76,12 @@ struct Board {
     friend bool operator==(const Board&, const Board&) = default;
 };
 
+// The written loops that define the three operations of the Board above; the
+// members give the same result faster (for a cube of 0/1 entries).
+namespace plain {
+void PropagatePlacements(Board& board);
+void RebuildMasks(Board& board);
+std::int16_t CountExclusions(const Board& board);
+}  // namespace plain
+
 }  // namespace marvik

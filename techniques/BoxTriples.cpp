@@ -7,6 +7,7 @@
 #include "board/Candidates.h"
 #include "board/Combinations.h"
 #include "board/Geometry.h"
+#include "techniques/CandidateSets.h"
 #include "techniques/NakedSets.h"
 
 namespace marvik {
@@ -57,6 +58,33 @@ constexpr auto lowerRowTriples = BoxTripleList<3, 8>();
 static_assert(topLeftTriples.size() == 26 && topMiddleTriples.size() == 20 &&
               topRightTriples.size() == 14 && lowerRowTriples.size() == 18);
 
+// A cell triple list with, for each set of box positions, whether the list
+// holds it, the positions its triples take cells from (from the lowest first
+// position on), and the first position they all share, if they do.
+struct CellTripleList {
+    std::span<const CellTriple> triples;
+    std::array<bool, 512> holds;
+    bits::Bits9 positions;
+    bits::Bits9 sharedFirst;
+};
+
+template <std::size_t N>
+constexpr CellTripleList WithMembership(const std::array<CellTriple, N>& triples) {
+    CellTripleList list{triples, {}, 0, 0};
+    for (const CellTriple& cells : triples) {
+        list.holds[(1u << cells.items[0]) | (1u << cells.items[1]) | (1u << cells.items[2])] = true;
+    }
+    const int lowest = triples.front().items[0];
+    list.positions = static_cast<bits::Bits9>((bits::allNine << lowest) & bits::allNine);
+    list.sharedFirst = triples.back().items[0] == lowest ? bits::Bit(lowest) : 0;
+    return list;
+}
+
+constexpr CellTripleList topLeftList = WithMembership(topLeftTriples);
+constexpr CellTripleList topMiddleList = WithMembership(topMiddleTriples);
+constexpr CellTripleList topRightList = WithMembership(topRightTriples);
+constexpr CellTripleList lowerRowList = WithMembership(lowerRowTriples);
+
 void FindBoxTriples(Board& board, std::span<const CellTriple> cellTriples) {
     const CandidateCount candidateCount = TakeCandidateCount(board);
     for (const auto& digits : tripleList) {
@@ -86,7 +114,115 @@ void FindBoxTriples(Board& board, std::span<const CellTriple> cellTriples) {
     }
 }
 
+// The same search box by box. A box's tests read and its eliminations write
+// only its own cells, so the boxes can be taken one after the other, each
+// with the digit triples in order. Works on the candidate sets of the box's
+// cells, and skips a box in which no cell triple can rule anything out.
+class BoxTripleSearch {
+  public:
+    BoxTripleSearch(Board& board, Box box, const bits::CellSets& start) : board_(board), box_(box) {
+        for (int n = 0; n < 9; ++n) {
+            const Cell cell = boxCell(box, n);
+            candidates_[n] = start[cell.row][cell.col];
+            // At least two candidates when the search began.
+            eligible_ |= bits::SizeOf(candidates_[n]) >= 2 ? bits::Bit(n) : 0;
+        }
+    }
+
+    // Some cell triple matches a digit triple with a digit that is still a
+    // candidate of the box's six other cells: the only way the box's tests
+    // can rule anything out. Until they do, they see the box as it was at the
+    // start, so if there is none there, the box changes nothing.
+    bool CanRuleOut(const CellTripleList& list) const {
+        using namespace bits;
+        Bits9 small = 0;
+        Bits9 withCandidates = 0;
+        for (int n = 0; n < 9; ++n) {
+            small |= SizeOf(candidates_[n]) <= 3 ? Bit(n) : 0;
+            withCandidates |= candidates_[n] != 0 ? Bit(n) : 0;
+        }
+        // With three cells or fewer that have candidates, a match takes them
+        // all and rules out only where nothing is left.
+        const Bits9 usable = small & eligible_ & list.positions;
+        if (SizeOf(withCandidates) <= 3 || (usable & list.sharedFirst) != list.sharedFirst) {
+            return false;
+        }
+        bool found = false;
+        // Only cells with at least two candidates at the start and at most
+        // three digits between them can match.
+        ForEachSubsetWithin<3>(usable, candidates_, 3, [&](Bits9 cells, Bits9 inTriple) {
+            if (!list.holds[cells]) {
+                return false;
+            }
+            Bits9 elsewhere = 0;
+            for (int n = 0; n < 9; ++n) {
+                elsewhere |= (cells & Bit(n)) == 0 ? candidates_[n] : 0;
+            }
+            // The digit triples that match are those that hold inTriple; with
+            // fewer than three digits there, every digit is in one of them.
+            const Bits9 ruledOut = SizeOf(inTriple) == 3 ? inTriple : allNine;
+            found = (elsewhere & ruledOut) != 0;
+            return found;
+        });
+        return found;
+    }
+
+    void Run(const CellTripleList& list) {
+        using namespace bits;
+        for (const auto& digits : tripleList) {
+            Bits9 triple = 0;
+            for (const int e : digits.items) {
+                triple |= Bit(e);
+            }
+            // The cells that fit the digit triple; the eliminations below take
+            // only its own digits, so they stay the same for every cell triple.
+            Bits9 fits = 0;
+            for (int n = 0; n < 9; ++n) {
+                fits |= (candidates_[n] & ~triple) == 0 ? Bit(n) : 0;
+            }
+            fits &= eligible_;
+            if (SizeOf(fits) < 3) {
+                continue;
+            }
+            for (const CellTriple& cells : list.triples) {
+                if ((PositionBits(cells) & ~fits) != 0) {
+                    continue;
+                }
+                for (const int e : digits.items) {
+                    for (const int n : cells.rest) {
+                        ruleOut(board_, e + 1, boxCell(box_, n));
+                        candidates_[n] &= static_cast<Bits9>(~Bit(e));
+                    }
+                }
+            }
+        }
+    }
+
+  private:
+    static bits::Bits9 PositionBits(const CellTriple& cells) {
+        return static_cast<bits::Bits9>(bits::Bit(cells.items[0]) | bits::Bit(cells.items[1]) |
+                                        bits::Bit(cells.items[2]));
+    }
+
+    Board& board_;
+    Box box_;
+    std::array<bits::Bits9, 9> candidates_{};
+    bits::Bits9 eligible_ = 0;
+};
+
+void FindBoxTriplesBoxByBox(Board& board, const CellTripleList& list) {
+    const bits::CellSets start = bits::TakeCellSets(board);
+    for (const Box box : boxesInReadingOrder) {
+        BoxTripleSearch search(board, box, start);
+        if (search.CanRuleOut(list)) {
+            search.Run(list);
+        }
+    }
+}
+
 }  // namespace
+
+namespace plain {
 
 void FindBoxTriplesTopLeft(Board& board) {
     FindBoxTriples(board, topLeftTriples);
@@ -99,6 +235,21 @@ void FindBoxTriplesTopRight(Board& board) {
 }
 void FindBoxTriplesLowerRows(Board& board) {
     FindBoxTriples(board, lowerRowTriples);
+}
+
+}  // namespace plain
+
+void FindBoxTriplesTopLeft(Board& board) {
+    FindBoxTriplesBoxByBox(board, topLeftList);
+}
+void FindBoxTriplesTopMiddle(Board& board) {
+    FindBoxTriplesBoxByBox(board, topMiddleList);
+}
+void FindBoxTriplesTopRight(Board& board) {
+    FindBoxTriplesBoxByBox(board, topRightList);
+}
+void FindBoxTriplesLowerRows(Board& board) {
+    FindBoxTriplesBoxByBox(board, lowerRowList);
 }
 
 }  // namespace marvik

@@ -18,4 +18,13 @@ void FindBoxTriplesTopRight(Board& board);
 // The 18 triples that lie wholly in the middle and bottom rows of the box.
 void FindBoxTriplesLowerRows(Board& board);
 
+// The written loop nests: the definitions of the searches above, which give the
+// same cube on every board, faster.
+namespace plain {
+void FindBoxTriplesTopLeft(Board& board);
+void FindBoxTriplesTopMiddle(Board& board);
+void FindBoxTriplesTopRight(Board& board);
+void FindBoxTriplesLowerRows(Board& board);
+}  // namespace plain
+
 }  // namespace marvik

@@ -13,4 +13,11 @@ void FindRowClaims(Board& board);
 // The same with columns and bands.
 void FindColumnClaims(Board& board);
 
+// The written loop nests: the definitions of the searches above, which give the
+// same cube on every board, faster.
+namespace plain {
+void FindRowClaims(Board& board);
+void FindColumnClaims(Board& board);
+}  // namespace plain
+
 }  // namespace marvik

@@ -3,6 +3,7 @@
 #include "board/Candidates.h"
 #include "board/Combinations.h"
 #include "board/UnitCells.h"
+#include "techniques/CandidateSets.h"
 
 namespace marvik {
 namespace {
@@ -39,7 +40,70 @@ void FindLineHiddenPairs(Board& board, LineKind kind) {
     }
 }
 
+// Two digits that are candidates in exactly the same two cells of a unit
+// while some other digit is still a candidate of one of them: the only way a
+// hidden pair search can rule anything out. Until it does, its tests see the
+// board as it was at its start, so if there is none there, it changes nothing.
+// positions[e] holds the candidate positions of digit index e in the unit.
+bool HiddenPairCanRuleOut(const std::array<bits::Bits9, 9>& positions) {
+    using namespace bits;
+    for (int p = 0; p < 9; ++p) {
+        if (SizeOf(positions[p]) != 2) {
+            continue;
+        }
+        for (int q = p + 1; q < 9; ++q) {
+            if (positions[q] != positions[p]) {
+                continue;
+            }
+            for (int e = 0; e < 9; ++e) {
+                if (e != p && e != q && (positions[e] & positions[p]) != 0) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// The searches unit by unit: a unit's tests read and its eliminations write
+// only its own cells, so the units are independent, and each runs the pairs
+// in order only when the test on its candidate sets (which the other units'
+// eliminations do not change) finds something to rule out.
+void KeepHiddenPairsOfUnit(Board& board, const UnitCells& cells) {
+    for (const auto& digits : pairList) {
+        KeepHiddenPair(board, cells, digits);
+    }
+}
+
+void FindLineHiddenPairsUnitByUnit(Board& board, LineKind kind) {
+    const bits::LineSets sets = bits::TakeLineSets(board, kind);
+    for (int line = 0; line < 9; ++line) {
+        std::array<bits::Bits9, 9> positions{};
+        for (int e = 0; e < 9; ++e) {
+            positions[e] = sets.at[e][line];
+        }
+        if (HiddenPairCanRuleOut(positions)) {
+            KeepHiddenPairsOfUnit(board, lineCells(kind, line));
+        }
+    }
+}
+
+void FindBoxHiddenPairsUnitByUnit(Board& board) {
+    const bits::LineSets rows = bits::TakeRowSets(board);
+    for (const Box box : boxesInReadingOrder) {
+        std::array<bits::Bits9, 9> positions{};
+        for (int e = 0; e < 9; ++e) {
+            positions[e] = rows.BoxPositions(e, box);
+        }
+        if (HiddenPairCanRuleOut(positions)) {
+            KeepHiddenPairsOfUnit(board, boxCells(box));
+        }
+    }
+}
+
 }  // namespace
+
+namespace plain {
 
 void FindBoxHiddenPairs(Board& board) {
     for (const auto& digits : pairList) {
@@ -59,6 +123,20 @@ void FindRowHiddenPairs(Board& board) {
 
 void FindColumnHiddenPairs(Board& board) {
     FindLineHiddenPairs(board, LineKind::Column);
+}
+
+}  // namespace plain
+
+void FindBoxHiddenPairs(Board& board) {
+    FindBoxHiddenPairsUnitByUnit(board);
+}
+
+void FindRowHiddenPairs(Board& board) {
+    FindLineHiddenPairsUnitByUnit(board, LineKind::Row);
+}
+
+void FindColumnHiddenPairs(Board& board) {
+    FindLineHiddenPairsUnitByUnit(board, LineKind::Column);
 }
 
 }  // namespace marvik

@@ -11,4 +11,12 @@ void FindBoxHiddenPairs(Board& board);
 void FindRowHiddenPairs(Board& board);
 void FindColumnHiddenPairs(Board& board);
 
+// The written loop nests: the definitions of the searches above, which give the
+// same cube on every board, faster.
+namespace plain {
+void FindBoxHiddenPairs(Board& board);
+void FindRowHiddenPairs(Board& board);
+void FindColumnHiddenPairs(Board& board);
+}  // namespace plain
+
 }  // namespace marvik

@@ -6,6 +6,8 @@
 #include "board/Candidates.h"
 #include "board/Combinations.h"
 #include "board/Geometry.h"
+#include "board/UnitCells.h"
+#include "techniques/CandidateSets.h"
 #include "techniques/NakedSets.h"
 
 namespace marvik {
@@ -103,7 +105,147 @@ void FindBoxSegmentTriples(Board& board, LineKind line) {
     }
 }
 
+// The line search from the cells' side. Its matches depend on the masks alone,
+// so the order of its eliminations does not matter, only their union. A cell
+// fits a digit triple when its mask leaves two or three digits, all in the
+// triple; three such cells match every digit triple that holds the digits
+// they leave between them: one triple when they leave three, and when they
+// leave only two, the seven triples that add a third digit, which together
+// hold every digit.
+void FindLineTriplesByCells(Board& board, LineKind line) {
+    using namespace bits;
+    for (int index = 0; index < 9; ++index) {
+        const UnitCells& cells = lineCells(line, index);
+        std::array<Bits9, 9> leaves{};
+        std::array<int, 9> fitting{};
+        int count = 0;
+        for (int p = 0; p < 9; ++p) {
+            leaves[p] = MaskCandidates(maskOf(board, cells[p]));
+            if (SizeOf(leaves[p]) == 2 || SizeOf(leaves[p]) == 3) {
+                fitting[count++] = p;
+            }
+        }
+        for (int i = 0; i < count; ++i) {
+            for (int j = i + 1; j < count; ++j) {
+                if (SizeOf(leaves[fitting[i]] | leaves[fitting[j]]) > 3) {
+                    continue;
+                }
+                for (int k = j + 1; k < count; ++k) {
+                    const int a = fitting[i], b = fitting[j], c = fitting[k];
+                    const Bits9 between = leaves[a] | leaves[b] | leaves[c];
+                    if (SizeOf(between) > 3) {
+                        continue;
+                    }
+                    const Bits9 ruledOut = SizeOf(between) == 3 ? between : allNine;
+                    for (int p = 0; p < 9; ++p) {
+                        if (p != a && p != b && p != c) {
+                            ForEachIndex(ruledOut, [&](int e) { ruleOut(board, e + 1, cells[p]); });
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The segment search box by box. A box's tests read and its eliminations
+// write only its own cells, so the boxes can be taken one after the other,
+// each with the digit triples and segments in order. A digit qualifies for a
+// segment when it still has a place there and none elsewhere in the box; a
+// digit triple qualifies when all three of its digits do.
+class SegmentTripleSearch {
+  public:
+    SegmentTripleSearch(Board& board, LineKind line, Box box, const bits::LineSets& rows)
+        : board_(board), line_(line), box_(box) {
+        for (int e = 0; e < 9; ++e) {
+            positions_[e] = rows.BoxPositions(e, box);
+        }
+    }
+
+    // Some digit triple qualifies for a segment that still holds another
+    // digit: the only way the box's tests can rule anything out. Until they
+    // do, they see the box as it was at the start, so if there is none there,
+    // the box changes nothing.
+    bool CanRuleOut() const {
+        using namespace bits;
+        for (int s = 0; s < 3; ++s) {
+            const Bits9 confined = Confined(s);
+            if (SizeOf(confined) < 3) {
+                continue;
+            }
+            // The digits that leave the segment for some qualifying triple:
+            // those outside confined, and with four or more confined digits,
+            // every digit.
+            const Bits9 ruledOut =
+                SizeOf(confined) == 3 ? static_cast<Bits9>(~confined & allNine) : allNine;
+            for (int e = 0; e < 9; ++e) {
+                if ((ruledOut & Bit(e)) != 0 && (positions_[e] & Segment(s)) != 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    void Run() {
+        using namespace bits;
+        for (const auto& digits : tripleList) {
+            for (int s = 0; s < 3; ++s) {
+                const Bits9 confined = Confined(s);
+                bool qualifies = true;
+                for (const int e : digits.items) {
+                    qualifies = qualifies && (confined & Bit(e)) != 0;
+                }
+                if (!qualifies) {
+                    continue;
+                }
+                for (const int e : digits.rest) {
+                    for (const Cell cell : lineSegment(line_, box_, s)) {
+                        ruleOut(board_, e + 1, cell);
+                    }
+                    positions_[e] &= static_cast<Bits9>(~Segment(s));
+                }
+            }
+        }
+    }
+
+  private:
+    // Box positions of segment s.
+    bits::Bits9 Segment(int s) const {
+        return line_ == LineKind::Row ? static_cast<bits::Bits9>(7u << (3 * s))
+                                      : static_cast<bits::Bits9>(0x49u << s);
+    }
+
+    // The digits with a place on segment s and none elsewhere in the box.
+    bits::Bits9 Confined(int s) const {
+        bits::Bits9 confined = 0;
+        for (int e = 0; e < 9; ++e) {
+            if (positions_[e] != 0 && (positions_[e] & ~Segment(s)) == 0) {
+                confined |= bits::Bit(e);
+            }
+        }
+        return confined;
+    }
+
+    Board& board_;
+    LineKind line_;
+    Box box_;
+    std::array<bits::Bits9, 9> positions_{};
+};
+
+void FindBoxSegmentTriplesBoxByBox(Board& board, LineKind line) {
+    const bits::LineSets rows = bits::TakeRowSets(board);
+    for (const Box box : boxesInReadingOrder) {
+        SegmentTripleSearch search(board, line, box, rows);
+        if (search.CanRuleOut()) {
+            search.Run();
+        }
+    }
+}
+
 }  // namespace
+
+namespace plain {
 
 void FindRowTriples(Board& board) {
     FindLineTriples(board, LineKind::Row);
@@ -116,6 +258,21 @@ void FindBoxRowSegmentTriples(Board& board) {
 }
 void FindBoxColumnSegmentTriples(Board& board) {
     FindBoxSegmentTriples(board, LineKind::Column);
+}
+
+}  // namespace plain
+
+void FindRowTriples(Board& board) {
+    FindLineTriplesByCells(board, LineKind::Row);
+}
+void FindColumnTriples(Board& board) {
+    FindLineTriplesByCells(board, LineKind::Column);
+}
+void FindBoxRowSegmentTriples(Board& board) {
+    FindBoxSegmentTriplesBoxByBox(board, LineKind::Row);
+}
+void FindBoxColumnSegmentTriples(Board& board) {
+    FindBoxSegmentTriplesBoxByBox(board, LineKind::Column);
 }
 
 }  // namespace marvik

@@ -16,4 +16,13 @@ void FindColumnTriples(Board& board);
 void FindBoxRowSegmentTriples(Board& board);
 void FindBoxColumnSegmentTriples(Board& board);
 
+// The written loop nests: the definitions of the searches above, which give the
+// same cube on every board, faster.
+namespace plain {
+void FindRowTriples(Board& board);
+void FindColumnTriples(Board& board);
+void FindBoxRowSegmentTriples(Board& board);
+void FindBoxColumnSegmentTriples(Board& board);
+}  // namespace plain
+
 }  // namespace marvik

@@ -3,6 +3,7 @@
 #include "board/Candidates.h"
 #include "board/Combinations.h"
 #include "board/UnitCells.h"
+#include "techniques/CandidateSets.h"
 
 namespace marvik {
 namespace {
@@ -36,7 +37,35 @@ void FindLinePairs(Board& board, LineKind kind) {
     }
 }
 
+// The pair search from the cells' side. Its matches depend on the masks
+// alone, so the order of its eliminations does not matter, only their union:
+// for every two cells of a unit whose masks leave the same two digits, those
+// digits leave the unit's seven other cells.
+void FindUnitPairsByCells(Board& board, const std::array<UnitCells, 9>& units) {
+    for (const UnitCells& cells : units) {
+        for (int i = 0; i < 9; ++i) {
+            const std::int16_t mask = maskOf(board, cells[i]);
+            const bits::Bits9 digits = bits::MaskCandidates(mask);
+            if (bits::SizeOf(digits) != 2) {
+                continue;
+            }
+            for (int j = i + 1; j < 9; ++j) {
+                if (maskOf(board, cells[j]) != mask) {
+                    continue;
+                }
+                for (int k = 0; k < 9; ++k) {
+                    if (k != i && k != j) {
+                        bits::ForEachIndex(digits, [&](int e) { ruleOut(board, e + 1, cells[k]); });
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
+
+namespace plain {
 
 void FindRowPairs(Board& board) {
     FindLinePairs(board, LineKind::Row);
@@ -55,6 +84,20 @@ void FindBoxPairs(Board& board) {
             }
         }
     }
+}
+
+}  // namespace plain
+
+void FindRowPairs(Board& board) {
+    FindUnitPairsByCells(board, allLineCells<LineKind::Row>);
+}
+
+void FindColumnPairs(Board& board) {
+    FindUnitPairsByCells(board, allLineCells<LineKind::Column>);
+}
+
+void FindBoxPairs(Board& board) {
+    FindUnitPairsByCells(board, allBoxCells);
 }
 
 }  // namespace marvik

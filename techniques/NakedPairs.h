@@ -11,4 +11,12 @@ void FindRowPairs(Board& board);
 void FindColumnPairs(Board& board);
 void FindBoxPairs(Board& board);
 
+// The written loop nests: the definitions of the searches above, which give the
+// same cube on every board, faster.
+namespace plain {
+void FindRowPairs(Board& board);
+void FindColumnPairs(Board& board);
+void FindBoxPairs(Board& board);
+}  // namespace plain
+
 }  // namespace marvik

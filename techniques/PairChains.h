@@ -15,4 +15,11 @@ void FindPairChains(Board& board);
 // of Y1 and Y2 cross. Reads the masks only, writes the cube.
 void FindBoxPairChains(Board& board, Box box);
 
+// The written loop nests: the definitions of the searches above, which give the
+// same cube on every board, faster.
+namespace plain {
+void FindPairChains(Board& board);
+void FindBoxPairChains(Board& board, Box box);
+}  // namespace plain
+
 }  // namespace marvik

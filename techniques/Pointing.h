@@ -13,4 +13,14 @@ void FindColumnPointingPairs(Board& board);
 void FindRowPointingTriples(Board& board);
 void FindColumnPointingTriples(Board& board);
 
+// The written loop nests: the definitions of the searches above, which run
+// them only when a test on candidate sets finds something they would rule
+// out, and give the same cube on every board.
+namespace plain {
+void FindRowPointingPairs(Board& board);
+void FindColumnPointingPairs(Board& board);
+void FindRowPointingTriples(Board& board);
+void FindColumnPointingTriples(Board& board);
+}  // namespace plain
+
 }  // namespace marvik

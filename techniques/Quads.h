@@ -10,4 +10,11 @@ namespace marvik {
 void FindRowQuads(Board& board);
 void FindColumnQuads(Board& board);
 
+// The written loop nests: the definitions of the searches above, which give the
+// same cube on every board, faster.
+namespace plain {
+void FindRowQuads(Board& board);
+void FindColumnQuads(Board& board);
+}  // namespace plain
+
 }  // namespace marvik

@@ -10,4 +10,11 @@ namespace marvik {
 void FindRowQuints(Board& board);
 void FindColumnQuints(Board& board);
 
+// The written loop nests: the definitions of the searches above, which give the
+// same cube on every board, faster.
+namespace plain {
+void FindRowQuints(Board& board);
+void FindColumnQuints(Board& board);
+}  // namespace plain
+
 }  // namespace marvik

@@ -13,4 +13,11 @@ namespace marvik {
 void FindTarselWings(Board& board);
 void FindBoxTarselWings(Board& board, Box box);
 
+// The written loop nests: the definitions of the searches above, which give the
+// same cube on every board, faster.
+namespace plain {
+void FindTarselWings(Board& board);
+void FindBoxTarselWings(Board& board, Box box);
+}  // namespace plain
+
 }  // namespace marvik

@@ -19,13 +19,12 @@ void RunTechniqueProcedures(Board& board, const TechniqueButton& button) {
     }
 }
 
-void TechniqueCommand(Board& board, BoardView& view, int command) {
-    if (const TechniqueButton* button = FindTechniqueButton(command)) {
-        TechniqueCommand(board, view, *button);
-    }
+int TechniqueCommand(Board& board, BoardView& view, int command) {
+    const TechniqueButton* button = FindTechniqueButton(command);
+    return button != nullptr ? TechniqueCommand(board, view, *button) : 0;
 }
 
-void TechniqueCommand(Board& board, BoardView& view, const TechniqueButton& button) {
+int TechniqueCommand(Board& board, BoardView& view, const TechniqueButton& button) {
     // Exclusions implied by the placed digits are made before the first
     // count, so they never count as the technique's work.
     board.RefreshCandidates();
@@ -43,6 +42,7 @@ void TechniqueCommand(Board& board, BoardView& view, const TechniqueButton& butt
         SetGroupEnabled(view, fillAndTechniqueButtons, true);
     }
     view.SetEnabled(button.command, false);
+    return after - before;
 }
 
 }  // namespace marvik

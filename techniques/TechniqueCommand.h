@@ -20,6 +20,9 @@ struct TechniqueButton {
 
 // The 18 technique buttons, Command11 to Command26, Command28, Command29.
 extern const std::array<TechniqueButton, 18> techniqueButtons;
+// The same buttons, in the same order, with the written loop nests that define
+// their searches; the searches of techniqueButtons give the same cube faster.
+extern const std::array<TechniqueButton, 18> plainTechniqueButtons;
 
 // The entry for a technique button, or null for any other command number.
 const TechniqueButton* FindTechniqueButton(int command);
@@ -29,8 +32,9 @@ const TechniqueButton* FindTechniqueButton(int command);
 void RunTechniqueProcedures(Board& board, const TechniqueButton& button);
 
 // One press of a technique button; a command number that names no technique
-// button does nothing.
-void TechniqueCommand(Board& board, BoardView& view, int command);
-void TechniqueCommand(Board& board, BoardView& view, const TechniqueButton& button);
+// button does nothing. Returns what the frame counted: the candidates the
+// searches ruled out, after the refresh.
+int TechniqueCommand(Board& board, BoardView& view, int command);
+int TechniqueCommand(Board& board, BoardView& view, const TechniqueButton& button);
 
 }  // namespace marvik

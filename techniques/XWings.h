@@ -11,4 +11,10 @@ namespace marvik {
 // inside the third band. Reads and writes the live cube only.
 void FindCrossBandXWings(Board& board);
 
+// The written loop nest: the definition of the search above, which gives the
+// same cube on every board, faster.
+namespace plain {
+void FindCrossBandXWings(Board& board);
+}  // namespace plain
+
 }  // namespace marvik

@@ -1,29 +1,17 @@
 // Real puzzles with known solutions, entered as givens: every technique button
-// and both fill buttons, pressed in turn until a whole round changes nothing,
+// and both fill buttons, pressed in rounds until a whole round changes nothing,
 // never rule out a cell's true digit and never fill a wrong one.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "singles/Singles.h"
-#include "techniques/TechniqueCommand.h"
+#include "solving/ButtonRounds.h"
 #include "tests/support/Puzzles.h"
-#include "tests/support/RecordingView.h"
 
 namespace marvik {
 namespace {
 
 using testing::Puzzle;
-
-int FilledCells(const Board& board) {
-    int count = 0;
-    for (const auto& row : board.cellDigit) {
-        for (const std::uint8_t digit : row) {
-            count += digit != 0;
-        }
-    }
-    return count;
-}
 
 // Empty cells keep their true digit as a candidate; filled cells hold it.
 void ExpectTrueToTheSolution(const Board& board, const Puzzle& puzzle, const std::string& after) {
@@ -50,21 +38,17 @@ TEST(AllButtonsOnRealPuzzles, RuleOutAndFillOnlyWhatTheSolutionAllows) {
         ASSERT_TRUE(testing::SolvesGivens(puzzle));
         Board board = testing::PartlySolved(puzzle, 0);
         board.inputMode = answerEntry;
-        testing::RecordingView view;
-        for (int last = -1, now = 0; now != last;) {
-            last = now;
-            for (const TechniqueButton& button : techniqueButtons) {
-                TechniqueCommand(board, view, button.command);
-                ExpectTrueToTheSolution(board, puzzle, "Command" + std::to_string(button.command));
-            }
-            Command9(board, view);
-            ExpectTrueToTheSolution(board, puzzle, "Command9");
-            Command10(board, view);
-            ExpectTrueToTheSolution(board, puzzle, "Command10");
-            now = board.CountExclusions() + 1000 * FilledCells(board);
-        }
-        EXPECT_TRUE(view.Calls("message 間違っています").empty());
-        solved += FilledCells(board) == 81;
+        const SolveReport report =
+            PressButtonsToTheEnd(board, [&](const PressRecord& press, const Board& after) {
+                ExpectTrueToTheSolution(after, puzzle,
+                                        "round " + std::to_string(press.round) + " Command" +
+                                            std::to_string(press.command));
+                return !::testing::Test::HasFatalFailure();
+            });
+        ASSERT_FALSE(report.stopped);
+        EXPECT_FALSE(report.duplicateShown);
+        EXPECT_FALSE(report.emptyCellWithoutCandidate);
+        solved += report.solved ? 1 : 0;
     }
     ::testing::Test::RecordProperty("solvedPuzzles", solved);
     // Expert puzzles need more than these techniques now and then, but the

@@ -281,4 +281,21 @@ std::string MaskChanges(const Board& from, const Board& to) {
     });
 }
 
+std::string CandidateGrid(const Board& board) {
+    std::string out;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            std::string token = Candidates(board, r, c);
+            if (token.empty()) {
+                token = "-";
+            } else if (token == "123456789") {
+                token = ".";
+            }
+            out += token;
+            out += c == 8 ? "\n" : " ";
+        }
+    }
+    return out;
+}
+
 }  // namespace marvik::testing

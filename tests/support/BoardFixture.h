@@ -24,6 +24,10 @@ void SetCellCandidates(Board& board, int r, int c, std::string_view digits);
 // The candidates of a cell on the live cube, ascending ("" for none).
 std::string Candidates(const Board& board, int r, int c);
 
+// All 81 cells in the token form of SetCandidates, one row per line, "-" for
+// none and "." for all nine.
+std::string CandidateGrid(const Board& board);
+
 // ---- Candidate states written as entries ----
 //
 // A state is a list of entries, separated by white space, applied in order to

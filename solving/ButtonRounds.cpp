@@ -1,0 +1,117 @@
+#include "solving/ButtonRounds.h"
+
+#include "singles/Singles.h"
+#include "techniques/TechniqueCommand.h"
+
+namespace marvik {
+namespace {
+
+constexpr int boxFillCommand = 9;
+constexpr int singlesFillCommand = 10;
+
+int FilledCells(const Board& board) {
+    int count = 0;
+    for (const auto& row : board.cellDigit) {
+        for (const std::uint8_t digit : row) {
+            count += digit != 0 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The round-to-round state: what a round must change to count as a change.
+struct Progress {
+    ExclusionCube excluded;
+    ByteGrid cellDigit;
+    friend bool operator==(const Progress&, const Progress&) = default;
+};
+
+Progress ProgressOf(const Board& board) {
+    return {board.excluded, board.cellDigit};
+}
+
+}  // namespace
+
+const std::array<int, 20> roundCommands = [] {
+    std::array<int, 20> commands{};
+    for (std::size_t i = 0; i < techniqueButtons.size(); ++i) {
+        commands[i] = techniqueButtons[i].command;
+    }
+    commands[18] = singlesFillCommand;
+    commands[19] = boxFillCommand;
+    return commands;
+}();
+
+bool IsSolved(const Board& board) {
+    for (int u = 0; u < 9; ++u) {
+        unsigned row = 0, column = 0, box = 0;
+        for (int k = 0; k < 9; ++k) {
+            row |= 1u << board.cellDigit[u][k];
+            column |= 1u << board.cellDigit[k][u];
+            box |= 1u << board.cellDigit[u / 3 * 3 + k / 3][u % 3 * 3 + k % 3];
+        }
+        // Bits 1 to 9: each digit once, and no empty cell (bit 0).
+        if (row != 0x3FE || column != 0x3FE || box != 0x3FE) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HasEmptyCellWithoutCandidate(const Board& board) {
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            bool anyCandidate = false;
+            for (int e = 0; e < 9; ++e) {
+                anyCandidate = anyCandidate || board.excluded[e][r][c] == 0;
+            }
+            if (board.cellDigit[r][c] == 0 && !anyCandidate) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+SolveReport PressButtonsToTheEnd(Board& board, const PressObserver& onPress) {
+    CountingView view;
+    return PressButtonsToTheEnd(board, view, onPress);
+}
+
+SolveReport PressButtonsToTheEnd(Board& board, CountingView& view, const PressObserver& onPress,
+                                 const std::array<TechniqueButton, 18>& buttons) {
+    SolveReport report;
+    const int duplicatesBefore = view.duplicateMessages;
+    for (bool changed = true; changed && !report.stopped;) {
+        ++report.rounds;
+        const Progress start = ProgressOf(board);
+        for (std::size_t i = 0; i < roundCommands.size(); ++i) {
+            const int command = roundCommands[i];
+            PressRecord record{report.rounds, command, 0, 0};
+            if (command == boxFillCommand || command == singlesFillCommand) {
+                const int filledBefore = FilledCells(board);
+                if (command == boxFillCommand) {
+                    Command9(board, view);
+                } else {
+                    Command10(board, view);
+                }
+                record.placed = FilledCells(board) - filledBefore;
+                report.placed[command] += record.placed;
+            } else {
+                record.ruledOut = TechniqueCommand(board, view, buttons[i]);
+                report.ruledOut[command] += record.ruledOut;
+            }
+            if (onPress && !onPress(record, board)) {
+                report.stopped = true;
+                break;
+            }
+        }
+        changed = !(ProgressOf(board) == start);
+    }
+    report.solved = IsSolved(board);
+    report.duplicateShown = view.duplicateMessages > duplicatesBefore;
+    report.emptyCellWithoutCandidate = HasEmptyCellWithoutCandidate(board);
+    return report;
+}
+
+}  // namespace marvik

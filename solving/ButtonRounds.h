@@ -1,0 +1,70 @@
+// Pressing the buttons to the end as a user would: one round is the 18
+// technique buttons in their table order, then the second-row "*" (Command10),
+// then the second-row "口" (Command9), each pressed through the same function
+// the window calls, whether or not the window would have it enabled. Rounds
+// repeat until a whole round changes neither the cube nor a digit.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "board/Board.h"
+#include "solving/CountingView.h"
+#include "techniques/TechniqueCommand.h"
+
+namespace marvik {
+
+// The commands of one round, in pressing order.
+extern const std::array<int, 20> roundCommands;
+
+// What one press did.
+struct PressRecord {
+    int round = 0;    // 1 for the first round
+    int command = 0;  // n of "Commandn"
+    // Candidates the technique ruled out, as the frame counts them (the
+    // exclusions of placed digits are not the technique's); 0 for a fill.
+    int ruledOut = 0;
+    // Empty cells a fill filled; 0 for a technique.
+    int placed = 0;
+};
+
+// Called after every press with the board as the press left it; returning
+// false ends the run there.
+using PressObserver = std::function<bool(const PressRecord&, const Board&)>;
+
+struct SolveReport {
+    // Rounds pressed, the last one (which changed nothing) included.
+    int rounds = 0;
+    // Totals over the run, indexed by command number: candidates ruled out by
+    // each technique button and cells filled by each fill button.
+    std::array<int, 30> ruledOut{};
+    std::array<int, 30> placed{};
+    // Every cell holds a digit and each row, column and box holds each digit once.
+    bool solved = false;
+    // "間違っています。" titled "重複" was shown at least once.
+    bool duplicateShown = false;
+    // An empty cell has every digit ruled out. Such a cell can never be filled,
+    // so once it happens it lasts to the end.
+    bool emptyCellWithoutCandidate = false;
+    // The observer ended the run before a round changed nothing.
+    bool stopped = false;
+
+    bool Contradiction() const { return duplicateShown || emptyCellWithoutCandidate; }
+};
+
+// Presses the rounds on board until one changes nothing (or the observer
+// stops the run). The view only counts; pass one to read its counts after.
+// buttons may name plainTechniqueButtons instead, to run the written loop
+// nests of the searches.
+SolveReport PressButtonsToTheEnd(Board& board, const PressObserver& onPress = {});
+SolveReport PressButtonsToTheEnd(Board& board, CountingView& view,
+                                 const PressObserver& onPress = {},
+                                 const std::array<TechniqueButton, 18>& buttons = techniqueButtons);
+
+// Every cell holds a digit and each row, column and box holds each digit once.
+bool IsSolved(const Board& board);
+
+// Some empty cell has all nine digits ruled out in the cube.
+bool HasEmptyCellWithoutCandidate(const Board& board);
+
+}  // namespace marvik
