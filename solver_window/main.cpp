@@ -1,5 +1,6 @@
 // marvik: the solving helper, window "Kivaro". Enter a puzzle, answer it, and
-// let the technique buttons rule candidates out.
+// let the technique buttons rule candidates out. Its one argument names a
+// puzzle file to open.
 #include <QApplication>
 
 #include "solver_window/Form1.h"
@@ -8,5 +9,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     marvik::Form1 form;
     form.show();
+    form.OpenCommandLine(QApplication::arguments());
     return app.exec();
 }
