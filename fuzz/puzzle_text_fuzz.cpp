@@ -2,7 +2,8 @@
 // or read out of bounds. Every puzzle it reads holds digits 0 to 9 with no
 // digit twice in a row, column or box, and its written line reads back to the
 // same givens; every refusal is an empty grid with a whole UTF-8 sentence; the
-// single-puzzle reader agrees with the list.
+// single-puzzle reader and the reader of a file by its content agree with the
+// list.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -109,6 +110,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(single.line == puzzles.front().line);
         Check(single.ok() == (puzzles.size() == 1 && puzzles.front().ok()));
         Check(!single.ok() || single.givens == puzzles.front().givens);
+    }
+    const auto opened = puzzle_files::ReadPuzzleFileOrText(text);
+    if (const auto file = puzzle_files::ReadPuzzleFile(text)) {
+        Check(opened == file);
+    } else if (!puzzles.empty() && puzzles.front().ok()) {
+        Check(opened == puzzle_files::PuzzleDataFromGivens(puzzles.front().givens));
+        Check(puzzle_files::GivensOf(*opened) == puzzles.front().givens);
+    } else {
+        Check(!opened.has_value());
     }
     return 0;
 }

@@ -16,15 +16,23 @@ QString NameFilter(const FileFilter& filter) {
     return filter.description + " (" + filter.pattern + ")";
 }
 
-QString ChooseFile(QWidget* parent, const FileFilter& filter, QFileDialog::AcceptMode mode) {
+// filters are offered in order, the first one chosen; a saved name typed
+// without an extension gets the first filter's.
+QString ChooseFile(QWidget* parent, const QList<FileFilter>& filters,
+                   QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
-    dialog.setNameFilter(NameFilter(filter));
+    QStringList nameFilters;
+    for (const FileFilter& filter : filters) {
+        nameFilters << NameFilter(filter);
+    }
+    dialog.setNameFilters(nameFilters);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    if (mode == QFileDialog::AcceptSave && filter.pattern.startsWith("*.")) {
-        dialog.setDefaultSuffix(filter.pattern.mid(2));
+    if (mode == QFileDialog::AcceptSave && !filters.isEmpty() &&
+        filters.front().pattern.startsWith("*.")) {
+        dialog.setDefaultSuffix(filters.front().pattern.mid(2));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
@@ -51,11 +59,15 @@ std::optional<QString> QtDialogs::InputText(const QString& prompt, const QString
 }
 
 QString QtDialogs::OpenFileName(const FileFilter& filter) {
-    return ChooseFile(parent_, filter, QFileDialog::AcceptOpen);
+    return OpenFileName(QList<FileFilter>{filter});
+}
+
+QString QtDialogs::OpenFileName(const QList<FileFilter>& filters) {
+    return ChooseFile(parent_, filters, QFileDialog::AcceptOpen);
 }
 
 QString QtDialogs::SaveFileName(const FileFilter& filter) {
-    return ChooseFile(parent_, filter, QFileDialog::AcceptSave);
+    return ChooseFile(parent_, {filter}, QFileDialog::AcceptSave);
 }
 
 std::optional<PageSetup> QtDialogs::ChoosePrinter(const PageSetup& current) {

@@ -2,6 +2,7 @@
 // tests can script the answers.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -27,6 +28,11 @@ class Dialogs {
                                              const QString& defaultAnswer) = 0;
     // The full path of the chosen file, or an empty string when cancelled.
     virtual QString OpenFileName(const FileFilter& filter) = 0;
+    // The same with several filters to choose from, the first one chosen when
+    // the dialog opens. Dialogs that leave this out offer the first filter only.
+    virtual QString OpenFileName(const QList<FileFilter>& filters) {
+        return filters.isEmpty() ? QString() : OpenFileName(filters.front());
+    }
     // As OpenFileName; a name typed without an extension gets the filter's.
     virtual QString SaveFileName(const FileFilter& filter) = 0;
     // The print dialog, open at current: the printer and paper chosen, with
@@ -43,6 +49,7 @@ class QtDialogs : public Dialogs {
     std::optional<QString> InputText(const QString& prompt, const QString& title,
                                      const QString& defaultAnswer) override;
     QString OpenFileName(const FileFilter& filter) override;
+    QString OpenFileName(const QList<FileFilter>& filters) override;
     QString SaveFileName(const FileFilter& filter) override;
     std::optional<PageSetup> ChoosePrinter(const PageSetup& current) override;
 

@@ -15,16 +15,18 @@ class ScriptedDialogs : public Dialogs {
   public:
     struct Shown {
         QString kind;  // "message", "input", "open", "save" or "printer"
-        QString text;  // message text or input prompt; the filter for files
+        QString text;  // message text or input prompt; the first filter for files
         QString title;
+        // Every filter a file dialog offered, in order, as "description|pattern".
+        QStringList filters;
     };
 
     void Message(const QString& text, const QString& title) override {
-        shown.push_back({"message", text, title});
+        shown.push_back({"message", text, title, {}});
     }
     std::optional<QString> InputText(const QString& prompt, const QString& title,
                                      const QString& defaultAnswer) override {
-        shown.push_back({"input", prompt, title});
+        shown.push_back({"input", prompt, title, {}});
         lastDefaultAnswer = defaultAnswer;
         if (inputAnswers.empty()) {
             return std::nullopt;
@@ -36,16 +38,30 @@ class ScriptedDialogs : public Dialogs {
         }
         return answer;
     }
-    QString OpenFileName(const FileFilter& filter) override { return NextFile("open", filter); }
-    QString SaveFileName(const FileFilter& filter) override { return NextFile("save", filter); }
+    QString OpenFileName(const FileFilter& filter) override { return NextFile("open", {filter}); }
+    QString OpenFileName(const QList<FileFilter>& filters) override {
+        return NextFile("open", filters);
+    }
+    QString SaveFileName(const FileFilter& filter) override { return NextFile("save", {filter}); }
     std::optional<PageSetup> ChoosePrinter(const PageSetup& current) override {
-        shown.push_back({"printer", current.printerName, {}});
+        shown.push_back({"printer", current.printerName, {}, {}});
         if (printerAnswers.empty()) {
             return std::nullopt;
         }
         std::optional<PageSetup> answer = printerAnswers.front();
         printerAnswers.pop_front();
         return answer;
+    }
+
+    // Every message shown, in order, as "title: text;".
+    QString Messages() const {
+        QString all;
+        for (const Shown& s : shown) {
+            if (s.kind == "message") {
+                all += s.title + ": " + s.text + ";";
+            }
+        }
+        return all;
     }
 
     // Answers for the next dialogs. A null QString() is a cancelled input box
@@ -58,8 +74,13 @@ class ScriptedDialogs : public Dialogs {
     std::vector<Shown> shown;
 
   private:
-    QString NextFile(const QString& kind, const FileFilter& filter) {
-        shown.push_back({kind, filter.description + "|" + filter.pattern, {}});
+    QString NextFile(const QString& kind, const QList<FileFilter>& filters) {
+        Shown dialog{kind, {}, {}, {}};
+        for (const FileFilter& filter : filters) {
+            dialog.filters << filter.description + "|" + filter.pattern;
+        }
+        dialog.text = dialog.filters.value(0);
+        shown.push_back(dialog);
         if (fileAnswers.empty()) {
             return {};
         }

@@ -1,28 +1,24 @@
 #include "print_sheet/Form1.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDropEvent>
 #include <QEvent>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QScrollBar>
-#include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "platform/DesktopFiles.h"
 #include "platform/Menus.h"
+#include "platform/PuzzleClipboard.h"
 #include "platform/TextFiles.h"
 #include "print_sheet/Copies.h"
-#include "puzzle_files/PuzzleText.h"
 
 // Resources of a static library have to be registered by name, outside any
 // namespace.
@@ -53,17 +49,6 @@ int StripY(std::uint8_t value) {
 
 bool IsSheetFile(const QString& path) {
     return path.endsWith(QStringLiteral(".lmp"), Qt::CaseInsensitive);
-}
-
-// Takes a wanted drag or drop as a copy, so that a file manager never moves
-// the file away; false when it is not taken.
-bool AcceptAsCopy(QDropEvent* event, bool wanted) {
-    wanted = wanted && (event->possibleActions() & Qt::CopyAction) != 0;
-    if (wanted) {
-        event->setDropAction(Qt::CopyAction);
-    }
-    event->setAccepted(wanted);
-    return wanted;
 }
 
 }  // namespace
@@ -322,42 +307,29 @@ void Form1::Form_KeyPaste() {
     if (!cell) {
         return;
     }
-    const QString text = QGuiApplication::clipboard()->text();
-    const puzzle_files::TextPuzzle puzzle = puzzle_files::ReadPuzzleText(text.toStdString());
-    if (!puzzle.ok()) {
-        dialogs_->Message(
-            "貼り付けた文字は問題として読めません。\n" + QString::fromStdString(puzzle.reason),
-            caption);
-        return;
+    if (const auto givens = platform::PastedPuzzle(*dialogs_, caption)) {
+        PutPuzzle(GridOrigin(*cell), *givens);
     }
-    PutPuzzle(GridOrigin(*cell), puzzle.givens);
 }
 
 // ---- Dropped files
 
-QString Form1::DraggedFile(const QMimeData* data) {
-    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
-        !data->urls().front().isLocalFile()) {
-        return {};
-    }
-    return data->urls().front().toLocalFile();
-}
-
 void Form1::dragEnterEvent(QDragEnterEvent* event) {
-    AcceptAsCopy(event, !DraggedFile(event->mimeData()).isEmpty());
+    platform::AcceptAsCopy(event, !platform::DraggedFile(event->mimeData()).isEmpty());
 }
 
 void Form1::dragMoveEvent(QDragMoveEvent* event) {
     // A sheet file may be dropped anywhere, a puzzle only onto a grid.
-    const QString path = DraggedFile(event->mimeData());
+    const QString path = platform::DraggedFile(event->mimeData());
     const auto point = SheetPointAt(event->position());
-    AcceptAsCopy(event, !path.isEmpty() &&
-                            (IsSheetFile(path) || (point && GridCellAt(point->x(), point->y()))));
+    platform::AcceptAsCopy(
+        event,
+        !path.isEmpty() && (IsSheetFile(path) || (point && GridCellAt(point->x(), point->y()))));
 }
 
 void Form1::dropEvent(QDropEvent* event) {
-    const QString path = DraggedFile(event->mimeData());
-    if (!AcceptAsCopy(event, !path.isEmpty())) {
+    const QString path = platform::DraggedFile(event->mimeData());
+    if (!platform::AcceptAsCopy(event, !path.isEmpty())) {
         return;
     }
     if (IsSheetFile(path)) {
@@ -436,8 +408,8 @@ void Form1::miOpen_Click() {
 }
 
 void Form1::OpenCommandLine(const QStringList& arguments) {
-    if (arguments.size() > 1) {
-        OpenSheetFile(QFileInfo(arguments[1]).absoluteFilePath());
+    if (const QString path = platform::CommandLineFile(arguments); !path.isEmpty()) {
+        OpenSheetFile(path);
     }
 }
 

@@ -19,7 +19,6 @@ class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QMenu;
-class QMimeData;
 class QScrollBar;
 
 namespace pressik {
@@ -106,8 +105,6 @@ class Form1 : public QMainWindow {
     void RedrawSheet();
     // The sheet pixel under the window point, when the viewport shows it there.
     std::optional<QPoint> SheetPointAt(QPointF windowPoint) const;
-    // The one local file of a drag, or an empty string.
-    static QString DraggedFile(const QMimeData* data);
     // Puts the puzzle of the file at path into the grid under the sheet pixel.
     void DropPuzzleFile(const QString& path, QPoint sheetPoint);
     // Saves bytes to path atomically; says so when that fails or when there

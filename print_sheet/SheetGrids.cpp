@@ -1,6 +1,5 @@
 #include "print_sheet/SheetGrids.h"
 
-#include "puzzle_files/PuzzleFile.h"
 #include "puzzle_files/PuzzleText.h"
 
 namespace pressik {
@@ -47,20 +46,11 @@ void PutGrid(SheetDigits& digits, SheetPlace origin, const puzzle_files::DigitGr
 }
 
 std::optional<puzzle_files::DigitGrid> ReadPuzzleGivens(std::string_view text) {
-    if (const auto file = puzzle_files::ReadPuzzleFile(text)) {
-        puzzle_files::DigitGrid givens{};
-        for (int r = 0; r < gridCells; ++r) {
-            for (int c = 0; c < gridCells; ++c) {
-                givens[r][c] = file->cellGiven[r][c] != 0 ? file->cellDigit[r][c] : 0;
-            }
-        }
-        return givens;
-    }
-    const std::vector<puzzle_files::TextPuzzle> puzzles = puzzle_files::ReadPuzzleList(text);
-    if (puzzles.empty() || !puzzles.front().ok()) {
+    const std::optional<puzzle_files::PuzzleData> puzzle = puzzle_files::ReadPuzzleFileOrText(text);
+    if (!puzzle) {
         return std::nullopt;
     }
-    return puzzles.front().givens;
+    return puzzle_files::GivensOf(*puzzle);
 }
 
 }  // namespace pressik

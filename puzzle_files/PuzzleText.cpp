@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace puzzle_files {
@@ -266,9 +267,9 @@ class PuzzleBuilder {
     std::array<std::uint16_t, kGridSize> boxDigits_{};
 };
 
-}  // namespace
-
-std::vector<TextPuzzle> ReadPuzzleList(std::string_view text) {
+// The puzzles of the text in order, up to the first `most` of them: reading
+// stops as soon as that many are read.
+std::vector<TextPuzzle> ReadPuzzles(std::string_view text, std::size_t most) {
     std::vector<TextPuzzle> puzzles;
     std::optional<PuzzleBuilder> grid;
     LineSplitter lines(text);
@@ -282,20 +283,26 @@ std::vector<TextPuzzle> ReadPuzzleList(std::string_view text) {
         if (grid && oneLine) {
             puzzles.push_back(grid->Finish());
             grid.reset();
+            if (puzzles.size() >= most) {
+                return puzzles;
+            }
         }
         if (oneLine) {
             PuzzleBuilder single(number, 1);
             single.AddLine(number, line, survey);
             puzzles.push_back(single.Finish());
-            continue;
+        } else {
+            if (!grid) {
+                grid.emplace(number, kGridSize);
+            }
+            grid->AddLine(number, line, survey);
+            if (grid->Complete()) {
+                puzzles.push_back(grid->Finish());
+                grid.reset();
+            }
         }
-        if (!grid) {
-            grid.emplace(number, kGridSize);
-        }
-        grid->AddLine(number, line, survey);
-        if (grid->Complete()) {
-            puzzles.push_back(grid->Finish());
-            grid.reset();
+        if (puzzles.size() >= most) {
+            return puzzles;
         }
     }
     if (grid) {
@@ -304,8 +311,15 @@ std::vector<TextPuzzle> ReadPuzzleList(std::string_view text) {
     return puzzles;
 }
 
+}  // namespace
+
+std::vector<TextPuzzle> ReadPuzzleList(std::string_view text) {
+    return ReadPuzzles(text, std::numeric_limits<std::size_t>::max());
+}
+
 TextPuzzle ReadPuzzleText(std::string_view text) {
-    std::vector<TextPuzzle> puzzles = ReadPuzzleList(text);
+    // The second puzzle, if there is one, only tells where the extra lines start.
+    std::vector<TextPuzzle> puzzles = ReadPuzzles(text, 2);
     if (puzzles.empty()) {
         return {.reason = "問題が見つかりません。"};
     }
@@ -342,6 +356,27 @@ PuzzleData PuzzleDataFromGivens(const DigitGrid& givens) {
         }
     }
     return puzzle;
+}
+
+std::optional<PuzzleData> ReadPuzzleFileOrText(std::string_view text) {
+    if (std::optional<PuzzleData> file = ReadPuzzleFile(text)) {
+        return file;
+    }
+    const std::vector<TextPuzzle> first = ReadPuzzles(text, 1);
+    if (first.empty() || !first.front().ok()) {
+        return std::nullopt;
+    }
+    return PuzzleDataFromGivens(first.front().givens);
+}
+
+DigitGrid GivensOf(const PuzzleData& puzzle) {
+    DigitGrid givens{};
+    for (int r = 0; r < kGridSize; ++r) {
+        for (int c = 0; c < kGridSize; ++c) {
+            givens[r][c] = puzzle.cellGiven[r][c] != 0 ? puzzle.cellDigit[r][c] : 0;
+        }
+    }
+    return givens;
 }
 
 }  // namespace puzzle_files

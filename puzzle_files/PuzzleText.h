@@ -12,6 +12,7 @@
 // the middle of a grid ends that grid.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,5 +50,15 @@ std::string WritePuzzleLine(const DigitGrid& givens);
 // What opening a puzzle file of these givens in answer entry holds: mode 2,
 // every digit 1 to 9 filled and given, every other cell empty.
 PuzzleData PuzzleDataFromGivens(const DigitGrid& givens);
+
+// A file that holds a puzzle, told by its content: a "*.kvr" puzzle file as
+// it is (ReadPuzzleFile), else puzzle text, whose first puzzle must read
+// without fault (a file of one puzzle or of many) and is taken as opened in
+// answer entry (PuzzleDataFromGivens). Reading stops after the first puzzle.
+// Nothing when the text is neither.
+std::optional<PuzzleData> ReadPuzzleFileOrText(std::string_view text);
+
+// The digits of the cells whose given flag is set; 0 for every other cell.
+DigitGrid GivensOf(const PuzzleData& puzzle);
 
 }  // namespace puzzle_files

@@ -12,7 +12,8 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 expected=(usr/bin/marvik usr/bin/pressik)
 for id in kivaro lumesta; do
   expected+=("usr/share/applications/org.numberplace.$id.desktop"
-             "usr/share/metainfo/org.numberplace.$id.metainfo.xml")
+             "usr/share/metainfo/org.numberplace.$id.metainfo.xml"
+             "usr/share/mime/packages/org.numberplace.$id.mime.xml")
 done
 for program in marvik pressik; do
   for size in 16 32 48 64 128 256; do
@@ -27,6 +28,38 @@ echo "install tree: ${#expected[@]} files present"
 
 desktop-file-validate "$stage"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$stage"/usr/share/metainfo/*.metainfo.xml
+
+# The file types. The staged share folder is the only data folder, with the
+# MIME database and the index of the desktop entries built in it as the
+# package's install triggers build them on a machine; nothing of the user's
+# own settings is read. A sample file of each kind must be recognised as its
+# type, named in English and Japanese, and opened by its program's entry.
+share="$stage/usr/share"
+update-mime-database "$share/mime" 2>/dev/null
+update-desktop-database "$share/applications"
+mkdir -p "$stage/samples" "$stage/xdg/data" "$stage/xdg/config" "$stage/xdg/config-dirs"
+desktop=(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION LC_ALL=C.UTF-8 GIO_USE_VFS=local
+         XDG_DATA_DIRS="$share" XDG_DATA_HOME="$stage/xdg/data"
+         XDG_CONFIG_HOME="$stage/xdg/config" XDG_CONFIG_DIRS="$stage/xdg/config-dirs"
+         PATH="$stage/usr/bin:$PATH")
+# check_file_type EXTENSION TYPE DESKTOP_ID: a sample "sample.EXTENSION"
+# (already written) is of TYPE, and DESKTOP_ID opens TYPE.
+check_file_type() {
+  local sample="$stage/samples/sample.$1" type handler english japanese
+  type=$("${desktop[@]}" gio info -a standard::content-type "$sample" |
+         sed -n 's/^ *standard::content-type: //p')
+  [ "$type" = "$2" ] || fail "a *.$1 file is of the type '$type', not $2"
+  handler=$("${desktop[@]}" gio mime "$2" | sed -n 's/^Default application for .*: //p')
+  [ "$handler" = "$3" ] || fail "$2 is opened by '$handler', not $3"
+  english=$(sed -n 's|^ *<comment>\(.*\)</comment>|\1|p' "$share/mime/$2.xml")
+  japanese=$(sed -n 's|^ *<comment xml:lang="ja">\(.*\)</comment>|\1|p' "$share/mime/$2.xml")
+  [ -n "$english" ] && [ -n "$japanese" ] || fail "$2 is not named in English and Japanese"
+  echo "file types: *.$1 is $2 ($english / $japanese), opened by $3"
+}
+{ printf '2\r\n'; for _ in $(seq 81); do printf '0,0,0\r\n'; done; } >"$stage/samples/sample.kvr"
+for _ in $(seq 29); do printf '"%38s"\r\n' ''; done >"$stage/samples/sample.lmp"
+check_file_type kvr application/x-kivaro-puzzle org.numberplace.kivaro.desktop
+check_file_type lmp application/x-lumesta-sheet org.numberplace.lumesta.desktop
 
 rm -f "$build"/kivaro-lumesta_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)

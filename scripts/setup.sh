@@ -9,6 +9,7 @@ packages=(
   fonts-ipafont-gothic
   clang
   desktop-file-utils appstream dpkg-dev file
+  shared-mime-info libglib2.0-bin
   cups printer-driver-cups-pdf poppler-utils
   dbus at-spi2-core libglib2.0-bin xvfb
 )

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,9 +17,12 @@
 
 #include "board/Sprites.h"
 #include "hints/ButtonTexts.h"
+#include "platform/DesktopFiles.h"
 #include "platform/Menus.h"
+#include "platform/PuzzleClipboard.h"
 #include "platform/TextFiles.h"
 #include "puzzle_files/PuzzleFile.h"
+#include "puzzle_files/PuzzleText.h"
 #include "singles/Singles.h"
 #include "solver_window/BoardPuzzle.h"
 #include "solver_window/CellEntry.h"
@@ -32,13 +36,13 @@ static void InitMarvikResources() {
 
 namespace marvik {
 
-using puzzle_files::ReadPuzzleFile;
 using puzzle_files::WritePuzzleFile;
 
 namespace {
 
 const QString caption = QStringLiteral("Kivaro");
 const platform::FileFilter puzzleFileFilter{"問題ファイル(*.kvr)", "*.kvr"};
+const platform::FileFilter puzzleTextFilter{"テキストの問題(*.sdk *.ss *.txt)", "*.sdk *.ss *.txt"};
 const QString solvedText = QStringLiteral("正解");
 // The keyboard's cell cursor: a colour that no sprite uses.
 const QColor cursorColour(0, 0, 255);
@@ -133,6 +137,7 @@ Form1::Form1(platform::Dialogs* dialogs, QWidget* parent)
     BuildLayout();
     BuildMenus();
     BuildKeys();
+    setAcceptDrops(true);
 }
 
 Form1::~Form1() = default;
@@ -244,6 +249,11 @@ void Form1::BuildMenus() {
     const platform::MenuItem<Form1> editItems[] = {
         {"menUndo", "元に戻す(&U)", &Form1::menUndo_Click, "Ctrl+Z"},
         {"menRedo", "やり直し(&R)", &Form1::menRedo_Click, "Ctrl+Shift+Z; Ctrl+Y"},
+        // Puzzles as text on the clipboard.
+        {"menLine1", nullptr, nullptr},
+        {"menCopyProblem", "問題をコピー(&C)", &Form1::menCopyProblem_Click, "Ctrl+C"},
+        {"menCopyBoard", "盤面をコピー(&B)", &Form1::menCopyBoard_Click, "Ctrl+Shift+C"},
+        {"menPaste", "貼り付け(&V)", &Form1::menPaste_Click, "Ctrl+V"},
     };
     QMenu* edit = platform::AddMenu(*this, "menE", "編集(&E)", editItems);
     undoAction_ = edit->findChild<QAction*>("menUndo");
@@ -571,26 +581,14 @@ void Form1::menS_Click() {
     }
 }
 
-// Reads and checks the whole file before anything changes: a file that cannot
-// be read or is not a puzzle file leaves tables, picture, labels, buttons and
-// mode as they were, and is reported.
+// Offers the puzzle files first and puzzle text second; which one the file
+// is, is told by its content (OpenPuzzleFile).
 void Form1::menO_Click() {
-    const UndoState before = CaptureState();
-    const QString path = dialogs_->OpenFileName(puzzleFileFilter);
+    const QString path = dialogs_->OpenFileName({puzzleFileFilter, puzzleTextFilter});
     if (path.isEmpty()) {
         return;
     }
-    std::optional<PuzzleData> puzzle;
-    if (const auto text = platform::ReadWholeFile(path)) {
-        puzzle = ReadPuzzleFile(*text);
-    }
-    if (!puzzle) {
-        dialogs_->Message("ファイルを開けませんでした。\n" + path, caption);
-        return;
-    }
-    PutPuzzle(board_, *puzzle);
-    ShowPuzzle();
-    RecordStep(before);
+    OpenPuzzleFile(path);
 }
 
 // Marks and fills.
@@ -693,6 +691,70 @@ void Form1::Command29_Click() {
 // Ends the program: the window is the last one, so closing it quits.
 void Form1::Command27_Click() {
     close();
+}
+
+// ---- Puzzles copied, pasted, dropped and named at start
+
+// The givens as one line; the board stays as it is.
+void Form1::menCopyProblem_Click() {
+    platform::CopyPuzzle(puzzle_files::GivensOf(TakePuzzle(board_)));
+}
+
+// Every digit on the board, givens and answers alike, as one line.
+void Form1::menCopyBoard_Click() {
+    platform::CopyPuzzle(board_.cellDigit);
+}
+
+// A puzzle pasted as text opens as a file of its givens would: in answer
+// entry, givens red. Text that is no single good puzzle is reported and
+// changes nothing.
+void Form1::menPaste_Click() {
+    if (const auto givens = platform::PastedPuzzle(*dialogs_, caption)) {
+        OpenPuzzle(puzzle_files::PuzzleDataFromGivens(*givens));
+    }
+}
+
+// Reads and checks the whole file before anything changes: a file that cannot
+// be read or holds no puzzle leaves tables, picture, labels, buttons and mode
+// as they were, and is reported.
+void Form1::OpenPuzzleFile(const QString& path) {
+    std::optional<PuzzleData> puzzle;
+    if (const auto text = platform::ReadWholeFile(path)) {
+        puzzle = puzzle_files::ReadPuzzleFileOrText(*text);
+    }
+    if (!puzzle) {
+        dialogs_->Message("ファイルを開けませんでした。\n" + path, caption);
+        return;
+    }
+    OpenPuzzle(*puzzle);
+}
+
+void Form1::OpenPuzzle(const PuzzleData& puzzle) {
+    const UndoState before = CaptureState();
+    PutPuzzle(board_, puzzle);
+    ShowPuzzle();
+    RecordStep(before);
+}
+
+void Form1::OpenCommandLine(const QStringList& arguments) {
+    if (const QString path = platform::CommandLineFile(arguments); !path.isEmpty()) {
+        OpenPuzzleFile(path);
+    }
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+    platform::AcceptAsCopy(event, !platform::DraggedFile(event->mimeData()).isEmpty());
+}
+
+void Form1::dragMoveEvent(QDragMoveEvent* event) {
+    platform::AcceptAsCopy(event, !platform::DraggedFile(event->mimeData()).isEmpty());
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+    const QString path = platform::DraggedFile(event->mimeData());
+    if (platform::AcceptAsCopy(event, !path.isEmpty())) {
+        OpenPuzzleFile(path);
+    }
 }
 
 }  // namespace marvik

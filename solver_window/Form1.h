@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -11,9 +12,13 @@
 #include "board/BoardView.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
+#include "puzzle_files/PuzzleFile.h"
 #include "solver_window/UndoHistory.h"
 
 class QAction;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QPainter;
 class QLabel;
 class QPushButton;
@@ -92,8 +97,25 @@ class Form1 : public QMainWindow, public BoardView {
     void menUndo_Click();
     void menRedo_Click();
 
+    // ---- Puzzles copied, pasted, dropped and named at start
+    void menCopyProblem_Click();
+    void menCopyBoard_Click();
+    void menPaste_Click();
+    // Opens the file at path as "開く(&O)..." does after its dialog: a
+    // "*.kvr" puzzle file by its content, else the first puzzle of puzzle
+    // text; a file that is neither, or cannot be read, is reported and
+    // changes nothing.
+    void OpenPuzzleFile(const QString& path);
+    // Opens the file named by the program's one argument, if it has one;
+    // arguments are the program's, its own name first.
+    void OpenCommandLine(const QStringList& arguments);
+
   protected:
     void showEvent(QShowEvent* event) override;
+    // One file dragged from a file manager opens as "開く(&O)..." opens it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void BuildLayout();
@@ -132,6 +154,10 @@ class Form1 : public QMainWindow, public BoardView {
     void ShowState(const UndoState& state);
     // Undo and redo are enabled only when there is something to undo or redo.
     void UpdateUndoItems();
+
+    // Puts the puzzle on the board and shows it as an opened file does, as
+    // one step.
+    void OpenPuzzle(const puzzle_files::PuzzleData& puzzle);
 
     Board board_;
     std::unique_ptr<platform::Dialogs> ownDialogs_;

@@ -1,5 +1,6 @@
 // marvik: the solving helper, window "Kivaro". Enter a puzzle, answer it, and
-// let the technique buttons rule candidates out.
+// let the technique buttons rule candidates out. Its one argument names a
+// puzzle file to open.
 #include <QApplication>
 
 #include "platform/AccessibilityGuard.h"
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
     platform::GuardAccessibilityBridge(&app);
     marvik::Form1 form;
     form.show();
+    form.OpenCommandLine(QApplication::arguments());
     return app.exec();
 }

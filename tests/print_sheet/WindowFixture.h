@@ -111,16 +111,7 @@ class Form1Test : public ::testing::Test {
 
     bool TableIsEmpty() { return window.sheetDigits() == SheetDigits{}; }
 
-    // Every message shown, as "title: text;".
-    QString Messages() {
-        QString all;
-        for (const auto& s : dialogs.shown) {
-            if (s.kind == "message") {
-                all += s.title + ": " + s.text + ";";
-            }
-        }
-        return all;
-    }
+    QString Messages() { return dialogs.Messages(); }
 
     platform::ScriptedDialogs dialogs;
     FakePrinter printer;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -272,6 +273,45 @@ TEST(PuzzleText, GivensOpenAsAnAnswerEntryPuzzle) {
         flags.begin(), flags.end(), [](char ch) { return ch != '.'; }, '1');
     EXPECT_EQ(puzzle.cellFilled, GridOf(flags));
     EXPECT_EQ(puzzle.cellGiven, GridOf(flags));
+}
+
+// A file is told by its content: a puzzle file opens as it is, any other text
+// opens its first puzzle in answer entry, and the givens of either are its
+// given cells.
+TEST(PuzzleText, AFileIsAPuzzleFileByContentElseItsFirstPuzzle) {
+    PuzzleData file;  // problem entry with a given and an answer
+    file.inputMode = problemEntry;
+    file.cellDigit[0][0] = 5;
+    file.cellFilled[0][0] = file.cellGiven[0][0] = 1;
+    file.cellDigit[4][4] = 9;
+    file.cellFilled[4][4] = 1;
+    DigitGrid fileGivens{};
+    fileGivens[0][0] = 5;
+    const std::string line(kPuzzle);
+    const std::string other = std::string(kPuzzle.substr(9)) + "1........";
+    const PuzzleData text = PuzzleDataFromGivens(GridOf(kPuzzle));
+    const struct {
+        const char* what;
+        std::string text;
+        std::optional<PuzzleData> read;
+    } cases[] = {
+        {"puzzle file", WritePuzzleFile(file), file},
+        {"one line", line, text},
+        {"grid with separators", std::string(kSs), text},
+        {"first of many", "# two\n" + line + "\n" + other + "\n", text},
+        {"later puzzle refused", line + "\n" + line.substr(0, 80) + "\n", text},
+        {"first puzzle refused", line.substr(0, 80) + "\n" + line + "\n", std::nullopt},
+        {"puzzle file cut short", WritePuzzleFile(file).substr(0, 200), std::nullopt},
+        {"puzzle file in mode 3", "3" + WritePuzzleFile(file).substr(1), std::nullopt},
+        {"comments only", "# nothing\n\n", std::nullopt},
+        {"empty", "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ReadPuzzleFileOrText(c.text), c.read);
+    }
+    EXPECT_EQ(GivensOf(file), fileGivens);
+    EXPECT_EQ(GivensOf(text), GridOf(kPuzzle));
 }
 
 }  // namespace

@@ -44,11 +44,16 @@ TEST_F(Undo, EditMenuStandsRightOfFileWithTheTwoItemsDisabled) {
     ASSERT_NE(edit, nullptr);
     QStringList items;
     for (QAction* action : edit->actions()) {
-        items << action->objectName() + " " + action->text() + " " +
-                     QKeySequence::listToString(action->shortcuts(), QKeySequence::PortableText);
+        items << (action->isSeparator() ? "----"
+                                        : action->objectName() + " " + action->text() + " " +
+                                              QKeySequence::listToString(
+                                                  action->shortcuts(), QKeySequence::PortableText));
     }
-    EXPECT_EQ(items.join(" | ").toStdString(),
-              "menUndo 元に戻す(&U) Ctrl+Z | menRedo やり直し(&R) Ctrl+Shift+Z; Ctrl+Y");
+    EXPECT_EQ(
+        items.join(" | ").toStdString(),
+        "menUndo 元に戻す(&U) Ctrl+Z | menRedo やり直し(&R) Ctrl+Shift+Z; Ctrl+Y | ---- | "
+        "menCopyProblem 問題をコピー(&C) Ctrl+C | menCopyBoard 盤面をコピー(&B) Ctrl+Shift+C | "
+        "menPaste 貼り付け(&V) Ctrl+V");
     EXPECT_FALSE(UndoEnabled());
     EXPECT_FALSE(RedoEnabled());
 }
