@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <algorithm>
 
 namespace marvik {
 namespace {
@@ -29,12 +30,20 @@ QRect InteriorOf(int row, int col) {
     return QRect(QPoint(xs.first, ys.first), QPoint(xs.last, ys.last));
 }
 
+// Each run of ink in a row of the glyph is one rectangle of whole pixels.
 void PaintGlyph(QPainter& painter, PixelPoint at, int d, const QColor& ink) {
     const SmallGlyph& glyph = smallDigitGlyphs[d - 1];
     for (int y = 0; y < smallDigitHeight; ++y) {
-        for (int x = 0; x < smallDigitWidth; ++x) {
-            if (glyph[y][x] == '#') {
-                painter.fillRect(at.x + x, at.y + y, 1, 1, ink);
+        for (int x = 0; x < smallDigitWidth;) {
+            int end = x;
+            while (end < smallDigitWidth && glyph[y][end] == '#') {
+                ++end;
+            }
+            if (end > x) {
+                painter.fillRect(at.x + x, at.y + y, end - x, 1, ink);
+                x = end;
+            } else {
+                ++x;
             }
         }
     }
@@ -71,15 +80,14 @@ void PaintSmallDigits(QPainter& painter, int row, int col, const CellView& view)
 
 // The layer's digits and marks alone, on a transparent ground.
 QImage InkOf(const QImage& layer) {
-    QImage ink = layer.convertToFormat(QImage::Format_ARGB32);
+    // The layer's pixels are 0xffRRGGBB: opaque as they stand.
+    QImage ink = layer.convertToFormat(QImage::Format_RGB32);
+    ink.reinterpretAsFormat(QImage::Format_ARGB32);
     const QRgb white = qRgb(255, 255, 255);
+    const int width = ink.width();
     for (int y = 0; y < ink.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(ink.scanLine(y));
-        for (int x = 0; x < ink.width(); ++x) {
-            if (line[x] == white) {
-                line[x] = 0;
-            }
-        }
+        std::replace(line, line + width, white, QRgb{0});
     }
     return ink;
 }
