@@ -16,13 +16,13 @@
 
 #include "board/Sprites.h"
 #include "hints/ButtonTexts.h"
+#include "hints/PressEffect.h"
 #include "platform/Menus.h"
 #include "platform/TextFiles.h"
 #include "puzzle_files/PuzzleFile.h"
 #include "singles/Singles.h"
 #include "solver_window/BoardPuzzle.h"
 #include "solver_window/CellEntry.h"
-#include "techniques/TechniqueCommand.h"
 
 // Resources of a static library have to be registered by name, outside any
 // namespace.

@@ -249,6 +249,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
                 EndShownEffects();
             }
             break;
+        case QEvent::WindowDeactivate:
+            // A note stays over the window only while the window is in use.
+            if (watched == this) {
+                hintNote_->hide();
+            }
+            break;
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride: {
             const int key = static_cast<QKeyEvent*>(event)->key();
