@@ -18,6 +18,7 @@
 #include "board/Sprites.h"
 #include "hints/ButtonTexts.h"
 #include "platform/DesktopFiles.h"
+#include "hints/PressEffect.h"
 #include "platform/Menus.h"
 #include "platform/PuzzleClipboard.h"
 #include "platform/TextFiles.h"
@@ -26,7 +27,6 @@
 #include "singles/Singles.h"
 #include "solver_window/BoardPuzzle.h"
 #include "solver_window/CellEntry.h"
-#include "techniques/TechniqueCommand.h"
 
 // Resources of a static library have to be registered by name, outside any
 // namespace.
@@ -138,6 +138,7 @@ Form1::Form1(platform::Dialogs* dialogs, QWidget* parent)
     BuildMenus();
     BuildKeys();
     setAcceptDrops(true);
+    BuildViewMenu();
 }
 
 Form1::~Form1() = default;
@@ -338,6 +339,8 @@ void Form1::Picture2_MouseDown(Qt::MouseButton /*button*/, int /*x*/, int y) {
 void Form1::ChoosePalette(int index) {
     ChoosePaletteIndex(board_, index);
     HighlightPaletteDigit(index);
+    // The digit highlight follows the choice.
+    picture1_->update();
 }
 
 // ---- Cell entry
@@ -492,9 +495,10 @@ void Form1::PressAtCursor(Qt::MouseButton button) {
     Picture1_MouseDown(button, 30 * cursorCol_ + 15, 30 * cursorRow_ + 15);
 }
 
-// Everything drawn over the board's layer: the cell cursor, a one-pixel frame
-// just inside the cell's lines.
+// Everything drawn over the board's layer: what the 表示 menu shows, then the
+// cell cursor, a one-pixel frame just inside the cell's lines.
 void Form1::PaintBoardOverlay(QPainter& painter) const {
+    PaintBoardView(painter);
     if (cursorShown_) {
         const PixelPoint at = cellOrigin(cursorRow_, cursorCol_);
         const QRect frame(at.x, at.y, 26, 26);
@@ -605,32 +609,33 @@ void Form1::Command8_Click() {
     marvik::Command8(board_, *this);
 }
 void Form1::Command9_Click() {
-    RunFill(marvik::Command9);
+    RunFill(9);
 }
 void Form1::Command10_Click() {
-    RunFill(marvik::Command10);
+    RunFill(10);
 }
 
-// A fill is a step when it filled a cell.
-void Form1::RunFill(void (*fill)(Board&, BoardView&)) {
+// A fill is a step when it filled a cell. The press runs as its handler
+// does; what it filled stays on show until the next action.
+void Form1::RunFill(int command) {
     const UndoState before = CaptureState();
     const PuzzleData puzzle = TakePuzzle(board_);
-    fill(board_, *this);
+    const PressEffect effect = PressButton(board_, *this, command);
     if (TakePuzzle(board_) != puzzle) {
         RecordStep(before);
     }
+    ShowPressEffect(effect);
 }
 
 // A technique press is a step when it ruled something out beyond what the
-// refresh at its start rules out.
+// refresh at its start rules out; that stays on show until the next action.
 void Form1::RunTechnique(int command) {
     const UndoState before = CaptureState();
-    Board refreshed = board_;
-    refreshed.RefreshCandidates();
-    TechniqueCommand(board_, *this, command);
-    if (board_.CountExclusions() != refreshed.CountExclusions()) {
+    const PressEffect effect = PressButton(board_, *this, command);
+    if (effect.RuledOutCount() > 0) {
         RecordStep(before);
     }
+    ShowPressEffect(effect);
 }
 
 void Form1::Command11_Click() {

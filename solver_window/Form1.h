@@ -5,11 +5,15 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "board/Board.h"
 #include "board/BoardView.h"
+#include "hints/Hint.h"
+#include "hints/PressEffect.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "puzzle_files/PuzzleFile.h"
@@ -20,6 +24,7 @@ class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QPainter;
+class QTimer;
 class QLabel;
 class QPushButton;
 class QGroupBox;
@@ -110,12 +115,27 @@ class Form1 : public QMainWindow, public BoardView {
     // arguments are the program's, its own name first.
     void OpenCommandLine(const QStringList& arguments);
 
+
+    // ---- 表示 menu: the candidate view, the digit highlight and the hint
+
+    void menCandidates_Click();
+    void menHighlight_Click();
+    void menHint_Click();
+    // The hint on show, until the next action; null when there is none.
+    const Hint* ShownHint() const;
+    // The note that shows the hint's text.
+    QLabel& HintNote() { return *hintNote_; }
+
+
   protected:
     void showEvent(QShowEvent* event) override;
     // One file dragged from a file manager opens as "開く(&O)..." opens it.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Watches the window's mouse presses and keys: the next action of the
+    // user ends what the last press and the hint show.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildLayout();
@@ -142,7 +162,7 @@ class Form1 : public QMainWindow, public BoardView {
     void EnableForMode();
     // A fill or a technique press, recorded as a step when it changed the
     // board.
-    void RunFill(void (*fill)(Board&, BoardView&));
+    void RunFill(int command);
     void RunTechnique(int command);
 
     // The board with the enabling and the labels, as a step keeps it.
@@ -181,6 +201,38 @@ class Form1 : public QMainWindow, public BoardView {
     QFrame* line1_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
+
+    // ---- 表示 menu
+
+    void BuildViewMenu();
+    // Keeps what a press ruled out or filled on show until the next action.
+    void ShowPressEffect(const PressEffect& effect);
+    // Ends what the last press and the hint show: the struck candidates, the
+    // fill outline, the hint's tints and its note.
+    void EndShownEffects();
+    // The candidates, the highlight and the effects, over the board's layer.
+    void PaintBoardView(QPainter& painter) const;
+    // The hint's text in a note at the widget, or over the board.
+    void ShowHintNote(const QString& text, QWidget* at);
+    void BlinkButton(QPushButton* button);
+    void BlinkStep();
+    // Whether a hint may name the tool button: one the user can see and press.
+    bool Reachable(int command) const;
+    bool Belongs(const QObject* object) const;
+
+    QAction* candidatesAction_ = nullptr;
+    QAction* highlightAction_ = nullptr;
+    // What the last press did and the hint, on show until the next action;
+    // both belong to the board as it was then, and show only while it is
+    // still so.
+    std::optional<PressEffect> shownPress_;
+    std::optional<Hint> shownHint_;
+    Board shownFor_;
+    QLabel* hintNote_ = nullptr;
+    QTimer* noteTimer_ = nullptr;
+    QTimer* blinkTimer_ = nullptr;
+    QPointer<QPushButton> blinking_;
+    int blinksLeft_ = 0;
 };
 
 // The palette row 0 to 8 for a press at pixel row p of the palette strip,

@@ -8,6 +8,10 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Where QSettings keeps the 表示 menu's choices between runs
+    // (~/.config/kivaro-lumesta/marvik.conf).
+    QApplication::setOrganizationName(QStringLiteral("kivaro-lumesta"));
+    QApplication::setApplicationName(QStringLiteral("marvik"));
     platform::GuardAccessibilityBridge(&app);
     marvik::Form1 form;
     form.show();

@@ -61,4 +61,12 @@ inline void Place(Board& board, int d, int r, int c) {
     board.cellFilled[r][c] = 1;
 }
 
+// A 5 placed at (4,4) that no refresh has seen yet, on top of exclusions that
+// only a technique can have made: (0,0) lost 1 and 2, (8,8) holds 3 and 6.
+inline Board UnrefreshedBoard() {
+    Board board = BoardFromCandidates("r0c0-12 r8c8=36");
+    Place(board, 5, 4, 4);
+    return board;
+}
+
 }  // namespace marvik::testing

@@ -17,14 +17,6 @@ namespace {
 
 using namespace marvik::testing;
 
-// A 5 placed at (4,4) that no refresh has seen yet, on top of exclusions that
-// only a technique can have made: (0,0) lost 1 and 2, (8,8) holds 3 and 6.
-Board UnrefreshedBoard() {
-    Board board = BoardFromCandidates("r0c0-12 r8c8=36");
-    Place(board, 5, 4, 4);
-    return board;
-}
-
 TEST(RemainingCandidates, RefreshedDigitsWithEveryTechniqueExclusionAndNoneInFilledCells) {
     const Board board = UnrefreshedBoard();
     const Board before = board;

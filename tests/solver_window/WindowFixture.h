@@ -56,13 +56,16 @@ class WindowTest : public ::testing::Test {
     // Opens a puzzle file holding the board's mode, digits and flags.
     void OpenBoard(const Board& board) {
         const QString path = QDir(files.path()).filePath("board.kvr");
+        WriteBoardFile(path, board);
+        dialogs.fileAnswers.push_back(path);
+        Trigger("menO");
+    }
+    // Writes the board's mode, digits and flags as a puzzle file.
+    static void WriteBoardFile(const QString& path, const Board& board) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray::fromStdString(puzzle_files::WritePuzzleFile(
             {board.inputMode, board.cellDigit, board.cellFilled, board.cellGiven})));
-        file.close();
-        dialogs.fileAnswers.push_back(path);
-        Trigger("menO");
     }
 
     QString LabelText(int n) { return form.Label(n).text(); }

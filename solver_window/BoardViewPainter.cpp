@@ -1,0 +1,141 @@
+#include "solver_window/BoardViewPainter.h"
+
+#include <QColor>
+#include <QPainter>
+#include <algorithm>
+
+namespace marvik {
+namespace {
+
+// Small digits: grey, lighter than the black and red digit sprites.
+const QColor candidateInk(96, 96, 96);
+// What the last press did: the struck digits, pale under a dark line, and
+// the fill outline.
+const QColor pressInk(208, 72, 0);
+const QColor struckInk(255, 176, 112);
+// The chosen digit: a tint over its cells, a box behind its small digits.
+const QColor highlightTint(255, 200, 0, 80);
+const QColor highlightBox(255, 214, 64);
+const QColor highlightInk(0, 0, 0);
+// The hint: a tint over its cells, a box behind its small digits.
+const QColor hintTint(150, 60, 255, 56);
+const QColor hintBox(190, 150, 255);
+const QColor hintInk(64, 0, 128);
+// A duplicate or a contradiction.
+const QColor problemTint(255, 0, 0, 72);
+
+QRect InteriorOf(int row, int col) {
+    const PixelSpan xs = CellInterior(col);
+    const PixelSpan ys = CellInterior(row);
+    return QRect(QPoint(xs.first, ys.first), QPoint(xs.last, ys.last));
+}
+
+// Each run of ink in a row of the glyph is one rectangle of whole pixels.
+void PaintGlyph(QPainter& painter, PixelPoint at, int d, const QColor& ink) {
+    const SmallGlyph& glyph = smallDigitGlyphs[d - 1];
+    for (int y = 0; y < smallDigitHeight; ++y) {
+        for (int x = 0; x < smallDigitWidth;) {
+            int end = x;
+            while (end < smallDigitWidth && glyph[y][end] == '#') {
+                ++end;
+            }
+            if (end > x) {
+                painter.fillRect(at.x + x, at.y + y, end - x, 1, ink);
+                x = end;
+            } else {
+                ++x;
+            }
+        }
+    }
+}
+
+void PaintSmallDigits(QPainter& painter, int row, int col, const CellView& view) {
+    for (int d = 1; d <= 9; ++d) {
+        const std::uint16_t bit = digitBit[d - 1];
+        if (((view.candidates | view.struck) & bit) == 0) {
+            continue;
+        }
+        const PixelPoint at = SmallDigitAt(row, col, d);
+        // One pixel around the glyph; the boxes of neighbouring digits do not
+        // touch.
+        const QRect box(at.x - 1, at.y - 1, smallDigitWidth + 2, smallDigitHeight + 2);
+        QColor ink = candidateInk;
+        if ((view.hinted & bit) != 0) {
+            painter.fillRect(box, hintBox);
+            ink = hintInk;
+        } else if ((view.emphasised & bit) != 0) {
+            painter.fillRect(box, highlightBox);
+            ink = highlightInk;
+        }
+        if ((view.struck & bit) != 0) {
+            PaintGlyph(painter, at, d, struckInk);
+            // The line runs a pixel past the glyph on both sides, so a struck
+            // digit differs from a plain one in shape, not only in colour.
+            painter.fillRect(at.x - 1, at.y + 2, smallDigitWidth + 2, 1, pressInk);
+        } else {
+            PaintGlyph(painter, at, d, ink);
+        }
+    }
+}
+
+// The layer's digits and marks alone, on a transparent ground.
+QImage InkOf(const QImage& layer) {
+    // The layer's pixels are 0xffRRGGBB: opaque as they stand.
+    QImage ink = layer.convertToFormat(QImage::Format_RGB32);
+    ink.reinterpretAsFormat(QImage::Format_ARGB32);
+    const QRgb white = qRgb(255, 255, 255);
+    const int width = ink.width();
+    for (int y = 0; y < ink.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(ink.scanLine(y));
+        std::replace(line, line + width, white, QRgb{0});
+    }
+    return ink;
+}
+
+}  // namespace
+
+void PaintCellViews(QPainter& painter, const CellViews& views, const QImage& layer) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const CellView& view = views[r][c];
+            if (view.Plain()) {
+                continue;
+            }
+            const QRect interior = InteriorOf(r, c);
+            if (view.problem) {
+                painter.fillRect(interior, problemTint);
+            }
+            if (view.hintCell) {
+                painter.fillRect(interior, hintTint);
+            }
+            if (view.tinted) {
+                painter.fillRect(interior, highlightTint);
+            }
+            PaintSmallDigits(painter, r, c, view);
+        }
+    }
+    painter.drawImage(QRect(QPoint(0, 0), layer.size()), InkOf(layer));
+    // The outline of a filled cell, two pixels wide, just inside the frame of
+    // the cell cursor and clear of the digit sprite.
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            if (!views[r][c].filledByPress) {
+                continue;
+            }
+            const PixelPoint at = cellOrigin(r, c);
+            const QRect outer(at.x + 1, at.y + 1, 24, 24);
+            for (const QRect ring : {outer, outer.adjusted(1, 1, -1, -1)}) {
+                painter.fillRect(ring.left(), ring.top(), ring.width(), 1, pressInk);
+                painter.fillRect(ring.left(), ring.bottom(), ring.width(), 1, pressInk);
+                painter.fillRect(ring.left(), ring.top(), 1, ring.height(), pressInk);
+                painter.fillRect(ring.right(), ring.top(), 1, ring.height(), pressInk);
+            }
+        }
+    }
+    painter.restore();
+}
+
+}  // namespace marvik

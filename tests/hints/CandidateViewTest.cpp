@@ -1,0 +1,174 @@
+#include "hints/CandidateView.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "hints/SilentView.h"
+#include "tests/hints/HintsFixtures.h"
+#include "tests/support/BoardFixture.h"
+
+namespace marvik {
+namespace {
+
+using namespace marvik::testing;
+
+// One field of the plan as entries: "r0c0=3456789 r8c8=36" for digit sets,
+// "r4c4 r5c5" for flags.
+std::string SetEntries(const CellViews& views, std::uint16_t CellView::*field) {
+    std::string out;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            if (views[r][c].*field != 0) {
+                out +=
+                    (out.empty() ? "" : " ") + CellPlace(r, c) + "=" + Digits(views[r][c].*field);
+            }
+        }
+    }
+    return out;
+}
+std::string FlagEntries(const CellViews& views, bool CellView::*field) {
+    std::string out;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            if (views[r][c].*field) {
+                out += (out.empty() ? "" : " ") + CellPlace(r, c);
+            }
+        }
+    }
+    return out;
+}
+
+TEST(PlanBoardView, ShowsTheRemainingCandidatesOfEmptyCellsOnlyWhenAsked) {
+    const Board board = UnrefreshedBoard();
+    const Board before = board;
+    EXPECT_TRUE(Plain(PlanBoardView(board, {})));
+
+    const CellViews views = PlanBoardView(board, {.candidates = true});
+    EXPECT_EQ(board, before);
+    const DigitSets remaining = RemainingCandidates(board);
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const std::uint16_t expected = board.cellDigit[r][c] == 0 ? remaining[r][c] : 0;
+            EXPECT_EQ(views[r][c].candidates, expected) << CellPlace(r, c);
+        }
+    }
+    EXPECT_EQ(Digits(views[0][0].candidates), "3456789");
+    EXPECT_EQ(Digits(views[4][0].candidates), "12346789");
+    EXPECT_EQ(views[4][4].candidates, 0);
+}
+
+// The struck digits and the fill outline come with the candidates; the
+// chosen digit tints its cells either way and is emphasised among the
+// candidates; a hint tints its cells either way and boxes its digits among
+// the candidates.
+TEST(PlanBoardView, PressEffectHighlightAndHintEachShowWhatTheyConcern) {
+    Board pair = BoardFromCandidates("r0c0=37 r0c4=37 r0c8-3");
+    SilentView view;
+    const PressEffect press = PressButton(pair, view, 14);
+    ASSERT_EQ(RuledOutEntries(press), PerCell("r0c123567-37 r0c8-7"));
+    for (const bool candidates : {false, true}) {
+        SCOPED_TRACE(candidates);
+        const CellViews views =
+            PlanBoardView(pair, {.candidates = candidates, .lastPress = &press});
+        EXPECT_EQ(SetEntries(views, &CellView::struck),
+                  candidates ? "r0c1=37 r0c2=37 r0c3=37 r0c5=37 r0c6=37 r0c7=37 r0c8=7" : "");
+        EXPECT_EQ(FlagEntries(views, &CellView::filledByPress), "");
+    }
+
+    Board single = BoardFromCandidates("r0c5=3 r4-7 r4c6+7");
+    const PressEffect fill = PressButton(single, view, 10);
+    ASSERT_EQ(FilledEntries(fill), "r0c5=3 r4c6=7");
+    EXPECT_TRUE(Plain(PlanBoardView(single, {.lastPress = &fill})));
+    const CellViews filled = PlanBoardView(single, {.candidates = true, .lastPress = &fill});
+    EXPECT_EQ(FlagEntries(filled, &CellView::filledByPress), "r0c5 r4c6");
+    EXPECT_EQ(SetEntries(filled, &CellView::struck), "");
+
+    // 3 stands at (0,5); 3 is still a candidate in rows 3 to 8 of column 0
+    // and nowhere else of row 0, column 5 or the top-middle box.
+    Board chosen = single;
+    chosen.RefreshCandidates();
+    for (const bool candidates : {false, true}) {
+        SCOPED_TRACE(candidates);
+        const CellViews views =
+            PlanBoardView(chosen, {.candidates = candidates, .highlightDigit = 3});
+        EXPECT_EQ(FlagEntries(views, &CellView::tinted), "r0c5");
+        const std::string emphasised = SetEntries(views, &CellView::emphasised);
+        EXPECT_EQ(emphasised.empty(), !candidates);
+        if (candidates) {
+            EXPECT_EQ(emphasised.find("r0c"), std::string::npos);
+            EXPECT_EQ(emphasised.find("c5="), std::string::npos);
+            EXPECT_NE(emphasised.find("r8c0=3"), std::string::npos);
+        }
+    }
+
+    const Board hinted = BoardFromCandidates("r0c0=37 r0c1=37");
+    const Hint hint = FindHint(hinted);
+    ASSERT_EQ(hint.command, 16);
+    for (const bool candidates : {false, true}) {
+        SCOPED_TRACE(candidates);
+        const CellViews views = PlanBoardView(hinted, {.candidates = candidates, .hint = &hint});
+        EXPECT_EQ(FlagEntries(views, &CellView::hintCell), "r0c2 r1c0 r1c1 r1c2 r2c0 r2c1 r2c2");
+        EXPECT_EQ(SetEntries(views, &CellView::hinted),
+                  candidates ? "r0c2=37 r1c0=37 r1c1=37 r1c2=37 r2c0=37 r2c1=37 r2c2=37" : "");
+    }
+    const Hint fillHint = FindHint(BoardFromCandidates("r0c5=3"));
+    const CellViews fillViews =
+        PlanBoardView(BoardFromCandidates("r0c5=3"), {.candidates = true, .hint = &fillHint});
+    EXPECT_EQ(SetEntries(fillViews, &CellView::hinted), "r0c5=3");
+
+    const Board duplicate = BoardFromDigits("5...5....  " + std::string(72, '.'));
+    const Hint problem = FindHint(duplicate);
+    ASSERT_EQ(problem.kind, HintKind::Duplicate);
+    EXPECT_EQ(FlagEntries(PlanBoardView(duplicate, {.hint = &problem}), &CellView::problem),
+              "r0c0 r0c4");
+}
+
+// 1 top left, 9 bottom right, each with a pixel of room around it that no
+// other digit's glyph or room takes; all inside the cell cursor's frame
+// (26 x 26 at the sprite origin) and inside every cell's grid lines.
+TEST(SmallDigits, LayoutReadsLikeAKeypadAndFitsEveryCell) {
+    for (int d = 1; d <= 9; ++d) {
+        SCOPED_TRACE(d);
+        const PixelPoint at = SmallDigitOffset(d);
+        if ((d - 1) % 3 != 0) {
+            EXPECT_EQ(at.y, SmallDigitOffset(d - 1).y);
+            EXPECT_GT(at.x, SmallDigitOffset(d - 1).x + smallDigitWidth + 1);
+        }
+        if (d > 3) {
+            EXPECT_EQ(at.x, SmallDigitOffset(d - 3).x);
+            EXPECT_GT(at.y, SmallDigitOffset(d - 3).y + smallDigitHeight + 1);
+        }
+        EXPECT_GE(at.x - 1, 1);
+        EXPECT_GE(at.y - 1, 0);
+        EXPECT_LE(at.x + smallDigitWidth, 24);
+        EXPECT_LE(at.y + smallDigitHeight, 24);
+        for (int i = 0; i < 9; ++i) {
+            const PixelPoint board = SmallDigitAt(i, i, d);
+            EXPECT_GE(board.x, CellInterior(i).first + 1);
+            EXPECT_LE(board.x + smallDigitWidth - 1, CellInterior(i).last - 1);
+            EXPECT_GE(board.y, CellInterior(i).first + 1);
+            EXPECT_LE(board.y + smallDigitHeight - 1, CellInterior(i).last - 1);
+        }
+    }
+}
+
+TEST(SmallDigits, GlyphsAreThreeByFiveAndAllDifferent) {
+    std::set<std::string> shapes;
+    for (const SmallGlyph& glyph : smallDigitGlyphs) {
+        std::string shape;
+        for (const char* row : glyph) {
+            ASSERT_EQ(std::string(row).size(), std::size_t{smallDigitWidth});
+            shape += row;
+        }
+        EXPECT_NE(shape.find('#'), std::string::npos);
+        EXPECT_EQ(shape.find_first_not_of(".#"), std::string::npos);
+        shapes.insert(shape);
+    }
+    EXPECT_EQ(shapes.size(), 9u);
+}
+
+}  // namespace
+}  // namespace marvik

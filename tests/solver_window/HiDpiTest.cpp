@@ -1,0 +1,49 @@
+// The board at a device pixel ratio of 2: what the screen shows is the 1:1
+// picture with every pixel doubled, the candidate view and the cursor too, so
+// nothing is smoothed.
+#include <QApplication>
+#include <QSettings>
+
+#include "WindowFixture.h"
+#include "tests/support/Puzzles.h"
+
+namespace marvik::testing {
+namespace {
+
+using HiDpi = WindowTest;
+
+TEST_F(HiDpi, BoardWithEverythingShownIsThePictureWithPixelsDoubled) {
+    ASSERT_EQ(form.devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2, as ctest does";
+    QSettings().clear();
+    const std::vector<Puzzle> puzzles = ReadPuzzles();
+    OpenBoard(PartlySolved(puzzles.at(0), 0));
+    Trigger("menCandidates");
+    Trigger("menHighlight");
+    QSettings().clear();
+    Press(6);
+    Press(8);
+    ChooseDigit(5);
+    const auto expectDoubled = [&] {
+        const QImage shown = form.Picture1().Shown();
+        const QImage screen =
+            form.Picture1().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(screen.size(), shown.size() * 2);
+        EXPECT_EQ(screen,
+                  shown.scaled(shown.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    };
+    // The first technique that rules something out: its candidates show
+    // struck through.
+    for (const int command : {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 26, 28, 29}) {
+        Press(command);
+        if (!dialogs.shown.empty()) {
+            break;
+        }
+    }
+    ASSERT_FALSE(dialogs.shown.empty());
+    expectDoubled();
+    Trigger("menHint");
+    expectDoubled();
+}
+
+}  // namespace
+}  // namespace marvik::testing
