@@ -13,8 +13,9 @@ namespace marvik::solve_cli {
 
 namespace {
 
-// Pieces of text read at a time after the first.
-constexpr std::size_t pieceBytes = 256 * 1024;
+// Pieces of text read at a time after the first: some eight hundred
+// one-line puzzles.
+constexpr std::size_t pieceBytes = 64 * 1024;
 
 // The puzzle of a "*.kvr" puzzle file: its cells with the given flag.
 InputPuzzle GivensOf(const puzzle_files::PuzzleData& file) {

@@ -29,6 +29,9 @@ constexpr std::size_t outputFlushBytes = 64 * 1024;
 // One puzzle on its way from the reader to the output.
 struct Work {
     std::size_t file = 0;  // index into the options' files
+    // Bytes of all inputs read up to the piece that held the puzzle: how far
+    // the run is once the puzzle is written.
+    std::uint64_t bytesRead = 0;
     InputPuzzle input;
     SolvedPuzzle result;
     bool done = false;
@@ -235,14 +238,15 @@ class Run {
             return;
         }
         std::int64_t puzzles = 0;
+        const std::uint64_t bytesBefore = bytesReadBefore_;
         std::vector<InputPuzzle> batch;
         for (bool more = true; more;) {
             batch.clear();
             more = reader.Next(batch, error);
-            currentBytes_ = reader.BytesRead();
+            const std::uint64_t bytesRead = bytesBefore + reader.BytesRead();
             for (InputPuzzle& input : batch) {
                 ++puzzles;
-                Work work{file, std::move(input), {}, false};
+                Work work{file, bytesRead, std::move(input), {}, false};
                 if (pool_) {
                     while (pool_->Full()) {
                         EmitDone();
@@ -258,8 +262,7 @@ class Run {
                 EmitDone(Clock::duration::zero());
             }
         }
-        bytesDone_ += reader.BytesRead();
-        currentBytes_ = 0;
+        bytesReadBefore_ += reader.BytesRead();
         if (!error.empty()) {
             Complain("marvik-solve: " + name + ": cannot read: " + error);
             status_ = exitUsageOrInput;
@@ -288,6 +291,7 @@ class Run {
     void Emit(const Work& work) {
         const SolvedPuzzle& result = work.result;
         totals_.Add(result);
+        bytesDone_ = work.bytesRead;
         const std::string& file = options_.files[work.file];
         if (!result.ok()) {
             const int line = work.input.puzzleFile && result.rejectedRow >= 0
@@ -332,7 +336,7 @@ class Run {
         lastTick_ = now;
         FlushOutput();
         std::fflush(streams_.out);
-        progress_.Update(totals_.puzzles, bytesDone_ + currentBytes_, bytesTotal_, now);
+        progress_.Update(totals_.puzzles, bytesDone_, bytesTotal_, now);
     }
 
     const SolveOptions& options_;
@@ -346,8 +350,8 @@ class Run {
     Totals totals_;
     std::string output_;
     std::uint64_t bytesTotal_ = 0;
-    std::uint64_t bytesDone_ = 0;
-    std::uint64_t currentBytes_ = 0;
+    std::uint64_t bytesReadBefore_ = 0;  // the inputs before the one being read
+    std::uint64_t bytesDone_ = 0;        // up to the piece of the last puzzle written
     int status_ = exitGood;
 };
 
