@@ -8,8 +8,8 @@
 # reports as it happens (xdotool's --sync polls only twice a second). Memory:
 # VmRSS from /proc once the window has been up SETTLE seconds (1 unless set).
 # Prints the medians and their ratios to the empty window's, and the CPU time
-# each spent until its window was mapped. Xvfb, xev
-# (x11-utils) and xdotool are installed with apt-get when missing.
+# each spent until its window was mapped. Xvfb and xev (x11-utils) are
+# installed with apt-get when missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -26,7 +26,6 @@ done
 missing=()
 command -v Xvfb >/dev/null || missing+=(xvfb)
 command -v xev >/dev/null || missing+=(x11-utils)
-command -v xdotool >/dev/null || missing+=(xdotool)
 if ((${#missing[@]})); then
   sudo=""
   if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
