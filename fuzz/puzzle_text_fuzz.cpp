@@ -3,7 +3,8 @@
 // digit twice in a row, column or box, and its written line reads back to the
 // same givens; every refusal is an empty grid with a whole UTF-8 sentence; the
 // single-puzzle reader and the reader of a file by its content agree with the
-// list.
+// list, and so does the list read in two pieces cut where the input's first
+// byte says.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -101,6 +102,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckPuzzle(puzzle);
         Check(puzzle.line > previousLine);
         previousLine = puzzle.line;
+    }
+    if (!text.empty()) {
+        const std::size_t cut = static_cast<unsigned char>(text[0]) % (text.size() + 1);
+        std::vector<puzzle_files::TextPuzzle> pieces;
+        puzzle_files::PuzzleListReader reader;
+        reader.Read(text.substr(0, cut), pieces);
+        reader.Read(text.substr(cut), pieces);
+        reader.Finish(pieces);
+        Check(pieces.size() == puzzles.size());
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            Check(pieces[i].line == puzzles[i].line && pieces[i].reason == puzzles[i].reason &&
+                  pieces[i].givens == puzzles[i].givens);
+        }
     }
     const puzzle_files::TextPuzzle single = puzzle_files::ReadPuzzleText(text);
     if (puzzles.empty()) {

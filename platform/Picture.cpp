@@ -13,7 +13,9 @@ Picture::Picture(QSize size, QWidget* parent) : QWidget(parent) {
 }
 
 void Picture::SetBackground(const QImage& background) {
-    background_ = background.convertToFormat(QImage::Format_RGB32);
+    // Kept as it came (a sheet read from a one-bit PNG stays small); the
+    // blocks copied from it are converted on the way.
+    background_ = background;
     Cls();
 }
 
@@ -22,7 +24,10 @@ void Picture::Cls() {
     if (image_.size() != size()) {
         image_ = QImage(size(), QImage::Format_RGB32);
     }
-    image_.fill(Qt::white);
+    // A background as large as the layer covers all of it.
+    if (background_.width() < image_.width() || background_.height() < image_.height()) {
+        image_.fill(Qt::white);
+    }
     if (!background_.isNull()) {
         BitBlt(background_, 0, 0, background_.width(), background_.height(), 0, 0);
     }
@@ -56,9 +61,16 @@ void Picture::BitBlt(const QImage& source, int sx, int sy, int w, int h, int dx,
     if (w <= 0 || h <= 0) {
         return;
     }
-    const QImage block = source.copy(sx, sy, w, h).convertToFormat(QImage::Format_RGB32);
+    // A source in the layer's format is read in place; another one (or the
+    // layer itself) only for the block, converted.
+    const bool sameFormat =
+        source.format() == QImage::Format_RGB32 && source.constBits() != image_.constBits();
+    const QImage block =
+        sameFormat ? source : source.copy(sx, sy, w, h).convertToFormat(QImage::Format_RGB32);
+    const int bx = sameFormat ? sx : 0;
+    const int by = sameFormat ? sy : 0;
     for (int y = 0; y < h; ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(block.constScanLine(y));
+        const auto* from = reinterpret_cast<const QRgb*>(block.constScanLine(by + y)) + bx;
         auto* to = reinterpret_cast<QRgb*>(image_.scanLine(dy + y)) + dx;
         std::copy(from, from + w, to);
     }

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <optional>
+
+#include "puzzle_files/Utf8.h"
 
 namespace puzzle_files {
 
@@ -45,72 +46,6 @@ bool IsSkipped(std::string_view line) {
     return true;
 }
 
-// The physical lines of a text, numbered from 1.
-class LineSplitter {
-  public:
-    explicit LineSplitter(std::string_view text) : text_(text) {
-        constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-        if (text_.starts_with(byteOrderMark)) {
-            text_.remove_prefix(byteOrderMark.size());
-        }
-    }
-
-    // The next line without its line end; false after the last one.
-    bool Next(std::string_view& line) {
-        if (text_.empty()) {
-            return false;
-        }
-        const std::size_t end = std::min(text_.find_first_of("\r\n"), text_.size());
-        line = text_.substr(0, end);
-        std::size_t next = end;
-        if (next < text_.size()) {
-            next += text_.compare(next, 2, "\r\n") == 0 ? 2 : 1;
-        }
-        text_.remove_prefix(next);
-        ++number_;
-        return true;
-    }
-
-    int Number() const { return number_; }
-
-  private:
-    std::string_view text_;
-    int number_ = 0;
-};
-
-// The length of the well-formed UTF-8 sequence that starts text, or 0.
-std::size_t Utf8Length(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead < 0x80) {
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : low;    // no overlong forms
-        high = lead == 0xED ? 0x9F : high;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : low;
-        high = lead == 0xF4 ? 0x8F : high;  // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (text.size() < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) {
-            return 0;
-        }
-    }
-    return length;
-}
-
 // One cell of a line: a digit (0 for an empty cell) or the bytes of a
 // character that is no cell.
 struct Cell {
@@ -140,7 +75,8 @@ class CellWalker {
         } else if (IsEmptyCell(ch)) {
             ++pos_;
         } else {
-            const std::size_t length = std::max<std::size_t>(Utf8Length(line_.substr(pos_)), 1);
+            const std::size_t length =
+                std::max<std::size_t>(Utf8SequenceLength(line_.substr(pos_)), 1);
             cell.unreadable = line_.substr(pos_, length);
             pos_ += length;
         }
@@ -267,46 +203,114 @@ class PuzzleBuilder {
     std::array<std::uint16_t, kGridSize> boxDigits_{};
 };
 
-// The puzzles of the text in order, up to the first `most` of them: reading
-// stops as soon as that many are read.
-std::vector<TextPuzzle> ReadPuzzles(std::string_view text, std::size_t most) {
-    std::vector<TextPuzzle> puzzles;
+}  // namespace
+
+struct PuzzleListReader::State {
+    // The start of a line whose end has not arrived yet.
+    std::string partial;
+    // The last piece ended in CR: a LF at the start of the next one belongs to it.
+    bool afterCarriageReturn = false;
+    int number = 0;
     std::optional<PuzzleBuilder> grid;
-    LineSplitter lines(text);
-    for (std::string_view line; lines.Next(line);) {
-        if (IsSkipped(line)) {
-            continue;
+
+    // One physical line without its line end.
+    void TakeLine(std::string_view line, std::vector<TextPuzzle>& out) {
+        constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+        if (++number == 1 && line.starts_with(byteOrderMark)) {
+            line.remove_prefix(byteOrderMark.size());
         }
-        const int number = lines.Number();
+        if (IsSkipped(line)) {
+            return;
+        }
         const LineSurvey survey = SurveyLine(line);
         const bool oneLine = survey.count >= kOneLineCells;
         if (grid && oneLine) {
-            puzzles.push_back(grid->Finish());
+            out.push_back(grid->Finish());
             grid.reset();
-            if (puzzles.size() >= most) {
-                return puzzles;
-            }
         }
         if (oneLine) {
             PuzzleBuilder single(number, 1);
             single.AddLine(number, line, survey);
-            puzzles.push_back(single.Finish());
-        } else {
-            if (!grid) {
-                grid.emplace(number, kGridSize);
-            }
-            grid->AddLine(number, line, survey);
-            if (grid->Complete()) {
-                puzzles.push_back(grid->Finish());
-                grid.reset();
-            }
+            out.push_back(single.Finish());
+            return;
         }
-        if (puzzles.size() >= most) {
-            return puzzles;
+        if (!grid) {
+            grid.emplace(number, kGridSize);
+        }
+        grid->AddLine(number, line, survey);
+        if (grid->Complete()) {
+            out.push_back(grid->Finish());
+            grid.reset();
         }
     }
-    if (grid) {
-        puzzles.push_back(grid->Finish());
+};
+
+PuzzleListReader::PuzzleListReader() : state_(std::make_unique<State>()) {}
+PuzzleListReader::~PuzzleListReader() = default;
+PuzzleListReader::PuzzleListReader(PuzzleListReader&&) noexcept = default;
+PuzzleListReader& PuzzleListReader::operator=(PuzzleListReader&&) noexcept = default;
+
+void PuzzleListReader::Read(std::string_view piece, std::vector<TextPuzzle>& out) {
+    State& state = *state_;
+    if (state.afterCarriageReturn && !piece.empty()) {
+        state.afterCarriageReturn = false;
+        if (piece.front() == '\n') {
+            piece.remove_prefix(1);
+        }
+    }
+    while (!piece.empty()) {
+        const std::size_t end = piece.find_first_of("\r\n");
+        if (end == std::string_view::npos) {
+            state.partial.append(piece);
+            return;
+        }
+        if (state.partial.empty()) {
+            state.TakeLine(piece.substr(0, end), out);
+        } else {
+            state.partial.append(piece.substr(0, end));
+            state.TakeLine(state.partial, out);
+            state.partial.clear();
+        }
+        std::size_t next = end + 1;
+        if (piece[end] == '\r') {
+            if (next == piece.size()) {
+                state.afterCarriageReturn = true;
+            } else if (piece[next] == '\n') {
+                ++next;
+            }
+        }
+        piece.remove_prefix(next);
+    }
+}
+
+void PuzzleListReader::Finish(std::vector<TextPuzzle>& out) {
+    State& state = *state_;
+    if (!state.partial.empty()) {
+        state.TakeLine(state.partial, out);
+        state.partial.clear();
+    }
+    if (state.grid) {
+        out.push_back(state.grid->Finish());
+        state.grid.reset();
+    }
+}
+
+namespace {
+
+// The puzzles of the text in order, up to the first `most` of them: the text
+// is read in pieces and reading stops once that many are complete.
+std::vector<TextPuzzle> ReadPuzzles(std::string_view text, std::size_t most) {
+    constexpr std::size_t pieceSize = 4096;
+    std::vector<TextPuzzle> puzzles;
+    PuzzleListReader reader;
+    for (std::size_t at = 0; at < text.size() && puzzles.size() < most; at += pieceSize) {
+        reader.Read(text.substr(at, pieceSize), puzzles);
+    }
+    if (puzzles.size() < most) {
+        reader.Finish(puzzles);
+    }
+    if (puzzles.size() > most) {
+        puzzles.resize(most);
     }
     return puzzles;
 }
@@ -314,7 +318,11 @@ std::vector<TextPuzzle> ReadPuzzles(std::string_view text, std::size_t most) {
 }  // namespace
 
 std::vector<TextPuzzle> ReadPuzzleList(std::string_view text) {
-    return ReadPuzzles(text, std::numeric_limits<std::size_t>::max());
+    std::vector<TextPuzzle> puzzles;
+    PuzzleListReader reader;
+    reader.Read(text, puzzles);
+    reader.Finish(puzzles);
+    return puzzles;
 }
 
 TextPuzzle ReadPuzzleText(std::string_view text) {

@@ -12,6 +12,7 @@
 // the middle of a grid ends that grid.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,27 @@ TextPuzzle ReadPuzzleText(std::string_view text);
 // ends where its layout says (after its one line, or its 9th row) and reading
 // goes on with the next line.
 std::vector<TextPuzzle> ReadPuzzleList(std::string_view text);
+
+// ReadPuzzleList for a text that arrives in pieces, such as a file too large
+// to hold at once: the same puzzles with the same lines and reasons, however
+// the text is cut (inside a line or between the CR and LF of a line end).
+class PuzzleListReader {
+  public:
+    PuzzleListReader();
+    ~PuzzleListReader();
+    PuzzleListReader(PuzzleListReader&&) noexcept;
+    PuzzleListReader& operator=(PuzzleListReader&&) noexcept;
+
+    // The next piece of the text; appends the puzzles it completes to out.
+    void Read(std::string_view piece, std::vector<TextPuzzle>& out);
+    // The end of the text: appends the puzzle still open, if any. The reader
+    // is done then.
+    void Finish(std::vector<TextPuzzle>& out);
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 // The 81 cells row by row, '.' for a cell that holds no digit 1 to 9; no line end.
 std::string WritePuzzleLine(const DigitGrid& givens);

@@ -9,7 +9,7 @@ fail() { echo "check_package: $*" >&2; exit 1; }
 
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 
-expected=(usr/bin/marvik usr/bin/pressik)
+expected=(usr/bin/marvik usr/bin/pressik usr/bin/marvik-solve usr/share/man/man1/marvik-solve.1.gz)
 for id in kivaro lumesta; do
   expected+=("usr/share/applications/org.numberplace.$id.desktop"
              "usr/share/metainfo/org.numberplace.$id.metainfo.xml"
@@ -87,6 +87,10 @@ elif dpkg-query -W kivaro-lumesta >/dev/null 2>&1; then
 else
   trap 'apt-get remove -y -qq kivaro-lumesta >/dev/null 2>&1 || true; rm -rf "$stage"' EXIT
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+  # The command-line solver runs without a display.
+  solved=$(printf '%s\n' 53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79 |
+           /usr/bin/marvik-solve --csv | tail -n 1 | cut -d, -f4)
+  [ "$solved" = solved ] || fail "marvik-solve from the package did not solve a puzzle: $solved"
   for program in marvik pressik; do
     # A program that is still running after three seconds has started.
     status=0
@@ -94,8 +98,9 @@ else
     [ "$status" -eq 124 ] || fail "$program from the package ended at start with status $status"
   done
   apt-get remove -y -qq kivaro-lumesta >/dev/null
-  for path in usr/bin/marvik usr/bin/pressik usr/share/applications/org.numberplace.kivaro.desktop; do
+  for path in usr/bin/marvik usr/bin/pressik usr/bin/marvik-solve \
+              usr/share/applications/org.numberplace.kivaro.desktop; do
     [ ! -e "/$path" ] || fail "/$path is left after removing the package"
   done
-  echo "package: installed with apt-get, both programs started, removed cleanly"
+  echo "package: installed with apt-get, both programs started, marvik-solve solved, removed cleanly"
 fi

@@ -1,3 +1,6 @@
+#include <bit>
+
+#include "board/CubeBytes.h"
 #include "board/Sprites.h"
 #include "singles/SingleChecks.h"
 #include "singles/Singles.h"
@@ -6,13 +9,15 @@ namespace marvik {
 namespace {
 
 // Each scan calls action(cell, d) for every (cell, digit) that passes the
-// hidden-single test of its unit, in the unit's visiting order. The test reads
-// only the cube and the masks, which the fills leave alone, so a fill made
-// during a scan never changes what the rest of the scan finds.
+// hidden-single test of its unit, in the unit's visiting order: units in
+// order, cells in unit order, digits 1 to 9. The test reads only the cube and
+// the masks, which the fills leave alone, so a fill made during a scan never
+// changes what the rest of the scan finds.
 
 // units are the nine boxes, rows or columns in their visiting order.
 template <typename Action>
-void ScanHiddenSingles(const Board& board, const std::array<UnitCells, 9>& units, Action action) {
+void PlainScanHiddenSingles(const Board& board, const std::array<UnitCells, 9>& units,
+                            Action action) {
     for (const UnitCells& unit : units) {
         for (const Cell x : unit) {
             for (int d = 1; d <= 9; ++d) {
@@ -23,6 +28,67 @@ void ScanHiddenSingles(const Board& board, const std::array<UnitCells, 9>& units
         }
     }
 }
+
+// The same scan unit by unit with digit sets: d passes at x when the live
+// cube leaves d in x and the masks leave d in no other cell of the unit, that
+// is in no cell at all, or in x alone.
+template <typename Action>
+void ScanHiddenSingles(const Board& board, const std::array<UnitCells, 9>& units, Action action) {
+    // The digits the live cube leaves in each cell (bit d - 1).
+    std::array<std::array<unsigned, 9>, 9> live{};
+    for (int r = 0; r < 9; ++r) {
+        const auto ruledOut = cube_bytes::RuledOutDigitsOfRow(board.excluded, r);
+        for (int c = 0; c < 9; ++c) {
+            live[r][c] = ~unsigned{ruledOut[c]} & allRuledOut;
+        }
+    }
+    for (const UnitCells& unit : units) {
+        // The digits the masks leave in each cell, and those they leave in at
+        // least one and in at least two cells of the unit.
+        std::array<unsigned, 9> open{};
+        unsigned once = 0;
+        unsigned twice = 0;
+        for (int k = 0; k < 9; ++k) {
+            open[k] = ~static_cast<unsigned>(maskOf(board, unit[k])) & allRuledOut;
+            twice |= once & open[k];
+            once |= open[k];
+        }
+        const unsigned nowhere = ~once & allRuledOut;
+        const unsigned onlyOne = once & ~twice;
+        for (int k = 0; k < 9; ++k) {
+            const Cell x = unit[k];
+            for (unsigned passing = live[x.row][x.col] & (nowhere | (onlyOne & open[k]));
+                 passing != 0; passing &= passing - 1) {
+                action(x, std::countr_zero(passing) + 1);
+            }
+        }
+    }
+}
+
+// lines are the rows or the columns; every fill sets fillMade.
+template <typename Scan>
+void FillLines(Board& board, BoardView& view, const std::array<UnitCells, 9>& lines, Scan scan) {
+    scan(board, lines, [&](Cell x, int d) {
+        FillCell(board, view, x, d);
+        board.fillMade = 1;
+    });
+}
+
+template <typename Scan>
+bool FillBoxes(Board& board, BoardView& view, Scan scan) {
+    bool filled = false;
+    scan(board, allBoxCells, [&](Cell x, int d) {
+        FillCell(board, view, x, d);
+        filled = true;
+    });
+    return filled;
+}
+
+// The two scans as values, for the fills above.
+constexpr auto fastScan = [](const Board& board, const std::array<UnitCells, 9>& units,
+                             auto action) { ScanHiddenSingles(board, units, action); };
+constexpr auto plainScan = [](const Board& board, const std::array<UnitCells, 9>& units,
+                              auto action) { PlainScanHiddenSingles(board, units, action); };
 
 }  // namespace
 
@@ -44,27 +110,32 @@ void Command8(Board& board, BoardView& view) {
 }
 
 void FillRowHiddenSingles(Board& board, BoardView& view) {
-    ScanHiddenSingles(board, allLineCells<LineKind::Row>, [&](Cell x, int d) {
-        FillCell(board, view, x, d);
-        board.fillMade = 1;
-    });
+    FillLines(board, view, allLineCells<LineKind::Row>, fastScan);
 }
 
 void FillColumnHiddenSingles(Board& board, BoardView& view) {
-    ScanHiddenSingles(board, allLineCells<LineKind::Column>, [&](Cell x, int d) {
-        FillCell(board, view, x, d);
-        board.fillMade = 1;
-    });
+    FillLines(board, view, allLineCells<LineKind::Column>, fastScan);
 }
 
 bool FillBoxHiddenSingles(Board& board, BoardView& view) {
-    bool filled = false;
-    ScanHiddenSingles(board, allBoxCells, [&](Cell x, int d) {
-        FillCell(board, view, x, d);
-        filled = true;
-    });
-    return filled;
+    return FillBoxes(board, view, fastScan);
 }
+
+namespace plain {
+
+void FillRowHiddenSingles(Board& board, BoardView& view) {
+    FillLines(board, view, allLineCells<LineKind::Row>, plainScan);
+}
+
+void FillColumnHiddenSingles(Board& board, BoardView& view) {
+    FillLines(board, view, allLineCells<LineKind::Column>, plainScan);
+}
+
+bool FillBoxHiddenSingles(Board& board, BoardView& view) {
+    return FillBoxes(board, view, plainScan);
+}
+
+}  // namespace plain
 
 void Command9(Board& board, BoardView& view) {
     // Each pass that fills something fills a cell that was empty at its

@@ -30,6 +30,16 @@ bool FillBoxHiddenSingles(Board& board, BoardView& view);
 // column and row duplicates. Shows "間違っています。" titled "重複" at most once.
 void VerifyGrid(const Board& board, BoardView& view);
 
+// The written loops that define the three hidden-single fills and the grid
+// check above; those give the same board and the same view calls in the same
+// order, faster.
+namespace plain {
+void FillRowHiddenSingles(Board& board, BoardView& view);
+void FillColumnHiddenSingles(Board& board, BoardView& view);
+bool FillBoxHiddenSingles(Board& board, BoardView& view);
+void VerifyGrid(const Board& board, BoardView& view);
+}  // namespace plain
+
 // ---- Button commands ----
 
 // Top-row "口": square marks on the hidden singles of the boxes.

@@ -1,3 +1,6 @@
+#include <array>
+#include <cstdint>
+
 #include "board/UnitCells.h"
 #include "singles/Singles.h"
 
@@ -26,6 +29,46 @@ bool AnyWrongCount(const Board& board, const std::array<UnitCells, 9>& units, Wr
 }
 
 }  // namespace
+
+void VerifyGrid(const Board& board, BoardView& view) {
+    // How often each digit 1 to 9 stands in each row, column and box (in any
+    // order: only whether some count is wrong matters), and the cells that
+    // hold anything at all.
+    std::array<std::array<std::uint8_t, 10>, 9> rows{}, columns{}, boxes{};
+    int placed = 0;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const int d = board.cellDigit[r][c];
+            placed += d != 0 ? 1 : 0;
+            if (d >= 1 && d <= 9) {
+                ++rows[r][d];
+                ++columns[c][d];
+                ++boxes[r / 3 * 3 + c / 3][d];
+            }
+        }
+    }
+    bool duplicate = false;
+    for (int u = 0; u < 9; ++u) {
+        for (int d = 1; d <= 9; ++d) {
+            duplicate = duplicate || boxes[u][d] > 1;
+        }
+    }
+    if (placed == 81) {
+        for (int d = 1; d <= 9; ++d) {
+            int total = 0;
+            for (int u = 0; u < 9; ++u) {
+                total += rows[u][d];
+                duplicate = duplicate || rows[u][d] != 1 || columns[u][d] != 1;
+            }
+            duplicate = duplicate || total != 9;
+        }
+    }
+    if (duplicate) {
+        view.ShowMessage("間違っています。", "重複");
+    }
+}
+
+namespace plain {
 
 void VerifyGrid(const Board& board, BoardView& view) {
     bool duplicate = AnyWrongCount(board, allBoxCells, [](int n) { return n > 1; });
@@ -57,5 +100,7 @@ void VerifyGrid(const Board& board, BoardView& view) {
         view.ShowMessage("間違っています。", "重複");
     }
 }
+
+}  // namespace plain
 
 }  // namespace marvik

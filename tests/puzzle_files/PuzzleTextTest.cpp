@@ -232,6 +232,52 @@ TEST(PuzzleText, ListReadsOnAfterABadPuzzle) {
     }
 }
 
+// The same puzzles, lines and reasons whether a text is read whole or in
+// pieces cut anywhere: inside a line, between CR and LF, inside the byte
+// order mark or a UTF-8 sequence, or one byte at a time.
+TEST(PuzzleText, PiecesReadAsTheWholeText) {
+    const std::string line(kPuzzle);
+    const std::string texts[] = {
+        "\xEF\xBB\xBF# list\r\n" + line + "\r\n\r\n" + Replaced(kSs, "\n", "\r\n") +
+            line.substr(0, 80) + "\xE3\x81\x82\r" + Replaced(kSdk, "\n", "\r") +
+            FirstLines(kSdk, 4),
+        line + "\r" + "\n\r\n\r" + line,
+    };
+    const auto same = [](const std::vector<TextPuzzle>& read,
+                         const std::vector<TextPuzzle>& expected) {
+        if (read.size() != expected.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            if (read[i].line != expected[i].line || read[i].reason != expected[i].reason ||
+                read[i].givens != expected[i].givens) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const std::string& text : texts) {
+        const std::vector<TextPuzzle> whole = ReadPuzzleList(text);
+        ASSERT_GE(whole.size(), 2u);
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            std::vector<TextPuzzle> read;
+            PuzzleListReader reader;
+            reader.Read(std::string_view(text).substr(0, cut), read);
+            reader.Read(std::string_view(text).substr(cut), read);
+            reader.Finish(read);
+            EXPECT_TRUE(same(read, whole)) << "cut at " << cut;
+        }
+        std::vector<TextPuzzle> read;
+        PuzzleListReader reader;
+        for (const char ch : text) {
+            reader.Read(std::string_view(&ch, 1), read);
+            reader.Read({}, read);
+        }
+        reader.Finish(read);
+        EXPECT_TRUE(same(read, whole)) << "byte by byte";
+    }
+}
+
 TEST(PuzzleText, WritesOneLineThatReadsBack) {
     EXPECT_EQ(WritePuzzleLine(GridOf(kPuzzle)), kPuzzle);
     DigitGrid outOfRange = GridOf(kPuzzle);

@@ -1,7 +1,8 @@
-// The fast searches against the written loop nests that define them: on
-// random candidate states (contradictory ones and masks that no refresh makes
-// included) and on every state met while solving the fixture puzzles, each
-// search of each button must leave the same cube and masks as its loop nest.
+// The fast searches, fills and grid check against the written loop nests that
+// define them: on random candidate states (contradictory ones and masks that
+// no refresh makes included) and on every state met while solving the fixture
+// puzzles, each search of each button must leave the same cube and masks as
+// its loop nest, and each fill and the grid check the same board and calls.
 //
 // MARVIK_DIFFERENTIAL_STATES sets the number of random states per button
 // (10000 by default, 500 in the sanitizer build), MARVIK_DIFFERENTIAL_SEED the
@@ -16,10 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "singles/Singles.h"
 #include "solving/ButtonRounds.h"
 #include "techniques/TechniqueCommand.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/Puzzles.h"
+#include "tests/support/RecordingView.h"
 
 namespace marvik {
 namespace {
@@ -118,6 +121,47 @@ void ExpectSameBoardOperations(const Board& state, const std::string& where) {
     actual.RebuildMasks();
     EXPECT_EQ(Differences(expected, actual), "") << "RebuildMasks, " << where;
     EXPECT_EQ(plain::CountExclusions(state), state.CountExclusions()) << where;
+}
+
+// The hidden-single fills and the grid check against their written loops: the
+// same board, the same answer and the same view calls in the same order.
+// Returns whether the loops filled anything.
+bool ExpectSameFills(const Board& state, const std::string& where) {
+    using Fill = bool (*)(Board&, BoardView&);
+    const struct {
+        const char* name;
+        Fill fast;
+        Fill plain;
+    } fills[] = {
+        {"FillRowHiddenSingles",
+         [](Board& b, BoardView& v) { return FillRowHiddenSingles(b, v), b.fillMade == 1; },
+         [](Board& b, BoardView& v) { return plain::FillRowHiddenSingles(b, v), b.fillMade == 1; }},
+        {"FillColumnHiddenSingles",
+         [](Board& b, BoardView& v) { return FillColumnHiddenSingles(b, v), b.fillMade == 1; },
+         [](Board& b, BoardView& v) {
+             return plain::FillColumnHiddenSingles(b, v), b.fillMade == 1;
+         }},
+        {"FillBoxHiddenSingles", [](Board& b, BoardView& v) { return FillBoxHiddenSingles(b, v); },
+         [](Board& b, BoardView& v) { return plain::FillBoxHiddenSingles(b, v); }},
+        {"VerifyGrid", [](Board& b, BoardView& v) { return VerifyGrid(b, v), false; },
+         [](Board& b, BoardView& v) { return plain::VerifyGrid(b, v), false; }},
+    };
+    bool filled = false;
+    for (const auto& fill : fills) {
+        Board expected = state;
+        Board actual = state;
+        expected.fillMade = 0;
+        actual.fillMade = 0;
+        testing::RecordingView expectedView;
+        testing::RecordingView actualView;
+        const bool expectedAnswer = fill.plain(expected, expectedView);
+        const bool actualAnswer = fill.fast(actual, actualView);
+        EXPECT_TRUE(expected == actual) << fill.name << ", " << where << ": the boards differ";
+        EXPECT_EQ(expectedAnswer, actualAnswer) << fill.name << ", " << where;
+        EXPECT_EQ(expectedView.calls, actualView.calls) << fill.name << ", " << where;
+        filled = filled || expected.cellDigit != state.cellDigit;
+    }
+    return filled;
 }
 
 // Random candidate states of several kinds, each cube entry 0 or 1 as
@@ -318,6 +362,57 @@ TEST(RandomStates, RefreshAndCountGiveTheResultsOfTheirLoops) {
     }
 }
 
+// States whose digits are left, scattered at random, or fill the whole board
+// (a fixture solution, now and then with a wrong digit or two cells swapped,
+// or digits at random), for the fills and the grid check.
+TEST(RandomStates, FillsAndGridCheckGiveTheResultsOfTheirLoops) {
+    static const std::vector<testing::Puzzle> puzzles = testing::ReadPuzzles();
+    std::uint64_t filled = 0;
+    for (std::uint64_t i = 0; i < statesPerButton; ++i) {
+        const std::uint64_t seed = baseSeed * 1000003 + 424243 + i * 104729;
+        StateMaker maker(seed);
+        Board state = maker.Make();
+        std::mt19937_64 random(seed);
+        const std::string& solution = puzzles[random() % puzzles.size()].solution;
+        const auto kind = random() % 5;
+        for (int cell = 0; cell < 81; ++cell) {
+            std::uint8_t& digit = state.cellDigit[cell / 9][cell % 9];
+            if (kind == 1 && random() % 3 == 0) {
+                digit = static_cast<std::uint8_t>(random() % 10);
+            } else if (kind == 2) {
+                digit = static_cast<std::uint8_t>(1 + random() % 9);
+            } else if (kind == 3) {
+                digit = static_cast<std::uint8_t>(random() % 40 == 0 ? 1 + random() % 9
+                                                                     : solution[cell] - '0');
+            } else if (kind == 4) {
+                digit = static_cast<std::uint8_t>(solution[cell] - '0');
+            }
+        }
+        if (kind == 4) {
+            // Two cells of one box swapped along a row or a column: only the
+            // columns or only the rows show it.
+            const int r = static_cast<int>(random() % 9);
+            const int c = static_cast<int>(random() % 9);
+            const int other = (c / 3 * 3) + (c + 1 + static_cast<int>(random() % 2)) % 3;
+            if (random() % 2 == 0) {
+                std::swap(state.cellDigit[r][c], state.cellDigit[r][other]);
+            } else {
+                std::swap(state.cellDigit[c][r], state.cellDigit[other][r]);
+            }
+        }
+        filled += ExpectSameFills(
+                      state, "random state " + std::to_string(i) +
+                                 " (MARVIK_DIFFERENTIAL_SEED=" + std::to_string(baseSeed) + ")")
+                      ? 1
+                      : 0;
+        if (HasFailure()) {
+            return;
+        }
+    }
+    RecordProperty("statesThatFilled", std::to_string(filled));
+    EXPECT_GE(filled * 100, statesPerButton);
+}
+
 class RandomStates : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(RandomStates, FastSearchesLeaveTheCubeOfTheLoopNests) {
@@ -375,6 +470,7 @@ TEST_P(SolveStates, FastSearchesLeaveTheCubeOfTheLoopNests) {
                 for (std::size_t button = 0; button < techniqueButtons.size(); ++button) {
                     ExpectSameSearches(button, refreshed, where);
                 }
+                ExpectSameFills(refreshed, where);
                 ++states;
             }
             before = after;

@@ -1,0 +1,329 @@
+#include "solve_cli/ResultFormat.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "hints/ButtonTexts.h"
+#include "puzzle_files/Utf8.h"
+
+namespace marvik::solve_cli {
+
+namespace {
+
+std::array<RoundButton, 20> MakeRoundButtons() {
+    std::array<RoundButton, 20> buttons{};
+    for (std::size_t i = 0; i < roundCommands.size(); ++i) {
+        const int command = roundCommands[i];
+        const ButtonText* text = FindButtonText(command);
+        buttons[i] = {command, text != nullptr ? text->caption : std::string_view(),
+                      command == 9 || command == 10};
+    }
+    return buttons;
+}
+
+void AppendNumber(std::int64_t value, std::string& out) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+void AppendFixed(double value, int decimals, std::string& out) {
+    char text[64];
+    const int length = std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    out.append(text, static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
+// The count of a button in a report or in the totals.
+template <typename Counts>
+std::int64_t CountOf(const RoundButton& button, const Counts& ruledOut, const Counts& placed) {
+    return button.fill ? placed[button.command] : ruledOut[button.command];
+}
+
+// "ruled out: 複合1 (Command11) 12, ..." and "placed: ..." lines of the text
+// format: only the buttons that did something.
+template <typename Counts>
+void AppendTextCounts(const Counts& ruledOut, const Counts& placed, std::string& out) {
+    for (const bool fills : {false, true}) {
+        out += fills ? "  placed:" : "  ruled out:";
+        bool any = false;
+        for (const RoundButton& button : RoundButtons()) {
+            const std::int64_t count = CountOf(button, ruledOut, placed);
+            if (button.fill != fills || count == 0) {
+                continue;
+            }
+            out += any ? ", " : " ";
+            out += button.caption;
+            out += " (Command";
+            AppendNumber(button.command, out);
+            out += ") ";
+            AppendNumber(count, out);
+            any = true;
+        }
+        out += any ? "\n" : " none\n";
+    }
+}
+
+// The column names of the buttons: "Command11 複合1".
+void AppendCsvButtonColumns(std::string& out) {
+    for (const RoundButton& button : RoundButtons()) {
+        out += ",Command";
+        AppendNumber(button.command, out);
+        out += ' ';
+        out += button.caption;
+    }
+}
+
+template <typename Counts>
+void AppendJsonButtons(const Counts& ruledOut, const Counts& placed, std::string& out) {
+    out += "\"buttons\":[";
+    bool first = true;
+    for (const RoundButton& button : RoundButtons()) {
+        out += first ? "{\"command\":" : ",{\"command\":";
+        first = false;
+        AppendNumber(button.command, out);
+        out += ",\"caption\":";
+        out += JsonString(button.caption);
+        out += button.fill ? ",\"placed\":" : ",\"ruled_out\":";
+        AppendNumber(CountOf(button, ruledOut, placed), out);
+        out += '}';
+    }
+    out += ']';
+}
+
+}  // namespace
+
+// Made at first use: the table of commands it is made from is set up at start
+// in another file.
+const std::array<RoundButton, 20>& RoundButtons() {
+    static const std::array<RoundButton, 20> buttons = MakeRoundButtons();
+    return buttons;
+}
+
+std::string_view StatusWord(const SolveReport& report) {
+    return report.solved ? "solved" : "stuck";
+}
+
+std::string CsvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string field = "\"";
+    for (const char ch : text) {
+        field += ch;
+        if (ch == '"') {
+            field += '"';
+        }
+    }
+    return field + '"';
+}
+
+// Control characters escaped, well-formed UTF-8 kept, any other byte (a file
+// name need not be UTF-8) as U+FFFD.
+std::string JsonString(std::string_view text) {
+    std::string json = "\"";
+    while (!text.empty()) {
+        const auto ch = static_cast<unsigned char>(text[0]);
+        const std::size_t length = puzzle_files::Utf8SequenceLength(text);
+        if (ch == '"' || ch == '\\') {
+            json += '\\';
+            json += static_cast<char>(ch);
+        } else if (ch == '\n') {
+            json += "\\n";
+        } else if (ch == '\r') {
+            json += "\\r";
+        } else if (ch == '\t') {
+            json += "\\t";
+        } else if (ch < 0x20 || ch == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", ch);
+            json += escape;
+        } else if (length == 0) {
+            json += "\xEF\xBF\xBD";
+        } else {
+            json.append(text.substr(0, length));
+        }
+        text.remove_prefix(length == 0 ? 1 : length);
+    }
+    return json + '"';
+}
+
+void AppendCsvHeader(std::string& out) {
+    out += "file,line,board,status,rounds,duplicate,contradiction";
+    AppendCsvButtonColumns(out);
+    out += '\n';
+}
+
+void AppendResult(Format format, std::string_view file, int line, const SolvedPuzzle& puzzle,
+                  std::string& out) {
+    const SolveReport& report = puzzle.report;
+    switch (format) {
+        case Format::Text:
+            out += file;
+            out += ':';
+            AppendNumber(line, out);
+            out += ": ";
+            out += StatusWord(report);
+            out += ", ";
+            AppendNumber(report.rounds, out);
+            out += report.rounds == 1 ? " round" : " rounds";
+            if (report.duplicateShown) {
+                out += ", 重複";
+            }
+            if (report.emptyCellWithoutCandidate) {
+                out += ", contradiction";
+            }
+            out += "\n  ";
+            out += puzzle.board;
+            out += '\n';
+            AppendTextCounts(report.ruledOut, report.placed, out);
+            break;
+        case Format::Csv:
+            out += CsvField(file);
+            out += ',';
+            AppendNumber(line, out);
+            out += ',';
+            out += puzzle.board;
+            out += ',';
+            out += StatusWord(report);
+            out += ',';
+            AppendNumber(report.rounds, out);
+            out += report.duplicateShown ? ",1" : ",0";
+            out += report.emptyCellWithoutCandidate ? ",1" : ",0";
+            for (const RoundButton& button : RoundButtons()) {
+                out += ',';
+                AppendNumber(CountOf(button, report.ruledOut, report.placed), out);
+            }
+            out += '\n';
+            break;
+        case Format::Json:
+            out += "{\"file\":";
+            out += JsonString(file);
+            out += ",\"line\":";
+            AppendNumber(line, out);
+            out += ",\"board\":\"";
+            out += puzzle.board;
+            out += "\",\"status\":\"";
+            out += StatusWord(report);
+            out += "\",\"rounds\":";
+            AppendNumber(report.rounds, out);
+            out += report.duplicateShown ? ",\"duplicate\":true" : ",\"duplicate\":false";
+            out += report.emptyCellWithoutCandidate ? ",\"contradiction\":true"
+                                                    : ",\"contradiction\":false";
+            out += ',';
+            AppendJsonButtons(report.ruledOut, report.placed, out);
+            out += "}\n";
+            break;
+    }
+}
+
+void Totals::Add(const SolvedPuzzle& puzzle) {
+    if (!puzzle.ok()) {
+        AddBad();
+        return;
+    }
+    const SolveReport& report = puzzle.report;
+    ++puzzles;
+    solved += report.solved ? 1 : 0;
+    duplicate += report.duplicateShown ? 1 : 0;
+    contradiction += report.emptyCellWithoutCandidate ? 1 : 0;
+    rounds += report.rounds;
+    for (std::size_t n = 0; n < ruledOut.size(); ++n) {
+        ruledOut[n] += report.ruledOut[n];
+        placed[n] += report.placed[n];
+    }
+}
+
+void AppendSummary(Format format, const Totals& totals, double seconds, int jobs,
+                   std::string& out) {
+    const double share =
+        totals.Good() > 0 ? static_cast<double>(totals.solved) / static_cast<double>(totals.Good())
+                          : 0.0;
+    const double rate = seconds > 0 ? static_cast<double>(totals.puzzles) / seconds : 0.0;
+    switch (format) {
+        case Format::Text:
+            out += "Summary\n  puzzles: ";
+            AppendNumber(totals.puzzles, out);
+            out += " (";
+            AppendNumber(totals.bad, out);
+            out += " bad)\n  solved: ";
+            AppendNumber(totals.solved, out);
+            out += " (";
+            AppendFixed(share * 100.0, 1, out);
+            out += "% of the good ones)\n  stuck: ";
+            AppendNumber(totals.Stuck(), out);
+            out += "\n  重複 shown: ";
+            AppendNumber(totals.duplicate, out);
+            out += "\n  contradictions: ";
+            AppendNumber(totals.contradiction, out);
+            out += "\n  rounds: ";
+            AppendNumber(totals.rounds, out);
+            out += '\n';
+            AppendTextCounts(totals.ruledOut, totals.placed, out);
+            out += "  time: ";
+            AppendFixed(seconds, 3, out);
+            out += " s on ";
+            AppendNumber(jobs, out);
+            out += jobs == 1 ? " thread, " : " threads, ";
+            AppendFixed(rate, 1, out);
+            out += " puzzles a second\n";
+            break;
+        case Format::Csv:
+        case Format::Json: {
+            // The fields before and after the buttons' counts, as written.
+            const auto number = [](std::int64_t value) {
+                std::string text;
+                AppendNumber(value, text);
+                return text;
+            };
+            const auto fixed = [](double value, int decimals) {
+                std::string text;
+                AppendFixed(value, decimals, text);
+                return text;
+            };
+            const std::pair<const char*, std::string> before[] = {
+                {"puzzles", number(totals.puzzles)},
+                {"bad", number(totals.bad)},
+                {"solved", number(totals.solved)},
+                {"stuck", number(totals.Stuck())},
+                {"solved_share", fixed(share, 4)},
+                {"duplicate", number(totals.duplicate)},
+                {"contradiction", number(totals.contradiction)},
+                {"rounds", number(totals.rounds)}};
+            const std::pair<const char*, std::string> after[] = {
+                {"seconds", fixed(seconds, 3)},
+                {"puzzles_per_second", fixed(rate, 1)},
+                {"jobs", number(jobs)}};
+            if (format == Format::Csv) {
+                std::string names, values;
+                for (const auto& [name, value] : before) {
+                    names += (names.empty() ? "" : ",") + std::string(name);
+                    values += (values.empty() ? "" : ",") + value;
+                }
+                out += names;
+                AppendCsvButtonColumns(out);
+                for (const RoundButton& button : RoundButtons()) {
+                    values += ',';
+                    AppendNumber(CountOf(button, totals.ruledOut, totals.placed), values);
+                }
+                for (const auto& [name, value] : after) {
+                    out += std::string(",") + name;
+                    values += "," + value;
+                }
+                out += '\n' + values + '\n';
+                break;
+            }
+            out += "{\"summary\":{";
+            for (const auto& [name, value] : before) {
+                out += std::string("\"") + name + "\":" + value + ",";
+            }
+            AppendJsonButtons(totals.ruledOut, totals.placed, out);
+            for (const auto& [name, value] : after) {
+                out += std::string(",\"") + name + "\":" + value;
+            }
+            out += "}}\n";
+            break;
+        }
+    }
+}
+
+}  // namespace marvik::solve_cli

@@ -1,0 +1,49 @@
+// The command line of marvik-solve: what it is asked to read, how to print the
+// results, and the help and version texts. No Qt, no I/O.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace marvik::solve_cli {
+
+enum class Format { Text, Csv, Json };
+
+enum class Summary {
+    None,
+    AfterResults,  // --summary: the results, then the totals
+    Only,          // --summary-only: the totals alone
+};
+
+struct SolveOptions {
+    // The inputs in order; "-" is standard input, and no name at all means it too.
+    std::vector<std::string> files;
+    Format format = Format::Text;
+    Summary summary = Summary::None;
+    bool stuckOnly = false;
+    // Solving threads; 0 until chosen: every core the process may use.
+    int jobs = 0;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParsedCommandLine {
+    SolveOptions options;
+    // Empty when the command line is good; else what is wrong with it.
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// Reads the arguments after the program name. Options and file names may
+// come in any order; "--" ends the options; "--jobs N", "--jobs=N", "-j N"
+// and "-jN" are the same.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The text of --help and of --version.
+std::string HelpText();
+std::string VersionText();
+
+// The number of cores this process may run on (at least 1).
+int AvailableCores();
+
+}  // namespace marvik::solve_cli

@@ -1,0 +1,37 @@
+#include "solve_cli/SolvePuzzle.h"
+
+#include "puzzle_files/PuzzleText.h"
+#include "solver_window/CellEntry.h"
+
+namespace marvik::solve_cli {
+
+SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens) {
+    SolvedPuzzle result;
+    // What "問題入力" leaves: problem entry on a cleared board.
+    Board board;
+    board.inputMode = problemEntry;
+    board.ClearBoard();
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const int d = givens[r][c];
+            if (d < 1 || d > 9) {
+                continue;
+            }
+            if (EnterDigit(board, r, c, d).change != CellChange::Placed) {
+                result.rejectedRow = r;
+                result.rejectedCol = c;
+                result.reason = "the given " + std::to_string(d) + " in row " +
+                                std::to_string(r + 1) + ", column " + std::to_string(c + 1) +
+                                " clashes with another given.";
+                return result;
+            }
+        }
+    }
+    board.inputMode = answerEntry;
+    CountingView view;
+    result.report = PressButtonsToTheEnd(board, view);
+    result.board = puzzle_files::WritePuzzleLine(board.cellDigit);
+    return result;
+}
+
+}  // namespace marvik::solve_cli

@@ -1,0 +1,31 @@
+// One puzzle through marvik's own code: the givens entered in problem entry
+// as a user enters them, answer entry chosen, then every button pressed in
+// rounds to the end. No Qt.
+#pragma once
+
+#include <string>
+
+#include "puzzle_files/DigitGrid.h"
+#include "solving/ButtonRounds.h"
+
+namespace marvik::solve_cli {
+
+struct SolvedPuzzle {
+    // Empty when every given was placed; else why the puzzle is bad.
+    std::string reason;
+    // The given the placement check took back (row and col from 0), when
+    // reason is set.
+    int rejectedRow = -1;
+    int rejectedCol = -1;
+    // The 81 cells row by row after the last round, '.' for an empty cell.
+    std::string board;
+    SolveReport report;
+    bool ok() const { return reason.empty(); }
+};
+
+// "問題入力" on an empty board, each given (1 to 9; other values are no given)
+// placed with the window's placement code row by row, "答え入力", then the
+// button rounds. A given that the placement check takes back ends it there.
+SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens);
+
+}  // namespace marvik::solve_cli

@@ -1,0 +1,381 @@
+#include "solve_cli/SolveRun.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "solve_cli/PuzzleInput.h"
+#include "solve_cli/ResultFormat.h"
+#include "solve_cli/SolvePuzzle.h"
+
+namespace marvik::solve_cli {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto progressDelay = std::chrono::seconds(1);
+constexpr auto tickInterval = std::chrono::milliseconds(100);
+constexpr std::size_t outputFlushBytes = 64 * 1024;
+
+// One puzzle on its way from the reader to the output.
+struct Work {
+    std::size_t file = 0;  // index into the options' files
+    // Bytes of all inputs read up to the piece that held the puzzle: how far
+    // the run is once the puzzle is written.
+    std::uint64_t bytesRead = 0;
+    InputPuzzle input;
+    SolvedPuzzle result;
+    bool done = false;
+};
+
+void Solve(Work& work) {
+    if (work.input.reason.empty()) {
+        work.result = SolveGivens(work.input.givens);
+    } else {
+        work.result.reason = work.input.reason;
+    }
+}
+
+// The progress line on standard error: a bar when the size of the inputs is
+// known, else the count alone.
+class ProgressLine {
+  public:
+    ProgressLine(std::FILE* err, bool enabled, Clock::time_point start)
+        : err_(err), enabled_(enabled), start_(start) {}
+
+    void Update(std::int64_t puzzles, std::uint64_t bytesRead, std::uint64_t bytesTotal,
+                Clock::time_point now) {
+        if (!enabled_ || now - start_ < progressDelay) {
+            return;
+        }
+        const double seconds = std::chrono::duration<double>(now - start_).count();
+        const double rate = static_cast<double>(puzzles) / seconds;
+        char line[160];
+        int length = 0;
+        if (bytesTotal > 0) {
+            const double share =
+                std::min(1.0, static_cast<double>(bytesRead) / static_cast<double>(bytesTotal));
+            constexpr int width = 30;
+            char bar[width + 1];
+            const int full = static_cast<int>(share * width);
+            for (int i = 0; i < width; ++i) {
+                bar[i] = i < full ? '#' : '.';
+            }
+            bar[width] = '\0';
+            length = std::snprintf(line, sizeof line, "\r[%s] %3d%%  %lld puzzles  %.0f a second ",
+                                   bar, static_cast<int>(share * 100.0),
+                                   static_cast<long long>(puzzles), rate);
+        } else {
+            length = std::snprintf(line, sizeof line, "\r%lld puzzles  %.0f a second ",
+                                   static_cast<long long>(puzzles), rate);
+        }
+        std::fwrite(line, 1, static_cast<std::size_t>(std::max(length, 0)), err_);
+        std::fflush(err_);
+        shownWidth_ = std::max(shownWidth_, length);
+    }
+
+    // Takes the line away, so that another message can be written.
+    void Clear() {
+        if (shownWidth_ > 0) {
+            std::fprintf(err_, "\r%*s\r", shownWidth_, "");
+            std::fflush(err_);
+            shownWidth_ = 0;
+        }
+    }
+
+  private:
+    std::FILE* err_;
+    bool enabled_;
+    Clock::time_point start_;
+    int shownWidth_ = 0;
+};
+
+// Puzzles handed to the solving threads in input order and taken back in the
+// same order. At most `limit` wait in the window at any time.
+class OrderedWork {
+  public:
+    OrderedWork(int threads, std::size_t limit) : limit_(limit) {
+        for (int i = 0; i < threads; ++i) {
+            threads_.emplace_back([this] { Serve(); });
+        }
+    }
+
+    ~OrderedWork() {
+        {
+            std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        workAdded_.notify_all();
+        for (std::thread& thread : threads_) {
+            thread.join();
+        }
+    }
+
+    bool Full() {
+        std::lock_guard lock(mutex_);
+        return window_.size() >= limit_;
+    }
+    bool Empty() {
+        std::lock_guard lock(mutex_);
+        return window_.empty();
+    }
+
+    void Add(Work work) {
+        {
+            std::lock_guard lock(mutex_);
+            window_.push_back(std::move(work));
+        }
+        workAdded_.notify_one();
+    }
+
+    // Moves the finished puzzles at the front to out, waiting up to timeout
+    // for the first of them.
+    void TakeDone(std::vector<Work>& out, Clock::duration timeout) {
+        std::unique_lock lock(mutex_);
+        workDone_.wait_for(lock, timeout,
+                           [this] { return !window_.empty() && window_.front().done; });
+        while (!window_.empty() && window_.front().done) {
+            out.push_back(std::move(window_.front()));
+            window_.pop_front();
+            ++front_;
+        }
+    }
+
+  private:
+    void Serve() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            workAdded_.wait(lock, [this] { return closing_ || next_ < front_ + window_.size(); });
+            if (next_ == front_ + window_.size()) {
+                return;  // closing with nothing left
+            }
+            // Taken from the back and the front by the other threads, the
+            // deque keeps this element where it is.
+            Work& work = window_[next_ - front_];
+            ++next_;
+            lock.unlock();
+            Solve(work);
+            lock.lock();
+            work.done = true;
+            workDone_.notify_one();
+        }
+    }
+
+    std::size_t limit_;
+    std::mutex mutex_;
+    std::condition_variable workAdded_;
+    std::condition_variable workDone_;
+    std::deque<Work> window_;
+    std::uint64_t front_ = 0;  // the number in input order of window_.front()
+    std::uint64_t next_ = 0;   // the number of the next puzzle to solve
+    bool closing_ = false;
+    std::vector<std::thread> threads_;
+};
+
+class Run {
+  public:
+    Run(const SolveOptions& options, const RunStreams& streams)
+        : options_(options),
+          streams_(streams),
+          jobs_(options.jobs > 0 ? options.jobs : AvailableCores()),
+          start_(Clock::now()),
+          lastTick_(start_),
+          progress_(streams.err, streams.progress, start_) {}
+
+    int Go() {
+        for (const std::string& name : options_.files) {
+            struct stat status {};
+            const bool regular =
+                name == "-" ? ::fstat(0, &status) == 0 && S_ISREG(status.st_mode)
+                            : ::stat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+            bytesTotal_ += regular ? static_cast<std::uint64_t>(status.st_size) : 0;
+        }
+        if (options_.format == Format::Csv && options_.summary != Summary::Only) {
+            AppendCsvHeader(output_);
+        }
+        if (jobs_ > 1) {
+            pool_.emplace(jobs_, std::max<std::size_t>(256, 64 * static_cast<std::size_t>(jobs_)));
+        }
+        for (std::size_t file = 0; file < options_.files.size(); ++file) {
+            ReadInput(file);
+        }
+        if (pool_) {
+            while (!pool_->Empty()) {
+                EmitDone();
+            }
+            pool_.reset();
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
+        if (options_.summary != Summary::None) {
+            if (options_.summary == Summary::AfterResults && options_.format == Format::Csv) {
+                output_ += '\n';
+            }
+            AppendSummary(options_.format, totals_, seconds, jobs_, output_);
+        }
+        progress_.Clear();
+        FlushOutput();
+        std::fflush(streams_.out);
+        return status_;
+    }
+
+  private:
+    void ReadInput(std::size_t file) {
+        const std::string& name = options_.files[file];
+        InputReader reader;
+        std::string error;
+        if (!reader.Open(name, error)) {
+            Complain("marvik-solve: " + name + ": cannot read: " + error);
+            status_ = exitUsageOrInput;
+            return;
+        }
+        std::int64_t puzzles = 0;
+        const std::uint64_t bytesBefore = bytesReadBefore_;
+        std::vector<InputPuzzle> batch;
+        for (bool more = true; more;) {
+            batch.clear();
+            more = reader.Next(batch, error);
+            const std::uint64_t bytesRead = bytesBefore + reader.BytesRead();
+            for (InputPuzzle& input : batch) {
+                ++puzzles;
+                Work work{file, bytesRead, std::move(input), {}, false};
+                if (pool_) {
+                    while (pool_->Full()) {
+                        EmitDone();
+                    }
+                    pool_->Add(std::move(work));
+                } else {
+                    Solve(work);
+                    Emit(work);
+                    Tick();
+                }
+            }
+            if (pool_) {
+                EmitDone(Clock::duration::zero());
+            }
+        }
+        bytesReadBefore_ += reader.BytesRead();
+        if (!error.empty()) {
+            Complain("marvik-solve: " + name + ": cannot read: " + error);
+            status_ = exitUsageOrInput;
+        } else if (puzzles == 0) {
+            Complain("marvik-solve: " + name + ": no puzzle found");
+            status_ = std::max(status_, exitBadPuzzle);
+        }
+    }
+
+    // Writes the finished puzzles at the front of the window, waiting a
+    // little for them.
+    void EmitDone(Clock::duration timeout = tickInterval) {
+        done_.clear();
+        pool_->TakeDone(done_, timeout);
+        if (done_.empty()) {
+            // Waiting for the front: what is written so far goes out now.
+            FlushOutput();
+            std::fflush(streams_.out);
+        }
+        for (const Work& work : done_) {
+            Emit(work);
+        }
+        Tick();
+    }
+
+    void Emit(const Work& work) {
+        const SolvedPuzzle& result = work.result;
+        totals_.Add(result);
+        bytesDone_ = work.bytesRead;
+        const std::string& file = options_.files[work.file];
+        if (!result.ok()) {
+            const int line = work.input.puzzleFile && result.rejectedRow >= 0
+                                 ? PuzzleFileLine(result.rejectedRow, result.rejectedCol)
+                                 : work.input.line;
+            Complain(file + ":" + std::to_string(line) + ": " + result.reason);
+            status_ = std::max(status_, exitBadPuzzle);
+            return;
+        }
+        if (options_.summary == Summary::Only || (options_.stuckOnly && result.report.solved)) {
+            return;
+        }
+        AppendResult(options_.format, file, work.input.line, result, output_);
+        if (output_.size() >= outputFlushBytes) {
+            FlushOutput();
+        }
+    }
+
+    void FlushOutput() {
+        if (output_.empty()) {
+            return;
+        }
+        if (streams_.outOnTerminal) {
+            progress_.Clear();
+        }
+        std::fwrite(output_.data(), 1, output_.size(), streams_.out);
+        output_.clear();
+    }
+
+    void Complain(const std::string& message) {
+        progress_.Clear();
+        std::fprintf(streams_.err, "%s\n", message.c_str());
+    }
+
+    // Every tenth of a second: what is written so far goes out, and the
+    // progress line is drawn again.
+    void Tick() {
+        const Clock::time_point now = Clock::now();
+        if (now - lastTick_ < tickInterval) {
+            return;
+        }
+        lastTick_ = now;
+        FlushOutput();
+        std::fflush(streams_.out);
+        progress_.Update(totals_.puzzles, bytesDone_, bytesTotal_, now);
+    }
+
+    const SolveOptions& options_;
+    const RunStreams& streams_;
+    int jobs_;
+    Clock::time_point start_;
+    Clock::time_point lastTick_;
+    ProgressLine progress_;
+    std::optional<OrderedWork> pool_;
+    std::vector<Work> done_;
+    Totals totals_;
+    std::string output_;
+    std::uint64_t bytesTotal_ = 0;
+    std::uint64_t bytesReadBefore_ = 0;  // the inputs before the one being read
+    std::uint64_t bytesDone_ = 0;        // up to the piece of the last puzzle written
+    int status_ = exitGood;
+};
+
+}  // namespace
+
+int RunSolve(const SolveOptions& options, const RunStreams& streams) {
+    return Run(options, streams).Go();
+}
+
+int SolveMain(const std::vector<std::string>& arguments, const RunStreams& streams) {
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    if (!parsed.ok()) {
+        std::fprintf(streams.err,
+                     "marvik-solve: %s\nTry 'marvik-solve --help' for more information.\n",
+                     parsed.error.c_str());
+        return exitUsageOrInput;
+    }
+    if (parsed.options.help || parsed.options.version) {
+        const std::string text = parsed.options.help ? HelpText() : VersionText();
+        std::fwrite(text.data(), 1, text.size(), streams.out);
+        std::fflush(streams.out);
+        return exitGood;
+    }
+    return RunSolve(parsed.options, streams);
+}
+
+}  // namespace marvik::solve_cli

@@ -1,0 +1,564 @@
+// marvik-solve: the command line, and the built program run on the fixture
+// puzzles in every output format (each read back and checked against the
+// button rounds run here), on bad input, on standard input and on several
+// threads.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "JsonValue.h"
+#include "puzzle_files/PuzzleFile.h"
+#include "puzzle_files/PuzzleText.h"
+#include "solve_cli/SolveOptions.h"
+#include "solving/ButtonRounds.h"
+#include "tests/support/CommandRun.h"
+#include "tests/support/Puzzles.h"
+
+namespace marvik::testing {
+namespace {
+
+using solve_cli::Format;
+using solve_cli::ParseCommandLine;
+using solve_cli::Summary;
+
+// ---- The command line
+
+TEST(SolveCommandLine, ReadsOptionsAndFilesInAnyOrder) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::vector<std::string> files;
+        Format format;
+        Summary summary;
+        bool stuckOnly;
+        int jobs;
+    } cases[] = {
+        {{}, {"-"}, Format::Text, Summary::None, false, 0},
+        {{"a.txt", "--csv", "-", "b.kvr"},
+         {"a.txt", "-", "b.kvr"},
+         Format::Csv,
+         Summary::None,
+         false,
+         0},
+        {{"--json", "--summary", "--stuck-only"},
+         {"-"},
+         Format::Json,
+         Summary::AfterResults,
+         true,
+         0},
+        {{"--summary", "--summary-only"}, {"-"}, Format::Text, Summary::Only, false, 0},
+        {{"--summary-only", "--summary"}, {"-"}, Format::Text, Summary::Only, false, 0},
+        {{"--csv", "--csv"}, {"-"}, Format::Csv, Summary::None, false, 0},
+        {{"-j3", "x"}, {"x"}, Format::Text, Summary::None, false, 3},
+        {{"-j", "3"}, {"-"}, Format::Text, Summary::None, false, 3},
+        {{"--jobs=12"}, {"-"}, Format::Text, Summary::None, false, 12},
+        {{"--jobs", "1024", "--jobs", "1"}, {"-"}, Format::Text, Summary::None, false, 1},
+        {{"--", "--csv", "-j2"}, {"--csv", "-j2"}, Format::Text, Summary::None, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const auto parsed = ParseCommandLine(c.arguments);
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        EXPECT_EQ(parsed.options.files, c.files);
+        EXPECT_EQ(parsed.options.format, c.format);
+        EXPECT_EQ(parsed.options.summary, c.summary);
+        EXPECT_EQ(parsed.options.stuckOnly, c.stuckOnly);
+        EXPECT_EQ(parsed.options.jobs, c.jobs);
+        EXPECT_FALSE(parsed.options.help || parsed.options.version);
+    }
+    EXPECT_TRUE(ParseCommandLine({"x", "-h"}).options.help);
+    EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
+    EXPECT_TRUE(ParseCommandLine({"--version"}).options.version);
+}
+
+TEST(SolveCommandLine, RefusesWhatItDoesNotKnow) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* error;
+    } cases[] = {
+        {{"--jobs"}, "--jobs needs a number"},
+        {{"x", "-j"}, "-j needs a number"},
+        {{"--jobs", "0"}, "not '0'"},
+        {{"--jobs=1025"}, "not '1025'"},
+        {{"-jx"}, "not 'x'"},
+        {{"--jobs", "2x"}, "not '2x'"},
+        {{"--jobs", "-1"}, "not '-1'"},
+        {{"--csv", "--json"}, "--json cannot be combined with another output format"},
+        {{"--json", "--text"}, "--text cannot be combined"},
+        {{"--frobnicate"}, "unknown option --frobnicate"},
+        {{"-x", "a.txt"}, "unknown option -x"},
+        {{"--jobsx"}, "unknown option --jobsx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const auto parsed = ParseCommandLine(c.arguments);
+        EXPECT_FALSE(parsed.ok());
+        EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+    }
+}
+
+// ---- Runs of the built program
+
+// One puzzle's result as any output format tells it.
+struct Result {
+    std::string file;
+    int line = 0;
+    std::string board;
+    std::string status;
+    int rounds = 0;
+    bool duplicate = false;
+    bool contradiction = false;
+    std::map<int, int> counts;  // by command: ruled out, or placed by a fill
+    friend bool operator==(const Result&, const Result&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Result& r) {
+    out << r.file << ':' << r.line << ' ' << r.board << ' ' << r.status << ' ' << r.rounds
+        << (r.duplicate ? " duplicate" : "") << (r.contradiction ? " contradiction" : "");
+    for (const auto& [command, count] : r.counts) {
+        out << ' ' << command << '=' << count;
+    }
+    return out;
+}
+
+std::map<int, int> NoCounts() {
+    std::map<int, int> counts;
+    for (const int command : roundCommands) {
+        counts[command] = 0;
+    }
+    return counts;
+}
+
+// The button rounds on the givens, entered here as the user enters them.
+Result Expected(const Puzzle& puzzle, const std::string& file, int line) {
+    Board board = PartlySolved(puzzle, 0);
+    const SolveReport report = PressButtonsToTheEnd(board);
+    Result result{file,
+                  line,
+                  puzzle_files::WritePuzzleLine(board.cellDigit),
+                  report.solved ? "solved" : "stuck",
+                  report.rounds,
+                  report.duplicateShown,
+                  report.emptyCellWithoutCandidate,
+                  NoCounts()};
+    for (const int command : roundCommands) {
+        result.counts[command] =
+            command == 9 || command == 10 ? report.placed[command] : report.ruledOut[command];
+    }
+    return result;
+}
+
+// The default format: a header line, the board, the ruled-out and placed lines.
+std::vector<Result> ReadText(const std::string& out) {
+    static const std::regex header(
+        R"((.*):(\d+): (solved|stuck), (\d+) rounds?(, 重複)?(, contradiction)?)");
+    static const std::regex count(R"(\(Command(\d+)\) (\d+))");
+    std::vector<Result> results;
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::smatch match;
+        if (!std::regex_match(line, match, header)) {
+            ADD_FAILURE() << "not a result header: " << line;
+            return results;
+        }
+        Result result{match[1],         std::stoi(match[2]), "",
+                      match[3],         std::stoi(match[4]), match[5].matched,
+                      match[6].matched, NoCounts()};
+        std::string board, ruledOut, placed;
+        std::getline(lines, board);
+        std::getline(lines, ruledOut);
+        std::getline(lines, placed);
+        EXPECT_TRUE(board.starts_with("  ")) << board;
+        result.board = board.substr(std::min<std::size_t>(2, board.size()));
+        EXPECT_TRUE(ruledOut.starts_with("  ruled out: ")) << ruledOut;
+        EXPECT_TRUE(placed.starts_with("  placed: ")) << placed;
+        for (const std::string& counts : {ruledOut, placed}) {
+            for (std::sregex_iterator it(counts.begin(), counts.end(), count), end; it != end;
+                 ++it) {
+                result.counts[std::stoi((*it)[1])] = std::stoi((*it)[2]);
+            }
+        }
+        results.push_back(result);
+    }
+    return results;
+}
+
+// The column names of the buttons, in pressing order.
+const std::vector<std::string> buttonColumns = {
+    "Command11 複合1", "Command12 複合2", "Command13 口21",   "Command14 横21", "Command15 縦21",
+    "Command16 口22",  "Command17 横22",  "Command18 縦22",   "Command19 口3",  "Command20 横3",
+    "Command21 縦3",   "Command22 横4",   "Command23 縦4",    "Command24 横5",  "Command25 縦5",
+    "Command26 ＃4",   "Command28 変4",   "Command29 Tarsel", "Command10 *",    "Command9 口"};
+
+std::vector<Result> ReadCsvResults(const std::string& out) {
+    const auto records = ReadCsv(out);
+    std::vector<Result> results;
+    if (records.empty()) {
+        ADD_FAILURE() << "no header";
+        return results;
+    }
+    std::vector<std::string> header{"file",   "line",      "board",        "status",
+                                    "rounds", "duplicate", "contradiction"};
+    header.insert(header.end(), buttonColumns.begin(), buttonColumns.end());
+    EXPECT_EQ(records[0], header);
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const auto& row = records[i];
+        if (row.size() != header.size()) {
+            ADD_FAILURE() << "row " << i << " has " << row.size() << " fields";
+            continue;
+        }
+        Result result{row[0],        std::stoi(row[1]), row[2], row[3], std::stoi(row[4]),
+                      row[5] == "1", row[6] == "1",     {}};
+        EXPECT_TRUE(row[5] == "0" || row[5] == "1");
+        for (std::size_t k = 0; k < roundCommands.size(); ++k) {
+            result.counts[roundCommands[k]] = std::stoi(row[7 + k]);
+        }
+        results.push_back(result);
+    }
+    return results;
+}
+
+std::map<int, int> JsonCounts(const JsonValue& buttons) {
+    std::map<int, int> counts;
+    std::vector<std::string> columns;
+    for (const JsonValue& button : buttons.items) {
+        const int command = button["command"].Int();
+        const bool fill = command == 9 || command == 10;
+        counts[command] = button[fill ? "placed" : "ruled_out"].Int();
+        columns.push_back("Command" + std::to_string(command) + " " + button["caption"].text);
+    }
+    EXPECT_EQ(columns, buttonColumns);
+    return counts;
+}
+
+std::vector<Result> ReadJsonResults(const std::string& out) {
+    std::vector<Result> results;
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const JsonValue object = ReadJson(line);
+        results.push_back({object["file"].text, object["line"].Int(), object["board"].text,
+                           object["status"].text, object["rounds"].Int(),
+                           object["duplicate"].boolean, object["contradiction"].boolean,
+                           JsonCounts(object["buttons"])});
+    }
+    return results;
+}
+
+class SolveCli : public ::testing::Test {
+  protected:
+    SolveCli() {
+        char pattern[] = "/tmp/marvik-solve-test-XXXXXX";
+        dir_ = ::mkdtemp(pattern);
+        puzzles_ = ReadPuzzles();
+    }
+    ~SolveCli() override { std::filesystem::remove_all(dir_); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const std::string path = dir_ + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    // The fixture puzzles' givens, one a line.
+    std::string GivensText() const {
+        std::string text;
+        for (const Puzzle& puzzle : puzzles_) {
+            text += puzzle.givens + "\n";
+        }
+        return text;
+    }
+    static CommandOutput Run(const std::vector<std::string>& arguments,
+                             const std::string& input = "") {
+        return RunCommand(MARVIK_SOLVE, arguments, input);
+    }
+
+    std::string dir_;
+    std::vector<Puzzle> puzzles_;
+};
+
+TEST_F(SolveCli, EveryFormatReadsBackAsTheButtonRounds) {
+    ASSERT_GE(puzzles_.size(), 8u);
+    // A comma and a quote in the name: the CSV field must be quoted, the JSON
+    // string escaped.
+    const std::string path = Write("fixture, \"givens\".txt", "# the fixtures\n" + GivensText());
+    std::vector<Result> expected;
+    int stuck = 0;
+    for (std::size_t i = 0; i < puzzles_.size(); ++i) {
+        expected.push_back(Expected(puzzles_[i], path, static_cast<int>(i) + 2));
+        stuck += expected.back().status == "stuck" ? 1 : 0;
+    }
+    ASSERT_GT(stuck, 0);
+    ASSERT_LT(stuck, static_cast<int>(puzzles_.size()));
+
+    const struct {
+        const char* option;
+        std::vector<Result> (*read)(const std::string&);
+    } formats[] = {{"--text", ReadText}, {"--csv", ReadCsvResults}, {"--json", ReadJsonResults}};
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.option);
+        const CommandOutput run = Run({format.option, path});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(format.read(run.out), expected);
+
+        // Only the puzzles the buttons did not solve.
+        const CommandOutput stuckOnly = Run({format.option, "--stuck-only", path});
+        std::vector<Result> expectedStuck;
+        for (const Result& result : expected) {
+            if (result.status == "stuck") {
+                expectedStuck.push_back(result);
+            }
+        }
+        EXPECT_EQ(format.read(stuckOnly.out), expectedStuck);
+    }
+}
+
+// The totals in each format, read back: the sums of the results.
+TEST_F(SolveCli, SummaryAddsTheResultsUp) {
+    const std::string good = Write("givens.txt", GivensText());
+    // One bad line: counted, never solved.
+    const std::string bad = Write("bad.txt", "1234\n");
+    std::map<int, int> counts = NoCounts();
+    int solved = 0, rounds = 0;
+    for (std::size_t i = 0; i < puzzles_.size(); ++i) {
+        const Result result = Expected(puzzles_[i], good, static_cast<int>(i) + 1);
+        solved += result.status == "solved" ? 1 : 0;
+        rounds += result.rounds;
+        for (const auto& [command, count] : result.counts) {
+            counts[command] += count;
+        }
+    }
+    const int total = static_cast<int>(puzzles_.size()) + 1;
+    const int stuck = total - 1 - solved;
+
+    const CommandOutput json = Run({"--json", "--summary", "--jobs", "3", good, bad});
+    EXPECT_EQ(json.status, 1);
+    std::istringstream lines(json.out);
+    std::string line, last;
+    int resultLines = 0;
+    while (std::getline(lines, line)) {
+        resultLines += line.starts_with("{\"file\"") ? 1 : 0;
+        last = line;
+    }
+    EXPECT_EQ(resultLines, total - 1);
+    const JsonValue summary = ReadJson(last)["summary"];
+    EXPECT_EQ(summary["puzzles"].Int(), total);
+    EXPECT_EQ(summary["bad"].Int(), 1);
+    EXPECT_EQ(summary["solved"].Int(), solved);
+    EXPECT_EQ(summary["stuck"].Int(), stuck);
+    EXPECT_NEAR(summary["solved_share"].number, static_cast<double>(solved) / (total - 1), 1e-4);
+    EXPECT_EQ(summary["rounds"].Int(), rounds);
+    EXPECT_EQ(summary["duplicate"].Int(), 0);
+    EXPECT_EQ(JsonCounts(summary["buttons"]), counts);
+    EXPECT_GT(summary["puzzles_per_second"].number, 0);
+    EXPECT_EQ(summary["jobs"].Int(), 3);
+
+    // CSV: the results, a blank line, then the totals' header and row.
+    const CommandOutput csv = Run({"--csv", "--summary", "--jobs", "2", good, bad});
+    const auto records = ReadCsv(csv.out);
+    ASSERT_EQ(records.size(), puzzles_.size() + 4);
+    EXPECT_EQ(records[puzzles_.size() + 1], std::vector<std::string>{""});
+    const auto& names = records[puzzles_.size() + 2];
+    const auto& values = records[puzzles_.size() + 3];
+    ASSERT_EQ(names.size(), values.size());
+    std::map<std::string, std::string> row;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        row[names[k]] = values[k];
+    }
+    EXPECT_EQ(row["puzzles"], std::to_string(total));
+    EXPECT_EQ(row["solved"], std::to_string(solved));
+    EXPECT_EQ(row["stuck"], std::to_string(stuck));
+    EXPECT_EQ(row["rounds"], std::to_string(rounds));
+    EXPECT_EQ(row["jobs"], "2");
+    EXPECT_EQ(row["Command10 *"], std::to_string(counts[10]));
+    EXPECT_EQ(row["Command11 複合1"], std::to_string(counts[11]));
+
+    // Alone: the totals and nothing else, in each format.
+    const CommandOutput text = Run({"--summary-only", good});
+    EXPECT_TRUE(
+        text.out.starts_with("Summary\n  puzzles: " + std::to_string(total - 1) + " (0 bad)\n"))
+        << text.out;
+    EXPECT_NE(text.out.find("\n  solved: " + std::to_string(solved) + " ("), std::string::npos);
+    EXPECT_EQ(text.out.find(good + ":"), std::string::npos);
+    const CommandOutput csvOnly = Run({"--csv", "--summary-only", good});
+    EXPECT_EQ(ReadCsv(csvOnly.out).size(), 2u);
+    const CommandOutput jsonOnly = Run({"--json", "--summary-only", good});
+    EXPECT_EQ(ReadJson(jsonOnly.out)["summary"]["puzzles"].Int(), total - 1);
+}
+
+// A puzzle file with clashing givens, bad lines among good ones: each bad
+// one on standard error with its file and line, the good ones solved, and
+// the exit status says so.
+TEST_F(SolveCli, BadPuzzlesAreReportedWithTheirLinesAndTheOthersGoOn) {
+    const std::string& first = puzzles_[0].givens;
+    const std::string& second = puzzles_[1].givens;
+    std::string sdk;
+    for (int r = 0; r < 9; ++r) {
+        sdk += second.substr(9 * r, 9) + "\n";
+    }
+    const std::string list = Write("list.txt", "# three good, three bad\n" +        // 1
+                                                   first + "\n" +                   // 2
+                                                   first.substr(1) + "\n" +         // 3
+                                                   "\n" +                           // 4
+                                                   sdk +                            // 5-13
+                                                   "55" + first.substr(2) + "\n" +  // 14
+                                                   sdk.substr(0, 30) +              // 15-17
+                                                   first + "\n");                   // 18
+    // A puzzle file whose given 5 stands twice in row 4 (cells (3,0) and (3,7)).
+    puzzle_files::PuzzleData clash;
+    clash.inputMode = 2;
+    for (const int c : {0, 7}) {
+        clash.cellDigit[3][c] = 5;
+        clash.cellFilled[3][c] = 1;
+        clash.cellGiven[3][c] = 1;
+    }
+    const std::string kvr = Write("clash.kvr", puzzle_files::WritePuzzleFile(clash));
+
+    const CommandOutput run = Run({"--csv", list, kvr});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, list + ":3: 3 行目: 1 行の問題にはマスが 81 個必要ですが 80 個あります。\n" +
+                           list + ":14: 14 行目: 数字 5 が同じ行に二つあります。\n" + list +
+                           ":15: 15 行目から始まる盤面には 9 行必要ですが 3 行しかありません。\n" +
+                           // The puzzle file's line of cell (3,7): after the mode,
+                           // column by column.
+                           kvr + ":" + std::to_string(2 + 9 * 7 + 3) +
+                           ": the given 5 in row 4, column 8 clashes with another given.\n");
+    const std::vector<Result> results = ReadCsvResults(run.out);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0], Expected(puzzles_[0], list, 2));
+    EXPECT_EQ(results[1], Expected(puzzles_[1], list, 5));
+    EXPECT_EQ(results[2], Expected(puzzles_[0], list, 18));
+}
+
+TEST_F(SolveCli, ExitStatusSaysWhatWentWrong) {
+    const std::string good = Write("good.txt", GivensText());
+    const std::string empty = Write("empty.txt", "# nothing here\n\n");
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;  // a part of standard error
+        bool solved;      // the good file's puzzles are printed
+    } cases[] = {
+        {"all good", {good}, 0, "", true},
+        {"an input without a puzzle", {empty, good}, 1, empty + ": no puzzle found", true},
+        {"an empty standard input", {"-"}, 1, "marvik-solve: -: no puzzle found", false},
+        {"a missing file",
+         {dir_ + "/missing.txt", good},
+         2,
+         "marvik-solve: " + dir_ + "/missing.txt: cannot read: No such file or directory",
+         true},
+        {"a directory",
+         {good, dir_},
+         2,
+         "marvik-solve: " + dir_ + ": cannot read: Is a directory",
+         true},
+        {"an unknown option",
+         {"--fast", good},
+         2,
+         "marvik-solve: unknown option --fast\nTry 'marvik-solve --help'",
+         false},
+        {"a bad number of jobs", {"--jobs", "0", good}, 2, "number of jobs", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CommandOutput run = Run(c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        EXPECT_EQ(c.err.empty(), run.err.empty()) << run.err;
+        EXPECT_EQ(run.out.find(good + ":1: ") != std::string::npos, c.solved);
+    }
+    const CommandOutput help = Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: marvik-solve [OPTION]... [FILE]...\n"));
+    EXPECT_NE(help.out.find("Exit status:"), std::string::npos);
+    const CommandOutput version = Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("marvik-solve \\d+\\.\\d+\\.\\d+\n")));
+}
+
+// Many puzzles with bad ones among them: the same output, in input order,
+// on one thread as on several.
+TEST_F(SolveCli, JobsDoNotChangeTheOutput) {
+    std::string text;
+    for (int copy = 0; copy < 40; ++copy) {
+        for (std::size_t i = 0; i < puzzles_.size(); ++i) {
+            text += puzzles_[(i + copy) % puzzles_.size()].givens + "\n";
+            if ((i + copy) % 5 == 0) {
+                text += "12345\n";  // a bad grid row
+            }
+        }
+    }
+    const std::string path = Write("many.txt", text);
+    for (const char* format : {"--text", "--csv"}) {
+        SCOPED_TRACE(format);
+        const CommandOutput one = Run({format, "--jobs", "1", path});
+        EXPECT_EQ(one.status, 1);
+        for (const char* jobs : {"2", "5"}) {
+            const CommandOutput many = Run({format, "--jobs", jobs, path});
+            EXPECT_EQ(many.status, one.status);
+            EXPECT_TRUE(many.out == one.out) << "standard output differs with --jobs " << jobs;
+            EXPECT_TRUE(many.err == one.err) << "standard error differs with --jobs " << jobs;
+        }
+    }
+    const std::vector<Result> results = ReadCsvResults(Run({"--csv", "--jobs", "2", path}).out);
+    ASSERT_EQ(results.size(), 40 * puzzles_.size());
+    for (std::size_t i = 1; i < results.size(); ++i) {
+        ASSERT_LT(results[i - 1].line, results[i].line);
+    }
+}
+
+// Standard input, whether named "-" or not named at all, reads as a file of
+// the same content does; a puzzle file on standard input too.
+TEST_F(SolveCli, ReadsStandardInput) {
+    const std::string path = Write("givens.txt", GivensText());
+    std::vector<Result> expected;
+    for (std::size_t i = 0; i < puzzles_.size(); ++i) {
+        expected.push_back(Expected(puzzles_[i], "-", static_cast<int>(i) + 1));
+    }
+    EXPECT_EQ(ReadCsvResults(Run({"--csv"}, path).out), expected);
+    EXPECT_EQ(ReadCsvResults(Run({"--csv", "-"}, path).out), expected);
+
+    const puzzle_files::TextPuzzle read = puzzle_files::ReadPuzzleText(puzzles_[2].givens);
+    const std::string kvr = Write(
+        "p.kvr", puzzle_files::WritePuzzleFile(puzzle_files::PuzzleDataFromGivens(read.givens)));
+    EXPECT_EQ(ReadCsvResults(Run({"--csv", path, "-"}, kvr).out).back(),
+              Expected(puzzles_[2], "-", 1));
+}
+
+// A puzzle file by its content, whatever its name: its given cells are the
+// puzzle, answers and other filled cells are not. A 9-line grid is the same
+// puzzle as its one line.
+TEST_F(SolveCli, PuzzleFilesAndGridsGiveTheSamePuzzle) {
+    const Puzzle& puzzle = puzzles_[3];
+    puzzle_files::PuzzleData file =
+        puzzle_files::PuzzleDataFromGivens(puzzle_files::ReadPuzzleText(puzzle.givens).givens);
+    // Answers in answer entry: filled, not given.
+    int answered = 0;
+    for (int i = 0; i < 81 && answered < 5; ++i) {
+        if (puzzle.givens[i] == '.') {
+            file.cellDigit[i / 9][i % 9] = static_cast<std::uint8_t>(puzzle.solution[i] - '0');
+            file.cellFilled[i / 9][i % 9] = 1;
+            ++answered;
+        }
+    }
+    const std::string kvr = Write("answered.txt", puzzle_files::WritePuzzleFile(file));
+    std::string grid = "+---+\n";
+    for (int r = 0; r < 9; ++r) {
+        grid += puzzle.givens.substr(9 * r, 3) + "|" + puzzle.givens.substr(9 * r + 3, 3) + "|" +
+                puzzle.givens.substr(9 * r + 6, 3) + "\n";
+    }
+    const std::string sdk = Write("grid.sdk", grid);
+    const CommandOutput run = Run({"--json", kvr, sdk});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadJsonResults(run.out),
+              (std::vector<Result>{Expected(puzzle, kvr, 1), Expected(puzzle, sdk, 2)}));
+}
+
+}  // namespace
+}  // namespace marvik::testing
