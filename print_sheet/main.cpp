@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     pressik::Form1 form;
     form.show();
+    form.StartRecovery();
     form.OpenCommandLine(QApplication::arguments());
     return app.exec();
 }

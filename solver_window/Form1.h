@@ -11,6 +11,8 @@
 #include "board/BoardView.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
+#include "platform/Recovery.h"
+#include "solver_window/RecoveryFile.h"
 #include "solver_window/UndoHistory.h"
 
 class QAction;
@@ -92,6 +94,13 @@ class Form1 : public QMainWindow, public BoardView {
     void menUndo_Click();
     void menRedo_Click();
 
+    // ---- Recovery
+    // Starts keeping the board and its snapshot in this run's recovery file
+    // and offers the board that a run which ended abnormally left behind.
+    // main() calls it once the window shows.
+    void StartRecovery();
+    platform::RecoveryKeeper& Recovery() { return recovery_; }
+
   protected:
     void showEvent(QShowEvent* event) override;
 
@@ -155,6 +164,14 @@ class Form1 : public QMainWindow, public BoardView {
     QFrame* line1_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
+
+    // ---- Recovery
+    // The recovery file's text; empty while the board and the snapshot are
+    // as at start, when there is nothing to recover.
+    std::string RecoveryText() const;
+    // Shows a recovered board as a file open shows a puzzle, as one step.
+    void ShowRecovered(const KeptPuzzle& kept);
+    platform::RecoveryKeeper recovery_{[this] { return RecoveryText(); }};
 };
 
 // The palette row 0 to 8 for a press at pixel row p of the palette strip,

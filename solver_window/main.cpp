@@ -8,5 +8,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     marvik::Form1 form;
     form.show();
+    form.StartRecovery();
     return app.exec();
 }
