@@ -50,15 +50,18 @@ std::vector<QString> FileAnswers(const QTemporaryDir& dir) {
     solved.cellGiven[0][0] = 0;
     WriteFile(dir.filePath("nearly.kvr"),
               QByteArray::fromStdString(WritePuzzleFile(TakePuzzle(solved))));
-    // A given flag without a digit is left out: answer entry places a black
-    // digit there that a later redraw shows red, as cell entry defines it.
+    // Flags that disagree with the digits otherwise are left out: cell entry
+    // then shows what it defines for a board it never makes (a digit placed
+    // where only a given flag stood is drawn black, a rejected placement over
+    // a digit without its flag leaves that digit drawn).
     PuzzleData odd;
     odd.inputMode = answerEntry;
-    odd.cellDigit[0][0] = 5;   // no flags
-    odd.cellFilled[1][1] = 1;  // no digit
-    odd.cellDigit[0][5] = 5;   // clashes with (0, 0)
-    odd.cellFilled[0][5] = 1;
-    odd.cellGiven[0][5] = 1;
+    odd.cellFilled[1][1] = 1;     // no digit
+    for (const int c : {0, 5}) {  // two givens that clash
+        odd.cellDigit[0][c] = 5;
+        odd.cellFilled[0][c] = 1;
+        odd.cellGiven[0][c] = 1;
+    }
     WriteFile(dir.filePath("odd.kvr"), QByteArray::fromStdString(WritePuzzleFile(odd)));
     const std::string good = WritePuzzleFile(odd);
     WriteFile(dir.filePath("short.kvr"),
