@@ -47,6 +47,15 @@ void QtDialogs::Message(const QString& text, const QString& title) {
     box.exec();
 }
 
+// Closing the box or pressing Escape answers No.
+bool QtDialogs::Ask(const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                    parent_);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::optional<QString> QtDialogs::InputText(const QString& prompt, const QString& title,
                                             const QString& defaultAnswer) {
     bool ok = false;

@@ -23,6 +23,8 @@ class Dialogs {
     virtual ~Dialogs() = default;
     // A message box with an OK button only; returns when it is closed.
     virtual void Message(const QString& text, const QString& title) = 0;
+    // A question with Yes and No buttons; true when it was answered Yes.
+    virtual bool Ask(const QString& text, const QString& title) = 0;
     // An input box; the typed text, or nothing when it was cancelled.
     virtual std::optional<QString> InputText(const QString& prompt, const QString& title,
                                              const QString& defaultAnswer) = 0;
@@ -46,6 +48,7 @@ class QtDialogs : public Dialogs {
     explicit QtDialogs(QWidget* parent) : parent_(parent) {}
 
     void Message(const QString& text, const QString& title) override;
+    bool Ask(const QString& text, const QString& title) override;
     std::optional<QString> InputText(const QString& prompt, const QString& title,
                                      const QString& defaultAnswer) override;
     QString OpenFileName(const FileFilter& filter) override;

@@ -14,7 +14,7 @@ namespace platform {
 class ScriptedDialogs : public Dialogs {
   public:
     struct Shown {
-        QString kind;  // "message", "input", "open", "save" or "printer"
+        QString kind;  // "message", "ask", "input", "open", "save" or "printer"
         QString text;  // message text or input prompt; the first filter for files
         QString title;
         // Every filter a file dialog offered, in order, as "description|pattern".
@@ -23,6 +23,15 @@ class ScriptedDialogs : public Dialogs {
 
     void Message(const QString& text, const QString& title) override {
         shown.push_back({"message", text, title, {}});
+    }
+    bool Ask(const QString& text, const QString& title) override {
+        shown.push_back({"ask", text, title});
+        if (askAnswers.empty()) {
+            return false;
+        }
+        const bool yes = askAnswers.front();
+        askAnswers.pop_front();
+        return yes;
     }
     std::optional<QString> InputText(const QString& prompt, const QString& title,
                                      const QString& defaultAnswer) override {
@@ -67,6 +76,9 @@ class ScriptedDialogs : public Dialogs {
     // Answers for the next dialogs. A null QString() is a cancelled input box
     // ("" is an empty answer); an empty path is a cancelled file dialog.
     std::deque<QString> inputAnswers;
+    // Answers of questions, true for Yes; with none left a question is
+    // answered No.
+    std::deque<bool> askAnswers;
     std::deque<QString> fileAnswers;
     // Answers of the print dialog; nothing is a cancelled dialog.
     std::deque<std::optional<PageSetup>> printerAnswers;

@@ -234,6 +234,7 @@ void Form1::PlaceDigitAt(int x, int y, int stripY, std::uint8_t value) {
     DrawTile(stripY, sheetCellX_, sheetCellY_);
     picture2_->Refresh();
     sheetDigits_[sheetRow_][sheetCol_] = value;
+    recovery_.Changed();
 }
 
 void Form1::mi01_Click() {
@@ -279,6 +280,7 @@ void Form1::PutPuzzle(SheetPlace origin, const puzzle_files::DigitGrid& givens) 
         }
     }
     picture2_->Refresh();
+    recovery_.Changed();
 }
 
 std::optional<QPoint> Form1::SheetPointAt(QPointF windowPoint) const {
@@ -359,6 +361,7 @@ void Form1::miCls_Click() {
     setWindowTitle(caption);
     picture2_->Cls();
     sheetDigits_ = {};
+    recovery_.Changed();
 }
 
 // ---- Sheet file
@@ -423,10 +426,15 @@ void Form1::OpenSheetFile(const QString& path) {
         return;
     }
     setWindowTitle(caption + " " + path);
+    ShowSheet(*read);
+}
+
+void Form1::ShowSheet(const SheetDigits& digits) {
     picture2_->Cls();
-    sheetDigits_ = *read;
+    sheetDigits_ = digits;
     RedrawSheet();
     picture2_->Refresh();
+    recovery_.Changed();
 }
 
 // ---- Printing
@@ -474,6 +482,19 @@ void Form1::miPrinter_Click() {
 // Ends the program.
 void Form1::miExit_Click() {
     QCoreApplication::quit();
+}
+
+// ---- Recovery
+
+void Form1::StartRecovery() {
+    if (recovery_.Start(platform::RecoveryFolder("pressik"))) {
+        recovery_.OfferAbandoned(*dialogs_, caption, ReadExactSheetFile,
+                                 [this](const SheetDigits& digits) { ShowSheet(digits); });
+    }
+}
+
+std::string Form1::RecoveryText() const {
+    return sheetDigits_ == SheetDigits{} ? std::string() : WriteSheetFile(sheetDigits_);
 }
 
 }  // namespace pressik

@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/Printer.h"
+#include "platform/Recovery.h"
 #include "print_sheet/SheetFile.h"
 #include "print_sheet/SheetGrids.h"
 
@@ -75,6 +76,13 @@ class Form1 : public QMainWindow {
     // arguments are the program's, its own name first.
     void OpenCommandLine(const QStringList& arguments);
 
+    // ---- Recovery
+    // Starts keeping the sheet in this run's recovery file and offers the
+    // sheet that a run which ended abnormally left behind. main() calls it
+    // once the window shows.
+    void StartRecovery();
+    platform::RecoveryKeeper& Recovery() { return recovery_; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Files dragged from a file manager: a sheet file opens wherever it is
@@ -103,6 +111,8 @@ class Form1 : public QMainWindow {
     // their tiles.
     void PutPuzzle(SheetPlace origin, const puzzle_files::DigitGrid& givens);
     void RedrawSheet();
+    // Shows digits as the sheet, as a file open does (the caption aside).
+    void ShowSheet(const SheetDigits& digits);
     // The sheet pixel under the window point, when the viewport shows it there.
     std::optional<QPoint> SheetPointAt(QPointF windowPoint) const;
     // Puts the puzzle of the file at path into the grid under the sheet pixel.
@@ -130,6 +140,11 @@ class Form1 : public QMainWindow {
     QScrollBar* hScroll1_ = nullptr;
     QScrollBar* vScroll1_ = nullptr;
     QMenu* nyu_ = nullptr;
+
+    // ---- Recovery
+    // The recovery file's text; empty while the sheet is empty.
+    std::string RecoveryText() const;
+    platform::RecoveryKeeper recovery_{[this] { return RecoveryText(); }};
 };
 
 }  // namespace pressik

@@ -103,4 +103,12 @@ std::optional<SheetDigits> ReadSheetFile(std::string_view text) {
     return digits;
 }
 
+std::optional<SheetDigits> ReadExactSheetFile(std::string_view text) {
+    std::optional<SheetDigits> digits = ReadSheetFile(text);
+    if (!digits || WriteSheetFile(*digits) != text) {
+        return std::nullopt;
+    }
+    return digits;
+}
+
 }  // namespace pressik

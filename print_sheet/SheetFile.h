@@ -26,4 +26,8 @@ std::string WriteSheetFile(const SheetDigits& digits);
 // as 0. Nothing when the text holds fewer than 29 fields.
 std::optional<SheetDigits> ReadSheetFile(std::string_view text);
 
+// The sheet when text is exactly what WriteSheetFile writes for it, as the
+// program's own recovery file must be; nothing for any other text.
+std::optional<SheetDigits> ReadExactSheetFile(std::string_view text);
+
 }  // namespace pressik

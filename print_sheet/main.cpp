@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     platform::GuardAccessibilityBridge(&app);
     pressik::Form1 form;
     form.show();
+    form.StartRecovery();
     form.OpenCommandLine(QApplication::arguments());
     return app.exec();
 }

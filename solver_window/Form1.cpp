@@ -415,6 +415,7 @@ void Form1::Command2_Click() {
 
 void Form1::Command3_Click() {
     KeepSnapshot(board_, TakePuzzle(board_));
+    recovery_.Changed();
 }
 
 void Form1::Command4_Click() {
@@ -530,6 +531,7 @@ void Form1::RecordStep(const UndoState& before) {
     if (after != before) {
         history_.Record(before, after);
         UpdateUndoItems();
+        recovery_.Changed();
     }
 }
 
@@ -549,6 +551,7 @@ void Form1::ShowState(const UndoState& state) {
             labels_[n]->clear();
         }
     }
+    recovery_.Changed();
 }
 
 void Form1::UpdateUndoItems() {
@@ -762,4 +765,25 @@ void Form1::dropEvent(QDropEvent* event) {
     }
 }
 
+// ---- Recovery
+
+void Form1::StartRecovery() {
+    if (recovery_.Start(platform::RecoveryFolder("marvik"))) {
+        recovery_.OfferAbandoned(*dialogs_, caption, ReadRecoveryFile,
+                                 [this](const KeptPuzzle& kept) { ShowRecovered(kept); });
+    }
+}
+
+std::string Form1::RecoveryText() const {
+    const KeptPuzzle kept = KeptPuzzleOf(board_);
+    return kept == KeptPuzzle{} ? std::string() : WriteRecoveryFile(kept);
+}
+
+void Form1::ShowRecovered(const KeptPuzzle& kept) {
+    const UndoState before = CaptureState();
+    PutPuzzle(board_, kept.puzzle);
+    KeepSnapshot(board_, kept.snapshot);
+    ShowPuzzle();
+    RecordStep(before);
+}
 }  // namespace marvik

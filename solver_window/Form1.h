@@ -17,6 +17,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "puzzle_files/PuzzleFile.h"
+#include "platform/Recovery.h"
+#include "solver_window/RecoveryFile.h"
 #include "solver_window/UndoHistory.h"
 
 class QAction;
@@ -127,6 +129,13 @@ class Form1 : public QMainWindow, public BoardView {
     QLabel& HintNote() { return *hintNote_; }
 
 
+    // ---- Recovery
+    // Starts keeping the board and its snapshot in this run's recovery file
+    // and offers the board that a run which ended abnormally left behind.
+    // main() calls it once the window shows.
+    void StartRecovery();
+    platform::RecoveryKeeper& Recovery() { return recovery_; }
+
   protected:
     void showEvent(QShowEvent* event) override;
     // One file dragged from a file manager opens as "開く(&O)..." opens it.
@@ -233,6 +242,14 @@ class Form1 : public QMainWindow, public BoardView {
     QTimer* blinkTimer_ = nullptr;
     QPointer<QPushButton> blinking_;
     int blinksLeft_ = 0;
+
+    // ---- Recovery
+    // The recovery file's text; empty while the board and the snapshot are
+    // as at start, when there is nothing to recover.
+    std::string RecoveryText() const;
+    // Shows a recovered board as a file open shows a puzzle, as one step.
+    void ShowRecovered(const KeptPuzzle& kept);
+    platform::RecoveryKeeper recovery_{[this] { return RecoveryText(); }};
 };
 
 // The palette row 0 to 8 for a press at pixel row p of the palette strip,

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     platform::GuardAccessibilityBridge(&app);
     marvik::Form1 form;
     form.show();
+    form.StartRecovery();
     form.OpenCommandLine(QApplication::arguments());
     return app.exec();
 }

@@ -373,7 +373,8 @@ TEST_F(SheetFileCommands, AFailedSaveKeepsTheCaptionAndSaysSo) {
 }
 
 // A save whose writes fail part-way, on a full disk or cut short by a file-size
-// limit, keeps the old sheet byte for byte, leaves nothing beside it and says so.
+// limit, keeps the old sheet byte for byte, leaves nothing beside it and says so;
+// once writing works again, the next save succeeds.
 TEST_F(SheetFileCommands, ASaveWhoseWritesFailKeepsTheOldFileAndSaysSo) {
     using test_support::WriteFault;
     for (const WriteFault::Kind wanted :
@@ -388,15 +389,23 @@ TEST_F(SheetFileCommands, ASaveWhoseWritesFailKeepsTheOldFileAndSaysSo) {
         Choose(20, 20, "mi01");
         dialogs.shown.clear();
         const QString path = QString::fromStdString(fault.Path("sheet.lmp"));
+        const QString again = QString::fromStdString(fault.Path("again.lmp"));
         const bool reported = fault.Run([&] {
             dialogs.fileAnswers = {path};
             window.miSave_Click();
-            return Messages() == "Lumesta: ファイルを保存できませんでした。\n" + path + ";" &&
-                   window.windowTitle() == "Lumesta";
+            const bool said =
+                Messages() == "Lumesta: ファイルを保存できませんでした。\n" + path + ";" &&
+                window.windowTitle() == "Lumesta";
+            fault.Lift();
+            dialogs.shown.clear();
+            dialogs.fileAnswers = {again};
+            window.miSave_Click();
+            return said && Messages().isEmpty() && window.windowTitle() == "Lumesta " + again;
         });
         EXPECT_TRUE(reported);
         EXPECT_EQ(fault.ReadFile("sheet.lmp"), oldBytes);
-        EXPECT_EQ(fault.Listing(), "sheet.lmp");
+        EXPECT_EQ(fault.ReadFile("again.lmp"), WriteSheetFile(window.sheetDigits()));
+        EXPECT_EQ(fault.Listing(), "again.lmp sheet.lmp");
     }
 }
 

@@ -104,5 +104,31 @@ TEST(SheetFile, FewerThan29FieldsReadsNothing) {
     EXPECT_TRUE(ReadSheetFile(File(27) + emptyLine + ",\r\n").has_value());
 }
 
+// The recovery file holds exactly what the writer writes: anything else is
+// damaged there, though the reader of sheet files takes most of it.
+TEST(SheetFile, ExactReadingTakesOnlyTheWritersText) {
+    SheetDigits digits{};
+    digits[0][0] = 1;
+    digits[19][9] = 6;
+    const std::string text = WriteSheetFile(digits);
+    EXPECT_EQ(ReadExactSheetFile(text), digits);
+    EXPECT_EQ(ReadExactSheetFile(File(29)), SheetDigits{});
+    const struct {
+        const char* name;
+        std::string text;
+    } damaged[] = {
+        {"empty", ""},
+        {"cut short", text.substr(0, text.size() - 5)},
+        {"more after the end", text + "\" 0\"\r\n"},
+        {"line feeds alone", File(29, {}, "\n")},
+        {"a short line", File(29, {{4, "\" 0\""}})},
+        {"a letter for a digit", File(29, {{4, "\" 0 x 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\""}})},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReadExactSheetFile(c.text), std::nullopt);
+    }
+}
+
 }  // namespace
 }  // namespace pressik

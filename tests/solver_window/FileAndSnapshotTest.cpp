@@ -7,6 +7,7 @@
 #include "WindowFixture.h"
 #include "board/Sprites.h"
 #include "puzzle_files/PuzzleFile.h"
+#include "solver_window/BoardPuzzle.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/WriteFaults.h"
 
@@ -229,7 +230,8 @@ TEST_F(FileAndSnapshot, FailedSaveKeepsTheOldFileAndIsReported) {
 }
 
 // A save whose writes fail part-way, on a full disk or cut short by a file-size
-// limit, keeps the old file byte for byte, leaves nothing beside it and says so.
+// limit, keeps the old file byte for byte, leaves nothing beside it and says so;
+// once writing works again, the next save succeeds.
 TEST_F(FileAndSnapshot, SaveWhoseWritesFailKeepsTheOldFileAndSaysSo) {
     using test_support::WriteFault;
     for (const WriteFault::Kind wanted :
@@ -248,13 +250,18 @@ TEST_F(FileAndSnapshot, SaveWhoseWritesFailKeepsTheOldFileAndSaysSo) {
         const QString path = QString::fromStdString(fault.Path("puzzle.kvr"));
         const bool reported = fault.Run([&] {
             Save(path);
-            return dialogs.shown.size() == 2 && dialogs.shown[1].kind == "message" &&
-                   dialogs.shown[1].text == "ファイルを保存できませんでした。\n" + path &&
-                   dialogs.shown[1].title == "Kivaro";
+            const bool said =
+                dialogs.shown.size() == 2 && dialogs.shown[1].kind == "message" &&
+                dialogs.shown[1].text == "ファイルを保存できませんでした。\n" + path &&
+                dialogs.shown[1].title == "Kivaro";
+            fault.Lift();
+            Save(QString::fromStdString(fault.Path("again.kvr")));
+            return said && dialogs.shown.size() == 3;  // no further message
         });
         EXPECT_TRUE(reported);
         EXPECT_EQ(fault.ReadFile("puzzle.kvr"), oldBytes);
-        EXPECT_EQ(fault.Listing(), "puzzle.kvr");
+        EXPECT_EQ(fault.ReadFile("again.kvr"), WritePuzzleFile(TakePuzzle(board())));
+        EXPECT_EQ(fault.Listing(), "again.kvr puzzle.kvr");
     }
 }
 

@@ -114,7 +114,10 @@ bool WriteFault::Run(const std::function<bool()>& body) {
     }
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        // Only the soft limit, so that Lift() can raise it again.
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = std::min(fileSizeLimit, limit.rlim_max);
         setrlimit(RLIMIT_FSIZE, &limit);
         const bool answer = body();
         std::fflush(nullptr);
@@ -123,6 +126,17 @@ bool WriteFault::Run(const std::function<bool()>& body) {
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void WriteFault::Lift() const {
+    if (kind_ == Kind::fullDisk) {
+        std::filesystem::remove(Path(fillerName));
+        return;
+    }
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 }  // namespace test_support

@@ -42,6 +42,9 @@ class WriteFault {
     // file-size limit the body runs in a forked child and its answer comes
     // back as the child's exit status.
     bool Run(const std::function<bool()>& body);
+    // Inside body: ends the fault, so that the program's next writes work
+    // again: the full disk gets its room back, the file-size limit goes.
+    void Lift() const;
 
   private:
     void FillDisk() const;

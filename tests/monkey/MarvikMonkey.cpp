@@ -1,0 +1,234 @@
+// The monkey on marvik's window: presses on the board and the palette, every
+// button and menu item, keys and clipboard texts, with dialogs that answer
+// at random; after every event the count labels and the board picture must
+// agree with the board.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "board/Sprites.h"
+#include "platform/Recovery.h"
+#include "puzzle_files/PuzzleFile.h"
+#include "solver_window/BoardPuzzle.h"
+#include "solver_window/Form1.h"
+#include "solver_window/RecoveryFile.h"
+#include "tests/monkey/Monkey.h"
+#include "tests/support/Puzzles.h"
+#include "tests/support/RecoveryRuns.h"
+
+namespace marvik::testing {
+namespace {
+
+using puzzle_files::WritePuzzleFile;
+
+using monkey::WriteFile;
+
+// Whether the cell's block of the board shows the sprite at source.
+bool Shows(const QImage& board, PixelPoint at, const QImage& sheet, PixelPoint source) {
+    return monkey::SameBlock(board, {at.x, at.y}, sheet, {source.x, source.y});
+}
+
+// Files for the file dialogs: puzzles, a file the reader takes although the
+// program never writes it so, broken files, a missing file, a folder, a
+// place where nothing can be saved, and a cancelled dialog.
+std::vector<QString> FileAnswers(const QTemporaryDir& dir) {
+    const std::vector<Puzzle> puzzles = ReadPuzzles();
+    WriteFile(dir.filePath("problem.kvr"),
+              QByteArray::fromStdString(WritePuzzleFile(TakePuzzle(PartlySolved(puzzles[0], 0)))));
+    WriteFile(dir.filePath("answering.kvr"),
+              QByteArray::fromStdString(WritePuzzleFile(TakePuzzle(PartlySolved(puzzles[1], 2)))));
+    Board solved = PartlySolved(puzzles[2], 1);
+    solved.cellDigit[0][0] = 0;  // one cell left, so that a press can solve it
+    solved.cellFilled[0][0] = 0;
+    solved.cellGiven[0][0] = 0;
+    WriteFile(dir.filePath("nearly.kvr"),
+              QByteArray::fromStdString(WritePuzzleFile(TakePuzzle(solved))));
+    // Flags that disagree with the digits otherwise are left out: cell entry
+    // then shows what it defines for a board it never makes (a digit placed
+    // where only a given flag stood is drawn black, a rejected placement over
+    // a digit without its flag leaves that digit drawn).
+    PuzzleData odd;
+    odd.inputMode = answerEntry;
+    odd.cellFilled[1][1] = 1;     // no digit
+    for (const int c : {0, 5}) {  // two givens that clash
+        odd.cellDigit[0][c] = 5;
+        odd.cellFilled[0][c] = 1;
+        odd.cellGiven[0][c] = 1;
+    }
+    WriteFile(dir.filePath("odd.kvr"), QByteArray::fromStdString(WritePuzzleFile(odd)));
+    const std::string good = WritePuzzleFile(odd);
+    WriteFile(dir.filePath("short.kvr"),
+              QByteArray::fromStdString(good.substr(0, good.size() / 2)));
+    WriteFile(dir.filePath("letters.kvr"), "2\r\n5,1,x\r\n");
+    WriteFile(dir.filePath("binary.kvr"), monkey::Junk(4096));
+    QDir(dir.path()).mkdir("folder.kvr");
+    std::vector<QString> answers;
+    for (const char* name :
+         {"problem.kvr", "answering.kvr", "nearly.kvr", "odd.kvr", "short.kvr", "letters.kvr",
+          "binary.kvr", "missing.kvr", "folder.kvr", "saved.kvr", "no folder/saved.kvr"}) {
+        answers.push_back(dir.filePath(name));
+    }
+    answers.push_back(QString());
+    return answers;
+}
+
+std::vector<QString> ClipboardTexts() {
+    const std::vector<Puzzle> puzzles = ReadPuzzles();
+    QString grid;
+    for (int r = 0; r < 9; ++r) {
+        grid += QString::fromStdString(puzzles[1].givens.substr(9 * r, 9)) + "\n";
+    }
+    return {QString::fromStdString(puzzles[0].givens),
+            grid,
+            QString::fromStdString(puzzles[3].solution),
+            QString::fromStdString(WritePuzzleFile(TakePuzzle(PartlySolved(puzzles[4], 2)))),
+            "12345",
+            QString(81, 'x'),
+            QString(81, '5'),
+            QString()};
+}
+
+class MarvikMonkey : public ::testing::Test {
+  protected:
+    // What is wrong with the window now, or "".
+    std::string Check() {
+        if (!form->isVisible()) {
+            return "the window is gone";
+        }
+        const Board& b = form->board();
+        int placed[10] = {};
+        for (int r = 0; r < 9; ++r) {
+            for (int c = 0; c < 9; ++c) {
+                ++placed[b.cellDigit[r][c] <= 9 ? b.cellDigit[r][c] : 0];
+            }
+        }
+        for (int d = 1; d <= 9; ++d) {
+            const QString label = form->Label(d + 2).text();
+            if (!label.isEmpty() && label != QString::number(9 - placed[d])) {
+                return "the count label of " + std::to_string(d) + " says " + label.toStdString() +
+                       " but " + std::to_string(9 - placed[d]) + " remain";
+            }
+        }
+        const QImage& shown = form->Picture1().Image();
+        const QImage& sheet = form->Picture3().Image();
+        for (int r = 0; r < 9; ++r) {
+            for (int c = 0; c < 9; ++c) {
+                const PixelPoint at = cellOrigin(r, c);
+                const int d = b.cellDigit[r][c];
+                bool ok = false;
+                if (d != 0) {
+                    const PixelPoint sprite =
+                        b.cellGiven[r][c] == 1 ? redDigitSprite(d) : blackDigitSprite(d);
+                    ok = Shows(shown, at, sheet, sprite);
+                } else {
+                    ok = Shows(shown, at, background, at);
+                    for (const PixelPoint sprite : {blankSprite, circleMark, horizontalBarMark,
+                                                    verticalBarMark, squareMark}) {
+                        ok = ok || Shows(shown, at, sheet, sprite);
+                    }
+                }
+                if (!ok) {
+                    return "cell (" + std::to_string(r) + ", " + std::to_string(c) + ") holds " +
+                           std::to_string(d) + " (given " + std::to_string(b.cellGiven[r][c]) +
+                           ") but shows another picture";
+                }
+            }
+        }
+        // Now and then: the recovery file holds the board and the snapshot.
+        if (monkey.Current() % 997 == 996) {
+            form->Recovery().WriteNow();
+            const KeptPuzzle kept = KeptPuzzleOf(b);
+            const std::string expected = kept == KeptPuzzle{} ? "" : WriteRecoveryFile(kept);
+            if (test_support::FileText(form->Recovery().Path()) != expected) {
+                return "the recovery file does not hold the board and the snapshot";
+            }
+        }
+        return {};
+    }
+
+    std::string Event() {
+        if (std::string done = monkey.AnswerOpenPopup(); !done.empty()) {
+            return done;
+        }
+        const int kind = monkey.Below(100);
+        std::string done;
+        if (kind < 42) {
+            const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
+                                               Qt::MiddleButton};
+            const Qt::MouseButton button = buttons[monkey.Below(4)];
+            const bool board = kind < 30;
+            platform::Picture& picture = board ? form->Picture1() : form->Picture2();
+            const QPoint at = monkey.PointIn(picture.rect());
+            QTest::mouseClick(&picture, button, {}, at);
+            done = std::string(board ? "board" : "palette") + " press " +
+                   monkey::ButtonName(button) + " at " + monkey::PointText(at);
+        } else if (kind < 64) {
+            done = monkey.ClickAnyButton(*form);
+        } else if (kind < 72) {
+            done = monkey.TriggerAnyAction(*form);
+        } else if (kind < 97) {
+            done = monkey.TypeAnyKey(*form, keys);
+        } else {
+            done = monkey.SetAnyClipboardText();
+        }
+        return done.empty() ? "nothing" : done;
+    }
+
+    monkey::Monkey monkey{"marvik"};
+    test_support::StateFolder state;
+    QTemporaryDir files;
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<Form1> form = std::make_unique<Form1>(&dialogs);
+    QImage background = QImage(":/marvik/board_grid.png").convertToFormat(QImage::Format_RGB32);
+    const std::vector<QKeySequence> keys = [] {
+        std::vector<QKeySequence> all;
+        for (int k = Qt::Key_0; k <= Qt::Key_9; ++k) {
+            all.emplace_back(k);
+        }
+        for (const char* key : {"Up", "Down", "Left", "Right", "Return", "Enter", "Space", "Del",
+                                "Backspace", "Esc", "Tab", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z",
+                                "Ctrl+V", "Ctrl+C", "Alt+F", "Alt+E", "Alt+V"}) {
+            all.push_back(QKeySequence::fromString(key, QKeySequence::PortableText));
+        }
+        return all;
+    }();
+};
+
+TEST_F(MarvikMonkey, RandomEventsKeepTheWindowWholeAndExitLeavesNoRecoveryFile) {
+    monkey.fileAnswers = FileAnswers(files);
+    monkey.clipboardTexts = ClipboardTexts();
+    monkey.inputAnswers = {"1", "", QString(), "abc"};
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->StartRecovery();
+    ASSERT_TRUE(form->Recovery().Started());
+    if (!monkey.Run(
+            dialogs, [&] { return Event(); }, [&] { return Check(); })) {
+        return;
+    }
+    // At last "終了", which ends the run normally: no recovery file stays.
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup != nullptr) {
+        popup->close();
+    }
+    const auto buttons = form->findChildren<QPushButton*>();
+    const auto exit = std::find_if(buttons.begin(), buttons.end(),
+                                   [](QPushButton* b) { return monkey::IsExit(b->text()); });
+    ASSERT_NE(exit, buttons.end());
+    QTest::mouseClick(*exit, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    const QString folder = QFileInfo(form->Recovery().Path()).path();
+    form.reset();
+    EXPECT_EQ(test_support::FilesIn(folder), std::vector<std::string>());
+}
+
+}  // namespace
+}  // namespace marvik::testing

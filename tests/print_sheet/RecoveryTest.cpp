@@ -1,0 +1,251 @@
+// The recovery file on the real window: every change of the sheet is kept a
+// moment later, a normal end removes the file, and the next start offers
+// what a run that ended abnormally left.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "tests/print_sheet/WindowFixture.h"
+#include "tests/support/RecoveryRuns.h"
+
+namespace pressik::sheet_test {
+namespace {
+
+using test_support::FilesIn;
+using test_support::FileText;
+using test_support::LeaveAbandonedRun;
+
+// The state folder is set before any window starts and put back after the
+// last one has ended.
+struct WithStateFolder {
+    test_support::StateFolder state;
+};
+
+// A sheet with a digit in each grid and one in a gap place.
+SheetDigits SampleSheet() {
+    SheetDigits digits{};
+    digits[0][0] = 1;
+    digits[4][14] = 5;
+    digits[12][3] = 7;
+    digits[28][18] = 9;
+    digits[9][4] = 6;
+    return digits;
+}
+
+class Recovery : protected WithStateFolder, public Form1Test {
+  protected:
+    QString Folder() { return platform::RecoveryFolder("pressik"); }
+    static std::string Kept(Form1& w) {
+        w.Recovery().WriteNow();
+        return FileText(w.Recovery().Path());
+    }
+
+    // A window started as main() starts it.
+    struct Run {
+        explicit Run(std::deque<bool> answers) {
+            dialogs.askAnswers = std::move(answers);
+            window.show();
+            window.StartRecovery();
+        }
+        platform::ScriptedDialogs dialogs;
+        FakePrinter printer;
+        Form1 window{&dialogs, &printer};
+    };
+
+    QString SheetFile(const SheetDigits& digits) {
+        const QString path = dir.filePath("sheet.lmp");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(WriteSheetFile(digits)));
+        return path;
+    }
+
+    QTemporaryDir dir;
+};
+
+// Every kind of change is kept, never inside the command that made it; an
+// empty sheet leaves nothing to keep.
+TEST_F(Recovery, EveryChangeOfTheSheetIsKeptAMomentLater) {
+    ShowWithClientArea(600, 900);
+    window.StartRecovery();
+    const QString path = SheetFile(SampleSheet());
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } changes[] = {
+        {"a popup choice", [&] { Choose(20, 20, "mi03"); }},
+        {"a key",
+         [&] {
+             QCursor::setPos(window.Picture2().mapToGlobal(QPoint(300, 300)));
+             window.Form_KeyDigit(8);
+         }},
+        {"a paste",
+         [&] {
+             QGuiApplication::clipboard()->setText(QString(80, '.') + "2");
+             window.Form_KeyPaste();
+         }},
+        {"a file opened", [&] { window.OpenSheetFile(path); }},
+        {"c", [&] { Choose(20, 20, "mi00"); }},
+    };
+    std::string before;
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        const SheetDigits old = window.sheetDigits();
+        change.act();
+        ASSERT_NE(window.sheetDigits(), old);
+        EXPECT_TRUE(window.Recovery().Pending());
+        EXPECT_EQ(FileText(window.Recovery().Path()), before);
+        before = Kept(window);
+        EXPECT_EQ(before, WriteSheetFile(window.sheetDigits()));
+    }
+    window.miCls_Click();
+    Kept(window);
+    EXPECT_FALSE(QFile::exists(window.Recovery().Path()));
+}
+
+// Yes shows the sheet as opening its file does, but the caption stays.
+TEST_F(Recovery, YesShowsTheLeftSheetAsAFileOpenWouldUnderTheBareCaption) {
+    LeaveAbandonedRun(Folder(), WriteSheetFile(SampleSheet()));
+    Run restarted({true});
+    EXPECT_TRUE(test_support::AskedOnce(restarted.dialogs, "Lumesta"));
+    EXPECT_EQ(restarted.window.sheetDigits(), SampleSheet());
+    EXPECT_EQ(restarted.window.windowTitle(), "Lumesta");
+    window.OpenSheetFile(SheetFile(SampleSheet()));
+    EXPECT_EQ(restarted.window.Picture2().Image(), window.Picture2().Image());
+    EXPECT_EQ(FileText(restarted.window.Recovery().Path()), WriteSheetFile(SampleSheet()));
+    EXPECT_EQ(FilesIn(Folder()).size(), 2u);
+}
+
+TEST_F(Recovery, NoKeepsTheEmptySheetAndRemovesTheLeftFile) {
+    LeaveAbandonedRun(Folder(), WriteSheetFile(SampleSheet()));
+    Run restarted({false});
+    EXPECT_TRUE(test_support::AskedOnce(restarted.dialogs, "Lumesta"));
+    EXPECT_EQ(restarted.window.sheetDigits(), SheetDigits{});
+    EXPECT_EQ(restarted.window.Picture2().Image(), EmptySheet());
+    EXPECT_EQ(FilesIn(Folder()).size(), 1u);  // the new run's lock alone
+}
+
+TEST_F(Recovery, DamagedFilesAreRemovedWithoutAQuestion) {
+    std::string lineFeeds = WriteSheetFile(SampleSheet());
+    std::erase(lineFeeds, '\r');
+    const std::string text = WriteSheetFile(SampleSheet());
+    for (const std::string& damaged :
+         {lineFeeds, text.substr(0, 100), text + "x", std::string(3, '\0')}) {
+        LeaveAbandonedRun(Folder(), damaged);
+    }
+    Run restarted({true});
+    EXPECT_TRUE(restarted.dialogs.shown.empty());
+    EXPECT_EQ(restarted.window.sheetDigits(), SheetDigits{});
+    EXPECT_EQ(FilesIn(Folder()).size(), 1u);
+}
+
+// "終了" ends the program normally: the run's file goes with the window.
+TEST_F(Recovery, ANormalEndLeavesNoFile) {
+    auto run = std::make_unique<Run>(std::deque<bool>{});
+    run->window.OpenSheetFile(SheetFile(SampleSheet()));
+    ASSERT_EQ(Kept(run->window), WriteSheetFile(SampleSheet()));
+    QTimer::singleShot(0, run->window.findChild<QAction*>("miExit"), &QAction::trigger);
+    EXPECT_EQ(QApplication::exec(), 0);
+    run.reset();
+    EXPECT_EQ(FilesIn(Folder()), std::vector<std::string>());
+}
+
+TEST_F(Recovery, TwoRunsAtOnceKeepTheirOwnFiles) {
+    Run first({});
+    Run second({});
+    first.window.OpenSheetFile(SheetFile(SampleSheet()));
+    second.window.Picture2_MouseDown(Qt::RightButton, 20, 20);
+    second.window.mi04_Click();
+    const std::string firstText = Kept(first.window);
+    const std::string secondText = Kept(second.window);
+    EXPECT_EQ(firstText, WriteSheetFile(SampleSheet()));
+    EXPECT_EQ(secondText, WriteSheetFile(second.window.sheetDigits()));
+    EXPECT_EQ(second.window.sheetDigits()[0][0], 4);
+
+    Run third({true});
+    EXPECT_TRUE(third.dialogs.shown.empty());
+    EXPECT_EQ(FileText(first.window.Recovery().Path()), firstText);
+    EXPECT_EQ(FileText(second.window.Recovery().Path()), secondText);
+}
+
+// A recovery write that fails part-way leaves the last file whole and says
+// nothing; the window goes on, and once writing works again the next change
+// is kept.
+TEST_F(Recovery, AFailedWriteKeepsTheLastFileSilentlyAndTheNextChangeWritesAgain) {
+    test_support::ForEachWriteFault([&](test_support::WriteFault& fault) {
+        auto run = std::make_unique<Run>(std::deque<bool>{});
+        Form1& w = run->window;
+        w.Picture2_MouseDown(Qt::RightButton, 20, 20);
+        w.mi01_Click();
+        const std::string last = Kept(w);
+        const QString path = w.Recovery().Path();
+        const bool wentOn = fault.Run([&] {
+            w.mi02_Click();
+            const bool kept = Kept(w) == last && w.sheetDigits()[0][0] == 2;
+            w.Picture2_MouseDown(Qt::RightButton, 48, 20);
+            w.mi03_Click();
+            const bool placed = w.sheetDigits()[0][1] == 3;
+            fault.Lift();
+            w.mi05_Click();
+            return kept && placed && Kept(w) == WriteSheetFile(w.sheetDigits()) &&
+                   w.sheetDigits()[0][1] == 5 && run->dialogs.shown.empty();
+        });
+        EXPECT_TRUE(wentOn);
+        EXPECT_EQ(FilesIn(QFileInfo(path).path()).size(), 2u);  // no half-written file beside
+        run.reset();
+    });
+}
+
+// The program killed in the middle of a run of entries, right after the last
+// one was kept: the next start offers exactly the sheet of that moment.
+TEST_F(Recovery, AKilledRunIsOfferedAtTheNextStartExactlyAsItWasLast) {
+    const auto play = [](Form1& w, const test_support::Report& report) {
+        const int places[][2] = {{20, 20}, {48, 48}, {300, 20}, {20, 300}, {540, 820}, {48, 48}};
+        for (int i = 0; i < 6; ++i) {
+            w.Picture2_MouseDown(Qt::RightButton, places[i][0], places[i][1]);
+            (i % 2 == 0 ? w.mi07_Click() : w.mi00_Click());
+            report("entry " + std::to_string(i));
+        }
+        QGuiApplication::clipboard()->setText("12345678" + QString(73, '.'));
+        QCursor::setPos(w.Picture2().mapToGlobal(QPoint(320, 320)));
+        w.Form_KeyPaste();
+        report("paste");
+    };
+    const auto run = test_support::RunUntilKilled([&](const test_support::Report& report) {
+        auto& answers = *new platform::ScriptedDialogs;
+        auto& w = *new Form1(&answers, new FakePrinter);
+        w.show();
+        w.resize(600, 900);
+        w.StartRecovery();
+        play(w, report);
+        while (w.Recovery().Pending()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        report("kept");
+    });
+    ASSERT_TRUE(run.killed);
+    ASSERT_EQ(run.reports.size(), 8u);
+    EXPECT_EQ(run.reports.back(), "kept");
+
+    window.show();
+    window.resize(600, 900);
+    play(window, [](const std::string&) {});
+    const SheetDigits last = window.sheetDigits();
+    ASSERT_EQ(last[10][10], 1);
+    Run restarted({true});
+    EXPECT_TRUE(test_support::AskedOnce(restarted.dialogs, "Lumesta"));
+    EXPECT_EQ(restarted.window.sheetDigits(), last);
+    window.OpenSheetFile(SheetFile(last));
+    EXPECT_EQ(restarted.window.Picture2().Image(), window.Picture2().Image());
+}
+
+}  // namespace
+}  // namespace pressik::sheet_test

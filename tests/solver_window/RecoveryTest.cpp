@@ -1,0 +1,292 @@
+// The recovery file on the real window: every change of the board and the
+// snapshot is kept a moment later, a normal end removes the file, and the
+// next start offers what a run that ended abnormally left.
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+#include "WindowFixture.h"
+#include "solver_window/BoardPuzzle.h"
+#include "solver_window/RecoveryFile.h"
+#include "tests/support/BoardFixture.h"
+#include "tests/support/RecoveryRuns.h"
+
+namespace marvik::testing {
+namespace {
+
+using test_support::FilesIn;
+using test_support::FileText;
+using test_support::LeaveAbandonedRun;
+
+// The state folder is set before any window starts and put back after the
+// last one has ended.
+struct WithStateFolder {
+    test_support::StateFolder state;
+};
+
+class Recovery : protected WithStateFolder, public WindowTest {
+  protected:
+    QString Folder() { return platform::RecoveryFolder("marvik"); }
+    // What the run of window keeps, once its pending change is written.
+    std::string Kept(Form1& window) {
+        window.Recovery().WriteNow();
+        return FileText(window.Recovery().Path());
+    }
+    static std::string TextOf(const Form1& window) {
+        return WriteRecoveryFile(KeptPuzzleOf(window.board()));
+    }
+
+    // A window started as main() starts it.
+    struct Run {
+        explicit Run(std::deque<bool> answers) {
+            dialogs.askAnswers = std::move(answers);
+            window.show();
+            window.StartRecovery();
+        }
+        platform::ScriptedDialogs dialogs;
+        Form1 window{&dialogs};
+    };
+
+    // Opens the puzzle in window through the File menu.
+    void OpenIn(Form1& window, platform::ScriptedDialogs& answers, const PuzzleData& puzzle) {
+        const QString path = QDir(files.path()).filePath("open.kvr");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(puzzle_files::WritePuzzleFile(puzzle)));
+        file.close();
+        answers.fileAnswers.push_back(path);
+        window.findChild<QAction*>("menO")->trigger();
+    }
+
+    // A restart answered Yes: it asks once and shows kept as a file open
+    // shows its puzzle.
+    std::unique_ptr<Run> RestartShowing(const KeptPuzzle& kept) {
+        auto restarted = std::make_unique<Run>(std::deque<bool>{true});
+        EXPECT_TRUE(test_support::AskedOnce(restarted->dialogs, "Kivaro"));
+        EXPECT_EQ(KeptPuzzleOf(restarted->window.board()), kept);
+        platform::ScriptedDialogs openAnswers;
+        Form1 opened(&openAnswers);
+        opened.show();
+        OpenIn(opened, openAnswers, kept.puzzle);
+        EXPECT_TRUE(SameState(StateOf(restarted->window), StateOf(opened)));
+        return restarted;
+    }
+
+    // Givens, answers, a snapshot and a later answer, by the window's own
+    // commands.
+    KeptPuzzle SampleKept() {
+        Press(1);
+        Place(5, 0, 0);
+        Place(7, 4, 4);
+        Press(2);
+        Place(3, 1, 0);
+        Press(3);
+        Place(9, 8, 8);
+        return KeptPuzzleOf(board());
+    }
+};
+
+// Every kind of change is kept, and never inside the click that made it:
+// it waits for the event loop. Back at the start there is nothing to keep.
+TEST_F(Recovery, EveryChangeOfTheBoardAndTheSnapshotIsKeptAMomentLater) {
+    form.StartRecovery();
+    EXPECT_EQ(FilesIn(Folder()).size(), 1u);  // the run's lock
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } changes[] = {
+        {"問題入力", [&] { Press(1); }},
+        {"a given", [&] { Place(5, 0, 0); }},
+        {"another", [&] { Place(6, 2, 2); }},
+        {"答え入力", [&] { Press(2); }},
+        {"an answer", [&] { Place(3, 1, 0); }},
+        {"一時保存", [&] { Press(3); }},
+        {"an erase", [&] { ClickCell(Qt::RightButton, 1, 0); }},
+        {"undo", [&] { Trigger("menUndo"); }},
+        {"redo", [&] { Trigger("menRedo"); }},
+        {"戻す", [&] { Press(4); }},
+        {"a file opened", [&] { OpenBoard(BoardFromDigits(std::string(80, '.') + "4")); }},
+    };
+    std::string before;
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.act();
+        EXPECT_TRUE(form.Recovery().Pending());
+        EXPECT_EQ(FileText(form.Recovery().Path()), before);
+        before = Kept(form);
+        EXPECT_EQ(before, TextOf(form));
+    }
+    // A palette choice changes nothing that is kept.
+    ChooseDigit(2);
+    EXPECT_FALSE(form.Recovery().Pending());
+}
+
+TEST_F(Recovery, NothingIsKeptWhileTheBoardIsAsAtStart) {
+    form.StartRecovery();
+    Press(1);
+    ASSERT_EQ(Kept(form), TextOf(form));
+    Trigger("menUndo");  // mode 0 and an empty board, no snapshot
+    Kept(form);
+    EXPECT_FALSE(QFile::exists(form.Recovery().Path()));
+}
+
+// Yes shows the board as a file open shows it, with the snapshot, as one
+// step that undo takes back to the start.
+TEST_F(Recovery, YesShowsTheLeftBoardAsAFileOpenWouldAndUndoTakesItBack) {
+    const KeptPuzzle kept = SampleKept();
+    LeaveAbandonedRun(Folder(), WriteRecoveryFile(kept));
+
+    const auto restarted = RestartShowing(kept);
+    // Kept at once by the new run; the old file is gone.
+    EXPECT_EQ(FileText(restarted->window.Recovery().Path()), WriteRecoveryFile(kept));
+    EXPECT_EQ(FilesIn(Folder()).size(), 2u);
+
+    restarted->window.menUndo_Click();
+    platform::ScriptedDialogs startAnswers;
+    Form1 start(&startAnswers);
+    start.show();
+    EXPECT_TRUE(SameState(StateOf(restarted->window), StateOf(start)));
+    EXPECT_FALSE(restarted->window.history().CanUndo());
+}
+
+TEST_F(Recovery, NoKeepsTheStartAndRemovesTheLeftFile) {
+    LeaveAbandonedRun(Folder(), WriteRecoveryFile(SampleKept()));
+    Run restarted({false});
+    EXPECT_TRUE(test_support::AskedOnce(restarted.dialogs, "Kivaro"));
+    EXPECT_EQ(KeptPuzzleOf(restarted.window.board()), KeptPuzzle{});
+    EXPECT_FALSE(restarted.window.history().CanUndo());
+    EXPECT_EQ(FilesIn(Folder()).size(), 1u);  // the new run's lock alone
+    Run later({true});
+    EXPECT_TRUE(later.dialogs.shown.empty());
+}
+
+TEST_F(Recovery, DamagedFilesAreRemovedWithoutAQuestion) {
+    const std::string text = WriteRecoveryFile(SampleKept());
+    for (const std::string& damaged :
+         {text.substr(0, text.size() / 2), text.substr(0, text.size() - 1), text + text,
+          std::string("\0\0\0", 3), std::string(2000, 'x')}) {
+        LeaveAbandonedRun(Folder(), damaged);
+    }
+    Run restarted({true});
+    EXPECT_TRUE(restarted.dialogs.shown.empty());
+    EXPECT_EQ(KeptPuzzleOf(restarted.window.board()), KeptPuzzle{});
+    EXPECT_EQ(FilesIn(Folder()).size(), 1u);
+}
+
+// "終了" and closing the window end the program normally: the run's file
+// goes with the window.
+TEST_F(Recovery, ANormalEndLeavesNoFile) {
+    for (const bool button : {true, false}) {
+        SCOPED_TRACE(button ? "終了" : "closing the window");
+        auto run = std::make_unique<Run>(std::deque<bool>{});
+        QTest::mouseClick(&run->window.Command(1), Qt::LeftButton);
+        EXPECT_EQ(Kept(run->window), TextOf(run->window));
+        if (button) {
+            QTest::mouseClick(&run->window.Command(27), Qt::LeftButton);
+        } else {
+            run->window.close();
+        }
+        EXPECT_FALSE(run->window.isVisible());
+        run.reset();
+        EXPECT_EQ(FilesIn(Folder()), std::vector<std::string>());
+    }
+}
+
+// Two runs at once each keep their own board; a third one started meanwhile
+// neither offers nor removes their files.
+TEST_F(Recovery, TwoRunsAtOnceKeepTheirOwnFiles) {
+    Run first({});
+    Run second({});
+    QTest::mouseClick(&first.window.Command(1), Qt::LeftButton);
+    second.window.Command1_Click();
+    second.window.Picture2_MouseDown(Qt::LeftButton, 15, 15);
+    second.window.Picture1_MouseDown(Qt::LeftButton, 15, 15);
+    const std::string firstText = Kept(first.window);
+    const std::string secondText = Kept(second.window);
+    ASSERT_NE(firstText, secondText);
+    EXPECT_EQ(firstText, TextOf(first.window));
+    EXPECT_EQ(secondText, TextOf(second.window));
+
+    Run third({true});
+    EXPECT_TRUE(third.dialogs.shown.empty());
+    EXPECT_EQ(FileText(first.window.Recovery().Path()), firstText);
+    EXPECT_EQ(FileText(second.window.Recovery().Path()), secondText);
+}
+
+// A recovery write that fails part-way (a full disk, a file-size limit)
+// leaves the last file whole and says nothing; the window goes on, and once
+// writing works again the next change is kept.
+TEST_F(Recovery, AFailedWriteKeepsTheLastFileSilentlyAndTheNextChangeWritesAgain) {
+    test_support::ForEachWriteFault([&](test_support::WriteFault& fault) {
+        auto run = std::make_unique<Run>(std::deque<bool>{});
+        Form1& window = run->window;
+        window.Command1_Click();
+        const std::string last = Kept(window);
+        const QString path = window.Recovery().Path();
+        const bool wentOn = fault.Run([&] {
+            window.Picture2_MouseDown(Qt::LeftButton, 0, 45);  // 2
+            window.Picture1_MouseDown(Qt::LeftButton, 45, 45);
+            const bool placed = window.board().cellDigit[1][1] == 2;
+            const bool kept = Kept(window) == last && run->dialogs.shown.empty();
+            fault.Lift();
+            window.Picture1_MouseDown(Qt::LeftButton, 75, 135);
+            return placed && kept && Kept(window) == TextOf(window) &&
+                   window.board().cellDigit[4][2] == 2 && run->dialogs.shown.empty();
+        });
+        EXPECT_TRUE(wentOn);
+        EXPECT_EQ(FilesIn(QFileInfo(path).path()).size(), 2u);  // no half-written file beside
+        run.reset();
+    });
+}
+
+// The program killed in the middle of a run of clicks, right after the last
+// one was kept: the next start offers exactly the board and snapshot of that
+// moment.
+TEST_F(Recovery, AKilledRunIsOfferedAtTheNextStartExactlyAsItWasLast) {
+    const std::vector<std::function<void(Form1&)>> actions = {
+        [](Form1& w) { w.Command1_Click(); },
+        [](Form1& w) { w.Picture2_MouseDown(Qt::LeftButton, 15, 15); },  // 1
+        [](Form1& w) { w.Picture1_MouseDown(Qt::LeftButton, 15, 15); },
+        [](Form1& w) { w.Picture1_MouseDown(Qt::LeftButton, 135, 105); },
+        [](Form1& w) { w.Picture2_MouseDown(Qt::LeftButton, 15, 135); },  // 5
+        [](Form1& w) { w.Picture1_MouseDown(Qt::LeftButton, 45, 15); },
+        [](Form1& w) { w.Picture1_MouseDown(Qt::LeftButton, 255, 255); },
+        [](Form1& w) { w.Command2_Click(); },
+        [](Form1& w) { w.Picture2_MouseDown(Qt::LeftButton, 15, 255); },  // 9
+        [](Form1& w) { w.Picture1_MouseDown(Qt::LeftButton, 75, 75); },
+        [](Form1& w) { w.Command3_Click(); },
+        [](Form1& w) { w.Picture1_MouseDown(Qt::LeftButton, 165, 195); },
+        [](Form1& w) { w.Picture1_MouseDown(Qt::RightButton, 75, 75); },
+        [](Form1& w) { w.menUndo_Click(); },
+        [](Form1& w) { w.Picture1_MouseDown(Qt::LeftButton, 225, 15); },
+    };
+    const auto run = test_support::RunUntilKilled([&](const test_support::Report& report) {
+        auto& answers = *new platform::ScriptedDialogs;
+        auto& window = *new Form1(&answers);
+        window.show();
+        window.StartRecovery();
+        for (std::size_t i = 0; i < actions.size(); ++i) {
+            actions[i](window);
+            report("action " + std::to_string(i));
+        }
+        // The program waits for input: the last change is written meanwhile.
+        while (window.Recovery().Pending()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        report("kept");
+    });
+    ASSERT_TRUE(run.killed);
+    ASSERT_EQ(run.reports.size(), actions.size() + 1);
+    EXPECT_EQ(run.reports.back(), "kept");
+
+    for (const auto& action : actions) {
+        action(form);
+    }
+    const KeptPuzzle last = KeptPuzzleOf(board());
+    ASSERT_NE(last.puzzle, last.snapshot);
+    RestartShowing(last);
+}
+
+}  // namespace
+}  // namespace marvik::testing
