@@ -25,7 +25,7 @@ class ScriptedDialogs : public Dialogs {
         shown.push_back({"message", text, title, {}});
     }
     bool Ask(const QString& text, const QString& title) override {
-        shown.push_back({"ask", text, title});
+        shown.push_back({"ask", text, title, {}});
         if (askAnswers.empty()) {
             return false;
         }

@@ -17,8 +17,8 @@
 
 #include "board/Sprites.h"
 #include "hints/ButtonTexts.h"
-#include "platform/DesktopFiles.h"
 #include "hints/PressEffect.h"
+#include "platform/DesktopFiles.h"
 #include "platform/Menus.h"
 #include "platform/PuzzleClipboard.h"
 #include "platform/TextFiles.h"

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QStringList>
 #include <QPointer>
+#include <QStringList>
 #include <array>
 #include <memory>
 #include <optional>
@@ -16,8 +16,8 @@
 #include "hints/PressEffect.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
-#include "puzzle_files/PuzzleFile.h"
 #include "platform/Recovery.h"
+#include "puzzle_files/PuzzleFile.h"
 #include "solver_window/RecoveryFile.h"
 #include "solver_window/UndoHistory.h"
 
@@ -117,7 +117,6 @@ class Form1 : public QMainWindow, public BoardView {
     // arguments are the program's, its own name first.
     void OpenCommandLine(const QStringList& arguments);
 
-
     // ---- 表示 menu: the candidate view, the digit highlight and the hint
 
     void menCandidates_Click();
@@ -127,7 +126,6 @@ class Form1 : public QMainWindow, public BoardView {
     const Hint* ShownHint() const;
     // The note that shows the hint's text.
     QLabel& HintNote() { return *hintNote_; }
-
 
     // ---- Recovery
     // Starts keeping the board and its snapshot in this run's recovery file

@@ -14,6 +14,7 @@ const FileFilter text{"テキストの問題(*.sdk *.ss *.txt)", "*.sdk *.ss *.t
 class OneFilterDialogs : public Dialogs {
   public:
     void Message(const QString&, const QString&) override {}
+    bool Ask(const QString&, const QString&) override { return false; }
     std::optional<QString> InputText(const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }
