@@ -65,6 +65,32 @@ void Board::PropagatePlacements() {
     }
 }
 
+void Board::PropagatePlacementsSince(const ByteGrid& before) {
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const int d = cellDigit[r][c];
+            if (d == before[r][c] || d == 0) {
+                continue;
+            }
+            for (auto& plane : excluded) {
+                plane[r][c] = 1;
+            }
+            // A value above 9 fills its cell but names no digit to rule out.
+            if (d > 9) {
+                continue;
+            }
+            auto& layer = excluded[d - 1];
+            const int r0 = r / 3 * 3;
+            const int c0 = c / 3 * 3;
+            for (int k = 0; k < 9; ++k) {
+                layer[r][k] = 1;
+                layer[k][c] = 1;
+                layer[r0 + k / 3][c0 + k % 3] = 1;
+            }
+        }
+    }
+}
+
 void Board::RebuildMasks() {
     for (int r = 0; r < 9; ++r) {
         const auto digits = cube_bytes::RuledOutDigitsOfRow(excluded, r);

@@ -67,6 +67,10 @@ struct Board {
     // Rules every placed digit out of its own cell and its 20 peers. Only sets
     // entries; exclusions made by techniques stay.
     void PropagatePlacements();
+    // PropagatePlacements for a cube that already holds every exclusion of
+    // the digits in before: only the cells whose digit differs are visited.
+    // The result is the same, as propagating only ever sets entries.
+    void PropagatePlacementsSince(const ByteGrid& before);
     // Packs the cube into excludedMask.
     void RebuildMasks();
     // Number of (digit, cell) entries ruled out in the cube, 0 to 729.

@@ -84,6 +84,13 @@ bool FillBoxes(Board& board, BoardView& view, Scan scan) {
     return filled;
 }
 
+// What the second-row "口" does once its passes and the grid check are done.
+void FinishCommand9(BoardView& view) {
+    view.UpdateRemainingCounts();
+    SetGroupEnabled(view, fillAndTechniqueButtons, true);
+    view.SetEnabled(9, false);
+}
+
 // The two scans as values, for the fills above.
 constexpr auto fastScan = [](const Board& board, const std::array<UnitCells, 9>& units,
                              auto action) { ScanHiddenSingles(board, units, action); };
@@ -135,21 +142,31 @@ bool FillBoxHiddenSingles(Board& board, BoardView& view) {
     return FillBoxes(board, view, plainScan);
 }
 
+void Command9(Board& board, BoardView& view) {
+    bool filled = true;
+    while (filled) {
+        board.RefreshCandidates();
+        filled = plain::FillBoxHiddenSingles(board, view);
+    }
+    plain::VerifyGrid(board, view);
+    FinishCommand9(view);
+}
+
 }  // namespace plain
 
 void Command9(Board& board, BoardView& view) {
     // Each pass that fills something fills a cell that was empty at its
     // refresh, and the next refresh rules every digit out of it, so the passes
-    // end within 81.
-    bool filled = true;
-    while (filled) {
-        board.RefreshCandidates();
-        filled = FillBoxHiddenSingles(board, view);
+    // end within 81. After the first, a refresh needs to propagate only the
+    // digits the pass placed.
+    board.RefreshCandidates();
+    for (ByteGrid before = board.cellDigit; FillBoxHiddenSingles(board, view);
+         before = board.cellDigit) {
+        board.PropagatePlacementsSince(before);
+        board.RebuildMasks();
     }
     VerifyGrid(board, view);
-    view.UpdateRemainingCounts();
-    SetGroupEnabled(view, fillAndTechniqueButtons, true);
-    view.SetEnabled(9, false);
+    FinishCommand9(view);
 }
 
 }  // namespace marvik

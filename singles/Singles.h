@@ -38,6 +38,8 @@ void FillRowHiddenSingles(Board& board, BoardView& view);
 void FillColumnHiddenSingles(Board& board, BoardView& view);
 bool FillBoxHiddenSingles(Board& board, BoardView& view);
 void VerifyGrid(const Board& board, BoardView& view);
+// The second-row "口" with a whole refresh before every pass.
+void Command9(Board& board, BoardView& view);
 }  // namespace plain
 
 // ---- Button commands ----

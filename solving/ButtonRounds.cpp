@@ -85,6 +85,7 @@ SolveReport PressButtonsToTheEnd(Board& board, CountingView& view, const PressOb
     for (bool changed = true; changed && !report.stopped;) {
         ++report.rounds;
         const Progress start = ProgressOf(board);
+        KnownRefresh known;
         for (std::size_t i = 0; i < roundCommands.size(); ++i) {
             const int command = roundCommands[i];
             PressRecord record{report.rounds, command, 0, 0};
@@ -95,10 +96,11 @@ SolveReport PressButtonsToTheEnd(Board& board, CountingView& view, const PressOb
                 } else {
                     Command10(board, view);
                 }
+                known = {};
                 record.placed = FilledCells(board) - filledBefore;
                 report.placed[command] += record.placed;
             } else {
-                record.ruledOut = TechniqueCommand(board, view, buttons[i]);
+                record.ruledOut = TechniqueCommand(board, view, buttons[i], known);
                 report.ruledOut[command] += record.ruledOut;
             }
             if (onPress && !onPress(record, board)) {

@@ -2,7 +2,9 @@
 // technique buttons in their table order, then the second-row "*" (Command10),
 // then the second-row "口" (Command9), each pressed through the same function
 // the window calls, whether or not the window would have it enabled. Rounds
-// repeat until a whole round changes neither the cube nor a digit.
+// repeat until a whole round changes neither the cube nor a digit. Between
+// fills the loop tells each press what the last one left refreshed
+// (KnownRefresh), so the press skips only work that would change nothing.
 #pragma once
 
 #include <array>

@@ -25,15 +25,27 @@ int TechniqueCommand(Board& board, BoardView& view, int command) {
 }
 
 int TechniqueCommand(Board& board, BoardView& view, const TechniqueButton& button) {
+    KnownRefresh nothingKnown;
+    return TechniqueCommand(board, view, button, nothingKnown);
+}
+
+int TechniqueCommand(Board& board, BoardView& view, const TechniqueButton& button,
+                     KnownRefresh& known) {
     // Exclusions implied by the placed digits are made before the first
     // count, so they never count as the technique's work.
-    board.RefreshCandidates();
+    if (!known.placementsRuledOut) {
+        board.PropagatePlacements();
+        known.exclusions = -1;
+    }
+    if (!known.placementsRuledOut || !known.masksMatchCube) {
+        board.RebuildMasks();
+    }
     if (button.waitCursor) {
         view.SetWaitCursor(true);
     }
-    const auto before = board.CountExclusions();
+    const std::int16_t before = known.exclusions >= 0 ? known.exclusions : board.CountExclusions();
     RunTechniqueProcedures(board, button);
-    const auto after = board.CountExclusions();
+    const std::int16_t after = board.CountExclusions();
     if (button.waitCursor) {
         view.SetWaitCursor(false);
     }
@@ -42,6 +54,7 @@ int TechniqueCommand(Board& board, BoardView& view, const TechniqueButton& butto
         SetGroupEnabled(view, fillAndTechniqueButtons, true);
     }
     view.SetEnabled(button.command, false);
+    known = {true, after == before, after};
     return after - before;
 }
 

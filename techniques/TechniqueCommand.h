@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "board/Board.h"
 #include "board/BoardView.h"
@@ -36,5 +37,25 @@ void RunTechniqueProcedures(Board& board, const TechniqueButton& button);
 // searches ruled out, after the refresh.
 int TechniqueCommand(Board& board, BoardView& view, int command);
 int TechniqueCommand(Board& board, BoardView& view, const TechniqueButton& button);
+
+// What a run of presses knows about the board between two presses, so that the
+// next press can leave out the parts of its refresh and first count that
+// would change nothing. The searches only ever rule entries out, so a press
+// whose counts are equal leaves the cube as it found it.
+struct KnownRefresh {
+    // No digit was placed or erased since the last refresh: the placed digits
+    // are already ruled out of their peers.
+    bool placementsRuledOut = false;
+    // The masks match the cube.
+    bool masksMatchCube = false;
+    // The cube's count, or -1 when unknown.
+    std::int16_t exclusions = -1;
+};
+
+// One press as above, skipping what known says is done already; known is
+// updated for the next press. Whoever changes the board between presses by
+// other means must reset known to {}.
+int TechniqueCommand(Board& board, BoardView& view, const TechniqueButton& button,
+                     KnownRefresh& known);
 
 }  // namespace marvik

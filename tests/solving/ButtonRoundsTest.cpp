@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "singles/Singles.h"
 #include "solving/ButtonRounds.h"
+#include "techniques/TechniqueCommand.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/Puzzles.h"
 
@@ -121,6 +124,77 @@ TEST(PressButtonsToTheEnd, ReportsSolvedAndContradictoryBoards) {
             EXPECT_EQ(report.rounds, test.rounds);
         }
     }
+}
+
+// Givens scattered at random: digits in random cells, a digit that clashes
+// with its row, column or box left out, so that many boards have several
+// solutions, some get stuck and some run into a contradiction on the way.
+Board RandomGivens(std::mt19937_64& random, int tries) {
+    std::string digits(81, '.');
+    for (int t = 0; t < tries; ++t) {
+        const int cell = static_cast<int>(random() % 81);
+        const char digit = static_cast<char>('1' + random() % 9);
+        const int r = cell / 9, c = cell % 9;
+        bool clash = digits[static_cast<std::size_t>(cell)] != '.';
+        for (int k = 0; k < 9 && !clash; ++k) {
+            const int br = r / 3 * 3 + k / 3, bc = c / 3 * 3 + k % 3;
+            clash = digits[static_cast<std::size_t>(r * 9 + k)] == digit ||
+                    digits[static_cast<std::size_t>(k * 9 + c)] == digit ||
+                    digits[static_cast<std::size_t>(br * 9 + bc)] == digit;
+        }
+        if (!clash) {
+            digits[static_cast<std::size_t>(cell)] = digit;
+        }
+    }
+    return testing::BoardFromDigits(digits, /*given=*/true);
+}
+
+// The loop lets a press skip the refresh and first count that would change
+// nothing. Every press is replayed on the board the previous press left,
+// through the window's full frame, and must leave the same board (digits,
+// cube and masks), the same counts and the same view calls.
+TEST(PressButtonsToTheEnd, EveryPressLeavesWhatTheWindowsFullPressWould) {
+    std::vector<std::pair<std::string, Board>> starts;
+    const std::vector<testing::Puzzle> puzzles = testing::ReadPuzzles();
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        for (const int step : {0, 3}) {
+            starts.emplace_back("puzzle " + std::to_string(i + 1) + " step " + std::to_string(step),
+                                testing::PartlySolved(puzzles[i], step));
+        }
+    }
+    std::mt19937_64 random(20261213);
+    for (int i = 0; i < 300; ++i) {
+        starts.emplace_back("random givens " + std::to_string(i),
+                            RandomGivens(random, 20 + static_cast<int>(random() % 25)));
+    }
+    int changingPresses = 0;
+    for (auto& [name, board] : starts) {
+        SCOPED_TRACE(name);
+        Board before = board;
+        CountingView view;
+        CountingView replayView;
+        PressButtonsToTheEnd(board, view, [&](const PressRecord& press, const Board& after) {
+            Board replay = before;
+            int ruledOut = 0;
+            if (press.command == 9) {
+                Command9(replay, replayView);
+            } else if (press.command == 10) {
+                Command10(replay, replayView);
+            } else {
+                ruledOut = TechniqueCommand(replay, replayView, press.command);
+            }
+            EXPECT_TRUE(replay == after) << "round " << press.round << " Command" << press.command;
+            EXPECT_EQ(press.ruledOut, ruledOut) << "Command" << press.command;
+            changingPresses += press.ruledOut + press.placed != 0;
+            before = after;
+            return replay == after;
+        });
+        EXPECT_EQ(view.sprites, replayView.sprites);
+        EXPECT_EQ(view.changeMessages, replayView.changeMessages);
+        EXPECT_EQ(view.duplicateMessages, replayView.duplicateMessages);
+        EXPECT_EQ(view.otherMessages, replayView.otherMessages);
+    }
+    EXPECT_GT(changingPresses, 1000);
 }
 
 TEST(PressButtonsToTheEnd, TheObserverCanEndTheRun) {

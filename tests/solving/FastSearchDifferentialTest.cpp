@@ -143,6 +143,8 @@ bool ExpectSameFills(const Board& state, const std::string& where) {
          }},
         {"FillBoxHiddenSingles", [](Board& b, BoardView& v) { return FillBoxHiddenSingles(b, v); },
          [](Board& b, BoardView& v) { return plain::FillBoxHiddenSingles(b, v); }},
+        {"Command9", [](Board& b, BoardView& v) { return Command9(b, v), false; },
+         [](Board& b, BoardView& v) { return plain::Command9(b, v), false; }},
         {"VerifyGrid", [](Board& b, BoardView& v) { return VerifyGrid(b, v), false; },
          [](Board& b, BoardView& v) { return plain::VerifyGrid(b, v), false; }},
     };
