@@ -35,13 +35,7 @@ void PlainScanHiddenSingles(const Board& board, const std::array<UnitCells, 9>& 
 template <typename Action>
 void ScanHiddenSingles(const Board& board, const std::array<UnitCells, 9>& units, Action action) {
     // The digits the live cube leaves in each cell (bit d - 1).
-    std::array<std::array<unsigned, 9>, 9> live{};
-    for (int r = 0; r < 9; ++r) {
-        const auto ruledOut = cube_bytes::RuledOutDigitsOfRow(board.excluded, r);
-        for (int c = 0; c < 9; ++c) {
-            live[r][c] = ~unsigned{ruledOut[c]} & allRuledOut;
-        }
-    }
+    const cube_bytes::DigitGrid live = cube_bytes::PackDigits<true>(board.excluded);
     for (const UnitCells& unit : units) {
         // The digits the masks leave in each cell, and those they leave in at
         // least one and in at least two cells of the unit.

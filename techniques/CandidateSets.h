@@ -198,14 +198,7 @@ inline LineSets TakeLineSets(const Board& board, LineKind kind) {
 using CellSets = std::array<std::array<Bits9, 9>, 9>;
 
 inline CellSets TakeCellSets(const Board& board) {
-    CellSets cells;
-    for (int r = 0; r < 9; ++r) {
-        const auto ruledOut = cube_bytes::RuledOutDigitsOfRow(board.excluded, r);
-        for (int c = 0; c < 9; ++c) {
-            cells[r][c] = static_cast<Bits9>(~ruledOut[c] & allNine);
-        }
-    }
-    return cells;
+    return cube_bytes::PackDigits<true>(board.excluded);
 }
 
 // The digits a mask of the last refresh leaves, or none for a value no
