@@ -173,32 +173,21 @@ inline DigitLines ColumnSetsOfDigit(const Board& board, int e) {
     return columns;
 }
 
-inline LineSets TakeRowSets(const Board& board) {
-    LineSets sets;
-    for (int e = 0; e < 9; ++e) {
-        sets.at[e] = RowSetsOfDigit(board, e);
-    }
-    return sets;
-}
+// The candidate digits (bit e for digit e + 1) of every cell, indexed (row, col).
+using CellSets = std::array<std::array<Bits9, 9>, 9>;
 
-inline LineSets TakeColumnSets(const Board& board) {
-    LineSets sets;
-    for (int e = 0; e < 9; ++e) {
-        sets.at[e] = ColumnSetsOfDigit(board, e);
-    }
-    return sets;
-}
+// The sets of the live cube along the rows, along the columns, and by cells.
+// The sets last taken on a thread are kept with the cube they came from and
+// handed out again while the cube is the same: a press that rules nothing out
+// leaves the cube as it was, so the searches of the presses after it mostly
+// start from a cube whose sets are known.
+LineSets TakeRowSets(const Board& board);
+LineSets TakeColumnSets(const Board& board);
+CellSets TakeCellSets(const Board& board);
 
 // Sets along the rows (kind Row) or along the columns.
 inline LineSets TakeLineSets(const Board& board, LineKind kind) {
     return kind == LineKind::Row ? TakeRowSets(board) : TakeColumnSets(board);
-}
-
-// The candidate digits (bit e for digit e + 1) of every cell, indexed (row, col).
-using CellSets = std::array<std::array<Bits9, 9>, 9>;
-
-inline CellSets TakeCellSets(const Board& board) {
-    return cube_bytes::PackDigits<true>(board.excluded);
 }
 
 // The digits a mask of the last refresh leaves, or none for a value no
