@@ -29,14 +29,20 @@ void FillNakedSingles(Board& board, BoardView& view) {
     }
 }
 
-void Command10(Board& board, BoardView& view) {
+namespace {
+
+using Fill = void (*)(Board&, BoardView&);
+
+// The second-row "*" with the given hidden-single fills of the columns and
+// the rows.
+void Command10With(Board& board, BoardView& view, Fill fillColumns, Fill fillRows) {
     // All three fills work from this one refresh: a digit placed by one of
     // them is not seen by the next.
     board.RefreshCandidates();
     board.fillMade = 0;
     FillNakedSingles(board, view);
-    FillColumnHiddenSingles(board, view);
-    FillRowHiddenSingles(board, view);
+    fillColumns(board, view);
+    fillRows(board, view);
     if (board.fillMade == 1) {
         view.SetEnabled(9, true);
         view.SetEnabled(10, true);
@@ -46,5 +52,21 @@ void Command10(Board& board, BoardView& view) {
     VerifyGrid(board, view);
     view.UpdateRemainingCounts();
 }
+
+}  // namespace
+
+void Command10(Board& board, BoardView& view) {
+    // The fills touch neither the cube nor the masks, so these still match.
+    Command10With(board, view, FillColumnHiddenSinglesAfterRefresh,
+                  FillRowHiddenSinglesAfterRefresh);
+}
+
+namespace plain {
+
+void Command10(Board& board, BoardView& view) {
+    Command10With(board, view, plain::FillColumnHiddenSingles, plain::FillRowHiddenSingles);
+}
+
+}  // namespace plain
 
 }  // namespace marvik

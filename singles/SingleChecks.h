@@ -55,4 +55,11 @@ inline void FillCell(Board& board, BoardView& view, Cell cell, int d) {
     board.cellFilled[cell.row][cell.col] = 1;
 }
 
+// The row and column hidden-single fills for a board whose masks match the
+// cube, as after a refresh with only fills since: there they fill as
+// FillRowHiddenSingles and FillColumnHiddenSingles do, without reading the
+// cube.
+void FillRowHiddenSinglesAfterRefresh(Board& board, BoardView& view);
+void FillColumnHiddenSinglesAfterRefresh(Board& board, BoardView& view);
+
 }  // namespace marvik

@@ -40,6 +40,8 @@ bool FillBoxHiddenSingles(Board& board, BoardView& view);
 void VerifyGrid(const Board& board, BoardView& view);
 // The second-row "口" with a whole refresh before every pass.
 void Command9(Board& board, BoardView& view);
+// The second-row "*" with the hidden-single fills above.
+void Command10(Board& board, BoardView& view);
 }  // namespace plain
 
 // ---- Button commands ----

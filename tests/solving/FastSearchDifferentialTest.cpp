@@ -145,6 +145,8 @@ bool ExpectSameFills(const Board& state, const std::string& where) {
          [](Board& b, BoardView& v) { return plain::FillBoxHiddenSingles(b, v); }},
         {"Command9", [](Board& b, BoardView& v) { return Command9(b, v), false; },
          [](Board& b, BoardView& v) { return plain::Command9(b, v), false; }},
+        {"Command10", [](Board& b, BoardView& v) { return Command10(b, v), false; },
+         [](Board& b, BoardView& v) { return plain::Command10(b, v), false; }},
         {"VerifyGrid", [](Board& b, BoardView& v) { return VerifyGrid(b, v), false; },
          [](Board& b, BoardView& v) { return plain::VerifyGrid(b, v), false; }},
     };
