@@ -82,10 +82,10 @@ SolveReport PressButtonsToTheEnd(Board& board, CountingView& view, const PressOb
                                  const std::array<TechniqueButton, 18>& buttons) {
     SolveReport report;
     const int duplicatesBefore = view.duplicateMessages;
+    KnownRefresh known;
     for (bool changed = true; changed && !report.stopped;) {
         ++report.rounds;
         const Progress start = ProgressOf(board);
-        KnownRefresh known;
         for (std::size_t i = 0; i < roundCommands.size(); ++i) {
             const int command = roundCommands[i];
             PressRecord record{report.rounds, command, 0, 0};
@@ -93,10 +93,13 @@ SolveReport PressButtonsToTheEnd(Board& board, CountingView& view, const PressOb
                 const int filledBefore = FilledCells(board);
                 if (command == boxFillCommand) {
                     Command9(board, view);
+                    // Its last pass filled nothing after its refresh: the
+                    // placed digits are ruled out and the masks match the cube.
+                    known = {true, true, -1};
                 } else {
                     Command10(board, view);
+                    known = {};
                 }
-                known = {};
                 record.placed = FilledCells(board) - filledBefore;
                 report.placed[command] += record.placed;
             } else {
