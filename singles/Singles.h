@@ -30,17 +30,18 @@ bool FillBoxHiddenSingles(Board& board, BoardView& view);
 // column and row duplicates. Shows "間違っています。" titled "重複" at most once.
 void VerifyGrid(const Board& board, BoardView& view);
 
-// The written loops that define the three hidden-single fills and the grid
-// check above; those give the same board and the same view calls in the same
+// The written loops that define the four fills and the grid check above;
+// those give the same board and the same view calls in the same
 // order, faster.
 namespace plain {
+void FillNakedSingles(Board& board, BoardView& view);
 void FillRowHiddenSingles(Board& board, BoardView& view);
 void FillColumnHiddenSingles(Board& board, BoardView& view);
 bool FillBoxHiddenSingles(Board& board, BoardView& view);
 void VerifyGrid(const Board& board, BoardView& view);
 // The second-row "口" with a whole refresh before every pass.
 void Command9(Board& board, BoardView& view);
-// The second-row "*" with the hidden-single fills above.
+// The second-row "*" with the fills above.
 void Command10(Board& board, BoardView& view);
 }  // namespace plain
 

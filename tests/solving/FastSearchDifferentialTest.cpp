@@ -133,6 +133,9 @@ bool ExpectSameFills(const Board& state, const std::string& where) {
         Fill fast;
         Fill plain;
     } fills[] = {
+        {"FillNakedSingles",
+         [](Board& b, BoardView& v) { return FillNakedSingles(b, v), b.fillMade == 1; },
+         [](Board& b, BoardView& v) { return plain::FillNakedSingles(b, v), b.fillMade == 1; }},
         {"FillRowHiddenSingles",
          [](Board& b, BoardView& v) { return FillRowHiddenSingles(b, v), b.fillMade == 1; },
          [](Board& b, BoardView& v) { return plain::FillRowHiddenSingles(b, v), b.fillMade == 1; }},
