@@ -168,12 +168,16 @@ void Command9(Board& board, BoardView& view) {
 }  // namespace plain
 
 void Command9(Board& board, BoardView& view) {
+    Command9(board, view, {});
+}
+
+void Command9(Board& board, BoardView& view, const RefreshStart& start) {
     // Each pass that fills something fills a cell that was empty at its
     // refresh, and the next refresh rules every digit out of it, so the passes
     // end within 81. After the first, a refresh needs to propagate only the
     // digits the pass placed.
     // Every pass comes right after a refresh, with nothing but its own fills.
-    board.RefreshCandidates();
+    RefreshFrom(board, start);
     for (ByteGrid before = board.cellDigit; FillBoxes(board, view, refreshedScan);
          before = board.cellDigit) {
         board.PropagatePlacementsSince(before);

@@ -73,10 +73,11 @@ using Fill = void (*)(Board&, BoardView&);
 
 // The second-row "*" with the given fills of the naked singles and the hidden
 // singles of the columns and the rows.
-void Command10With(Board& board, BoardView& view, Fill fillNaked, Fill fillColumns, Fill fillRows) {
+void Command10With(Board& board, BoardView& view, const RefreshStart& start, Fill fillNaked,
+                   Fill fillColumns, Fill fillRows) {
     // All three fills work from this one refresh: a digit placed by one of
     // them is not seen by the next.
-    board.RefreshCandidates();
+    RefreshFrom(board, start);
     board.fillMade = 0;
     fillNaked(board, view);
     fillColumns(board, view);
@@ -94,15 +95,19 @@ void Command10With(Board& board, BoardView& view, Fill fillNaked, Fill fillColum
 }  // namespace
 
 void Command10(Board& board, BoardView& view) {
+    Command10(board, view, {});
+}
+
+void Command10(Board& board, BoardView& view, const RefreshStart& start) {
     // The fills touch neither the cube nor the masks, so these still match.
-    Command10With(board, view, FillNakedSingles, FillColumnHiddenSinglesAfterRefresh,
+    Command10With(board, view, start, FillNakedSingles, FillColumnHiddenSinglesAfterRefresh,
                   FillRowHiddenSinglesAfterRefresh);
 }
 
 namespace plain {
 
 void Command10(Board& board, BoardView& view) {
-    Command10With(board, view, plain::FillNakedSingles, plain::FillColumnHiddenSingles,
+    Command10With(board, view, {}, plain::FillNakedSingles, plain::FillColumnHiddenSingles,
                   plain::FillRowHiddenSingles);
 }
 

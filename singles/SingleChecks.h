@@ -10,6 +10,7 @@
 #include "board/Geometry.h"
 #include "board/Sprites.h"
 #include "board/UnitCells.h"
+#include "singles/Singles.h"
 
 namespace marvik {
 
@@ -53,6 +54,17 @@ inline void FillCell(Board& board, BoardView& view, Cell cell, int d) {
     DrawSpriteAt(view, blackDigitSprite(d), cell);
     board.cellDigit[cell.row][cell.col] = static_cast<std::uint8_t>(d);
     board.cellFilled[cell.row][cell.col] = 1;
+}
+
+// The first refresh of a fill button, leaving out what start says would
+// change nothing.
+inline void RefreshFrom(Board& board, const RefreshStart& start) {
+    if (start.propagated == nullptr) {
+        board.RefreshCandidates();
+    } else if (!start.masksMatchCube || board.cellDigit != *start.propagated) {
+        board.PropagatePlacementsSince(*start.propagated);
+        board.RebuildMasks();
+    }
 }
 
 // The row and column hidden-single fills for a board whose masks match the

@@ -62,4 +62,18 @@ void Command9(Board& board, BoardView& view);
 // refresh, the enabling, the grid check and the counts.
 void Command10(Board& board, BoardView& view);
 
+// What the caller knows of the board before the first refresh of a fill
+// button, so that the refresh can leave out what would change nothing; the
+// board it leaves is that of the whole refresh.
+struct RefreshStart {
+    // Digits every exclusion of which the cube holds already, as a refresh
+    // with these digits leaves it, or null when unknown: only the cells whose
+    // digit differs are then propagated.
+    const ByteGrid* propagated = nullptr;
+    // The masks match the cube.
+    bool masksMatchCube = false;
+};
+void Command9(Board& board, BoardView& view, const RefreshStart& start);
+void Command10(Board& board, BoardView& view, const RefreshStart& start);
+
 }  // namespace marvik
