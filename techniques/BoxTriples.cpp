@@ -223,10 +223,13 @@ bits::Bits9 UsableCells(const bits::CellSets& start, Box box, const CellTripleLi
     using namespace bits;
     Bits9 usable = 0;
     Bits9 withCandidates = 0;
-    for (int n = 0; n < 9; ++n) {
-        const unsigned kind = cellKinds[start[box.R0 + n / 3][box.C0 + n % 3]];
-        withCandidates |= static_cast<Bits9>((kind & 1) << n);
-        usable |= static_cast<Bits9>((kind >> 1) << n);
+    for (int i = 0; i < 3; ++i) {
+        const auto& row = start[box.R0 + i];
+        for (int j = 0; j < 3; ++j) {
+            const unsigned kind = cellKinds[row[box.C0 + j]];
+            withCandidates |= static_cast<Bits9>((kind & 1) << (3 * i + j));
+            usable |= static_cast<Bits9>((kind >> 1) << (3 * i + j));
+        }
     }
     usable &= list.positions;
     if (SizeOf(withCandidates) <= 3 || (usable & list.sharedFirst) != list.sharedFirst) {
