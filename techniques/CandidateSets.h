@@ -196,4 +196,28 @@ constexpr Bits9 MaskCandidates(std::int16_t mask) {
     return (mask & ~allRuledOut) != 0 ? 0 : static_cast<Bits9>(~mask & allNine);
 }
 
+// Two cells of the box whose masks of the last refresh leave the same two
+// digits: what a pattern built on such a pair of cells of the box needs
+// first.
+inline bool HasTwinPairCells(const Board& board, Box box) {
+    std::array<std::int16_t, 9> pairMasks{};
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        const auto& row = board.excludedMask[box.R0 + i];
+        for (int j = 0; j < 3; ++j) {
+            const std::int16_t mask = row[box.C0 + j];
+            if (SizeOf(MaskCandidates(mask)) != 2) {
+                continue;
+            }
+            for (int k = 0; k < count; ++k) {
+                if (pairMasks[k] == mask) {
+                    return true;
+                }
+            }
+            pairMasks[count++] = mask;
+        }
+    }
+    return false;
+}
+
 }  // namespace marvik::bits
