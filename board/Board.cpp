@@ -92,30 +92,27 @@ void Board::PropagatePlacementsSince(const ByteGrid& before) {
 }
 
 void Board::RebuildMasks() {
-    for (int r = 0; r < 9; ++r) {
-        const auto digits = cube_bytes::RuledOutDigitsOfRow(excluded, r);
-        for (int c = 0; c < 9; ++c) {
-            excludedMask[r][c] = static_cast<std::int16_t>(digits[c]);
-        }
-    }
+    static_assert(sizeof(MaskGrid) == sizeof(cube_bytes::DigitGrid));
+    const cube_bytes::DigitGrid digits = cube_bytes::PackDigits(excluded);
+    std::memcpy(&excludedMask, &digits, sizeof excludedMask);
 }
 
 std::int16_t Board::CountExclusions() const {
-    // The cube's 729 bytes eight at a time, each word's bytes added in four
-    // 16-bit lanes (91 words of at most 2 x 255 per lane stay below 65536).
+    // The cube's 729 bytes eight at a time, the words added bytewise: with
+    // entries of 0 or 1, no byte of the sum of 91 words passes 91, so none
+    // carries into the next. The eight byte sums are then added in four
+    // 16-bit lanes, and the lanes at the top of the product.
     static_assert(sizeof(ExclusionCube) == 729);
     const auto* bytes = reinterpret_cast<const unsigned char*>(&excluded);
     constexpr std::uint64_t evenBytes = 0x00FF00FF00FF00FF;
-    std::uint64_t lanes = 0;
+    std::uint64_t sums = 0;
     for (int i = 0; i < 91; ++i) {
         std::uint64_t word;
         std::memcpy(&word, bytes + 8 * i, sizeof word);
-        lanes += (word & evenBytes) + ((word >> 8) & evenBytes);
+        sums += word;
     }
-    unsigned count = bytes[728];
-    for (int lane = 0; lane < 4; ++lane) {
-        count += (lanes >> (16 * lane)) & 0xFFFF;
-    }
+    const std::uint64_t lanes = (sums & evenBytes) + ((sums >> 8) & evenBytes);
+    const unsigned count = bytes[728] + static_cast<unsigned>((lanes * 0x0001000100010001) >> 48);
     return static_cast<std::int16_t>(count);
 }
 

@@ -46,24 +46,56 @@ constexpr std::uint16_t ByteOf(std::uint64_t word, int b) {
     return static_cast<std::uint16_t>((word >> (8 * b)) & 0xFF);
 }
 
-// For each cell of row r, the digits ruled out of it: bit e when entry
-// (e, r, c) is 1. This is the cell's mask as a refresh packs it.
-inline std::array<std::uint16_t, 9> RuledOutDigitsOfRow(const ExclusionCube& cube, int r) {
-    // Byte c of digits0to7 collects bit e for the digit indices 0 to 7 of (r, c).
-    std::uint64_t digits0to7 = 0;
-    for (int e = 0; e < 8; ++e) {
-        digits0to7 |= LoadEight(cube[e][r]) << e;
+// A grid of nine-bit digit sets, one 16-bit entry per cell, indexed (row, col).
+using DigitGrid = std::array<std::array<std::uint16_t, 9>, 9>;
+
+// Bytes 0 to 3 of a word become its four 16-bit lanes.
+constexpr std::uint64_t WidenFourBytes(std::uint64_t word) {
+    word &= 0xFFFFFFFF;
+    word = (word | (word << 16)) & 0x0000FFFF0000FFFF;
+    return (word | (word << 8)) & 0x00FF00FF00FF00FF;
+}
+
+// For each cell, the digits ruled out of it (bit e when entry (e, r, c) is
+// 1): the cell's mask as a refresh packs it. With Left, the digits left
+// instead (the other bits of 0..8). The 81 cells are taken as one run, eight
+// at a time: a plane of the cube and the grid both lie row after row without
+// gaps, so cell 9r + c sits at that offset in each.
+template <bool Left = false>
+DigitGrid PackDigits(const ExclusionCube& cube) {
+    static_assert(sizeof(ByteGrid) == 81 && sizeof(DigitGrid) == 162);
+    const auto* planes = reinterpret_cast<const unsigned char*>(&cube);
+    // Flipping every byte of a 0/1 word turns "ruled out" into "left".
+    constexpr std::uint64_t flipLow = Left ? ~std::uint64_t{0} : 0;
+    constexpr std::uint64_t flipHigh = Left ? ones : 0;
+    DigitGrid grid;
+    auto* cells = reinterpret_cast<unsigned char*>(&grid);
+    for (int first = 0; first < 80; first += 8) {
+        // Byte i of low holds the digit indices 0 to 7 of cell first + i,
+        // byte i of high digit index 8.
+        std::uint64_t low = 0;
+        for (int e = 0; e < 8; ++e) {
+            std::uint64_t word;
+            std::memcpy(&word, planes + 81 * e + first, sizeof word);
+            low |= word << e;
+        }
+        std::uint64_t high;
+        std::memcpy(&high, planes + 81 * 8 + first, sizeof high);
+        low ^= flipLow;
+        high ^= flipHigh;
+        const std::uint64_t firstFour = WidenFourBytes(low) | (WidenFourBytes(high) << 8);
+        const std::uint64_t lastFour =
+            WidenFourBytes(low >> 32) | (WidenFourBytes(high >> 32) << 8);
+        std::memcpy(cells + 2 * first, &firstFour, sizeof firstFour);
+        std::memcpy(cells + 2 * first + 8, &lastFour, sizeof lastFour);
     }
-    const std::uint64_t digit8 = LoadEight(cube[8][r]);
-    std::array<std::uint16_t, 9> digits{};
-    for (int c = 0; c < 8; ++c) {
-        digits[c] =
-            static_cast<std::uint16_t>(ByteOf(digits0to7, c) | ((ByteOf(digit8, c) & 1) << 8));
-    }
+    // Cell 80, the last one.
+    unsigned last = 0;
     for (int e = 0; e < 9; ++e) {
-        digits[8] = static_cast<std::uint16_t>(digits[8] | (cube[e][r][8] << e));
+        last |= unsigned{cube[e][8][8]} << e;
     }
-    return digits;
+    grid[8][8] = static_cast<std::uint16_t>(Left ? ~last & 0x1FF : last);
+    return grid;
 }
 
 }  // namespace marvik::cube_bytes

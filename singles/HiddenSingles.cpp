@@ -31,16 +31,16 @@ void PlainScanHiddenSingles(const Board& board, const std::array<UnitCells, 9>& 
 
 // The same scan unit by unit with digit sets: d passes at x when the live
 // cube leaves d in x and the masks leave d in no other cell of the unit, that
-// is in no cell at all, or in x alone.
-template <typename Action>
+// is in no cell at all, or in x alone. With Refreshed, for a board whose masks
+// match the cube (a refresh and only fills since): the cube then leaves each
+// cell the digits its mask leaves, so d passes at x when the masks leave it in
+// x alone, and the cube need not be read.
+template <bool Refreshed, typename Action>
 void ScanHiddenSingles(const Board& board, const std::array<UnitCells, 9>& units, Action action) {
     // The digits the live cube leaves in each cell (bit d - 1).
-    std::array<std::array<unsigned, 9>, 9> live{};
-    for (int r = 0; r < 9; ++r) {
-        const auto ruledOut = cube_bytes::RuledOutDigitsOfRow(board.excluded, r);
-        for (int c = 0; c < 9; ++c) {
-            live[r][c] = ~unsigned{ruledOut[c]} & allRuledOut;
-        }
+    cube_bytes::DigitGrid live{};
+    if constexpr (!Refreshed) {
+        live = cube_bytes::PackDigits<true>(board.excluded);
     }
     for (const UnitCells& unit : units) {
         // The digits the masks leave in each cell, and those they leave in at
@@ -57,8 +57,10 @@ void ScanHiddenSingles(const Board& board, const std::array<UnitCells, 9>& units
         const unsigned onlyOne = once & ~twice;
         for (int k = 0; k < 9; ++k) {
             const Cell x = unit[k];
-            for (unsigned passing = live[x.row][x.col] & (nowhere | (onlyOne & open[k]));
-                 passing != 0; passing &= passing - 1) {
+            const unsigned passes = Refreshed
+                                        ? open[k] & onlyOne
+                                        : live[x.row][x.col] & (nowhere | (onlyOne & open[k]));
+            for (unsigned passing = passes; passing != 0; passing &= passing - 1) {
                 action(x, std::countr_zero(passing) + 1);
             }
         }
@@ -91,9 +93,11 @@ void FinishCommand9(BoardView& view) {
     view.SetEnabled(9, false);
 }
 
-// The two scans as values, for the fills above.
+// The scans as values, for the fills above.
 constexpr auto fastScan = [](const Board& board, const std::array<UnitCells, 9>& units,
-                             auto action) { ScanHiddenSingles(board, units, action); };
+                             auto action) { ScanHiddenSingles<false>(board, units, action); };
+constexpr auto refreshedScan = [](const Board& board, const std::array<UnitCells, 9>& units,
+                                  auto action) { ScanHiddenSingles<true>(board, units, action); };
 constexpr auto plainScan = [](const Board& board, const std::array<UnitCells, 9>& units,
                               auto action) { PlainScanHiddenSingles(board, units, action); };
 
@@ -101,19 +105,20 @@ constexpr auto plainScan = [](const Board& board, const std::array<UnitCells, 9>
 
 void Command5(Board& board, BoardView& view) {
     board.RefreshCandidates();
-    ScanHiddenSingles(board, allBoxCells, [&](Cell x, int) { DrawSpriteAt(view, squareMark, x); });
+    ScanHiddenSingles<false>(board, allBoxCells,
+                             [&](Cell x, int) { DrawSpriteAt(view, squareMark, x); });
 }
 
 void Command7(Board& board, BoardView& view) {
     board.RefreshCandidates();
-    ScanHiddenSingles(board, allLineCells<LineKind::Row>,
-                      [&](Cell x, int) { DrawSpriteAt(view, horizontalBarMark, x); });
+    ScanHiddenSingles<false>(board, allLineCells<LineKind::Row>,
+                             [&](Cell x, int) { DrawSpriteAt(view, horizontalBarMark, x); });
 }
 
 void Command8(Board& board, BoardView& view) {
     board.RefreshCandidates();
-    ScanHiddenSingles(board, allLineCells<LineKind::Column>,
-                      [&](Cell x, int) { DrawSpriteAt(view, verticalBarMark, x); });
+    ScanHiddenSingles<false>(board, allLineCells<LineKind::Column>,
+                             [&](Cell x, int) { DrawSpriteAt(view, verticalBarMark, x); });
 }
 
 void FillRowHiddenSingles(Board& board, BoardView& view) {
@@ -126,6 +131,14 @@ void FillColumnHiddenSingles(Board& board, BoardView& view) {
 
 bool FillBoxHiddenSingles(Board& board, BoardView& view) {
     return FillBoxes(board, view, fastScan);
+}
+
+void FillRowHiddenSinglesAfterRefresh(Board& board, BoardView& view) {
+    FillLines(board, view, allLineCells<LineKind::Row>, refreshedScan);
+}
+
+void FillColumnHiddenSinglesAfterRefresh(Board& board, BoardView& view) {
+    FillLines(board, view, allLineCells<LineKind::Column>, refreshedScan);
 }
 
 namespace plain {
@@ -155,12 +168,17 @@ void Command9(Board& board, BoardView& view) {
 }  // namespace plain
 
 void Command9(Board& board, BoardView& view) {
+    Command9(board, view, {});
+}
+
+void Command9(Board& board, BoardView& view, const RefreshStart& start) {
     // Each pass that fills something fills a cell that was empty at its
     // refresh, and the next refresh rules every digit out of it, so the passes
     // end within 81. After the first, a refresh needs to propagate only the
     // digits the pass placed.
-    board.RefreshCandidates();
-    for (ByteGrid before = board.cellDigit; FillBoxHiddenSingles(board, view);
+    // Every pass comes right after a refresh, with nothing but its own fills.
+    RefreshFrom(board, start);
+    for (ByteGrid before = board.cellDigit; FillBoxes(board, view, refreshedScan);
          before = board.cellDigit) {
         board.PropagatePlacementsSince(before);
         board.RebuildMasks();

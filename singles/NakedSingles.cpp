@@ -1,3 +1,7 @@
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "board/Sprites.h"
 #include "singles/SingleChecks.h"
 #include "singles/Singles.h"
@@ -15,6 +19,8 @@ void Command6(Board& board, BoardView& view) {
     }
 }
 
+namespace plain {
+
 void FillNakedSingles(Board& board, BoardView& view) {
     for (int d = 1; d <= 9; ++d) {
         const std::int16_t onlyD = candidateSetMask({d});
@@ -29,14 +35,53 @@ void FillNakedSingles(Board& board, BoardView& view) {
     }
 }
 
-void Command10(Board& board, BoardView& view) {
+}  // namespace plain
+
+void FillNakedSingles(Board& board, BoardView& view) {
+    // The fills leave the masks alone, so one sweep finds every cell whose
+    // mask leaves exactly one digit, with that digit; the cells are then
+    // filled digit by digit, each digit's row by row, as the scan per digit
+    // would.
+    std::array<Cell, 81> cells{};
+    std::array<std::uint8_t, 81> digits{};
+    int count = 0;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const std::int16_t mask = board.excludedMask[r][c];
+            const unsigned left = allRuledOut - static_cast<unsigned>(mask);
+            // A mask outside 0..511 leaves nothing, being no refresh's mask.
+            if (mask >= 0 && mask <= allRuledOut && std::has_single_bit(left)) {
+                cells[count] = cellAt(r, c);
+                digits[count] = static_cast<std::uint8_t>(std::countr_zero(left) + 1);
+                ++count;
+            }
+        }
+    }
+    for (int d = 1; d <= 9; ++d) {
+        for (int i = 0; i < count; ++i) {
+            if (digits[i] == d) {
+                FillCell(board, view, cells[i], d);
+                board.fillMade = 1;
+            }
+        }
+    }
+}
+
+namespace {
+
+using Fill = void (*)(Board&, BoardView&);
+
+// The second-row "*" with the given fills of the naked singles and the hidden
+// singles of the columns and the rows.
+void Command10With(Board& board, BoardView& view, const RefreshStart& start, Fill fillNaked,
+                   Fill fillColumns, Fill fillRows) {
     // All three fills work from this one refresh: a digit placed by one of
     // them is not seen by the next.
-    board.RefreshCandidates();
+    RefreshFrom(board, start);
     board.fillMade = 0;
-    FillNakedSingles(board, view);
-    FillColumnHiddenSingles(board, view);
-    FillRowHiddenSingles(board, view);
+    fillNaked(board, view);
+    fillColumns(board, view);
+    fillRows(board, view);
     if (board.fillMade == 1) {
         view.SetEnabled(9, true);
         view.SetEnabled(10, true);
@@ -46,5 +91,26 @@ void Command10(Board& board, BoardView& view) {
     VerifyGrid(board, view);
     view.UpdateRemainingCounts();
 }
+
+}  // namespace
+
+void Command10(Board& board, BoardView& view) {
+    Command10(board, view, {});
+}
+
+void Command10(Board& board, BoardView& view, const RefreshStart& start) {
+    // The fills touch neither the cube nor the masks, so these still match.
+    Command10With(board, view, start, FillNakedSingles, FillColumnHiddenSinglesAfterRefresh,
+                  FillRowHiddenSinglesAfterRefresh);
+}
+
+namespace plain {
+
+void Command10(Board& board, BoardView& view) {
+    Command10With(board, view, {}, plain::FillNakedSingles, plain::FillColumnHiddenSingles,
+                  plain::FillRowHiddenSingles);
+}
+
+}  // namespace plain
 
 }  // namespace marvik

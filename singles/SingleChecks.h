@@ -10,6 +10,7 @@
 #include "board/Geometry.h"
 #include "board/Sprites.h"
 #include "board/UnitCells.h"
+#include "singles/Singles.h"
 
 namespace marvik {
 
@@ -54,5 +55,23 @@ inline void FillCell(Board& board, BoardView& view, Cell cell, int d) {
     board.cellDigit[cell.row][cell.col] = static_cast<std::uint8_t>(d);
     board.cellFilled[cell.row][cell.col] = 1;
 }
+
+// The first refresh of a fill button, leaving out what start says would
+// change nothing.
+inline void RefreshFrom(Board& board, const RefreshStart& start) {
+    if (start.propagated == nullptr) {
+        board.RefreshCandidates();
+    } else if (!start.masksMatchCube || board.cellDigit != *start.propagated) {
+        board.PropagatePlacementsSince(*start.propagated);
+        board.RebuildMasks();
+    }
+}
+
+// The row and column hidden-single fills for a board whose masks match the
+// cube, as after a refresh with only fills since: there they fill as
+// FillRowHiddenSingles and FillColumnHiddenSingles do, without reading the
+// cube.
+void FillRowHiddenSinglesAfterRefresh(Board& board, BoardView& view);
+void FillColumnHiddenSinglesAfterRefresh(Board& board, BoardView& view);
 
 }  // namespace marvik

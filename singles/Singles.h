@@ -30,16 +30,19 @@ bool FillBoxHiddenSingles(Board& board, BoardView& view);
 // column and row duplicates. Shows "間違っています。" titled "重複" at most once.
 void VerifyGrid(const Board& board, BoardView& view);
 
-// The written loops that define the three hidden-single fills and the grid
-// check above; those give the same board and the same view calls in the same
+// The written loops that define the four fills and the grid check above;
+// those give the same board and the same view calls in the same
 // order, faster.
 namespace plain {
+void FillNakedSingles(Board& board, BoardView& view);
 void FillRowHiddenSingles(Board& board, BoardView& view);
 void FillColumnHiddenSingles(Board& board, BoardView& view);
 bool FillBoxHiddenSingles(Board& board, BoardView& view);
 void VerifyGrid(const Board& board, BoardView& view);
 // The second-row "口" with a whole refresh before every pass.
 void Command9(Board& board, BoardView& view);
+// The second-row "*" with the fills above.
+void Command10(Board& board, BoardView& view);
 }  // namespace plain
 
 // ---- Button commands ----
@@ -58,5 +61,19 @@ void Command9(Board& board, BoardView& view);
 // Second-row "*": naked, then column, then row hidden singles from one
 // refresh, the enabling, the grid check and the counts.
 void Command10(Board& board, BoardView& view);
+
+// What the caller knows of the board before the first refresh of a fill
+// button, so that the refresh can leave out what would change nothing; the
+// board it leaves is that of the whole refresh.
+struct RefreshStart {
+    // Digits every exclusion of which the cube holds already, as a refresh
+    // with these digits leaves it, or null when unknown: only the cells whose
+    // digit differs are then propagated.
+    const ByteGrid* propagated = nullptr;
+    // The masks match the cube.
+    bool masksMatchCube = false;
+};
+void Command9(Board& board, BoardView& view, const RefreshStart& start);
+void Command10(Board& board, BoardView& view, const RefreshStart& start);
 
 }  // namespace marvik

@@ -82,25 +82,44 @@ SolveReport PressButtonsToTheEnd(Board& board, CountingView& view, const PressOb
                                  const std::array<TechniqueButton, 18>& buttons) {
     SolveReport report;
     const int duplicatesBefore = view.duplicateMessages;
+    KnownRefresh known;
+    // Right after the singles fill: the digits of its refresh, every
+    // exclusion of which the cube holds, with the masks matching the cube.
+    bool afterSinglesFill = false;
+    ByteGrid singlesFillDigits{};
     for (bool changed = true; changed && !report.stopped;) {
         ++report.rounds;
         const Progress start = ProgressOf(board);
-        KnownRefresh known;
         for (std::size_t i = 0; i < roundCommands.size(); ++i) {
             const int command = roundCommands[i];
             PressRecord record{report.rounds, command, 0, 0};
             if (command == boxFillCommand || command == singlesFillCommand) {
                 const int filledBefore = FilledCells(board);
-                if (command == boxFillCommand) {
-                    Command9(board, view);
-                } else {
-                    Command10(board, view);
+                const ByteGrid digitsBefore = board.cellDigit;
+                RefreshStart fillStart;
+                if (known.placementsRuledOut) {
+                    fillStart = {&digitsBefore, known.masksMatchCube};
+                } else if (afterSinglesFill) {
+                    fillStart = {&singlesFillDigits, true};
                 }
-                known = {};
+                if (command == boxFillCommand) {
+                    Command9(board, view, fillStart);
+                    // Its last pass filled nothing after its refresh: the
+                    // placed digits are ruled out and the masks match the cube.
+                    known = {true, true, -1};
+                    afterSinglesFill = false;
+                } else {
+                    Command10(board, view, fillStart);
+                    // Its fills placed digits after its refresh.
+                    known = {};
+                    afterSinglesFill = true;
+                    singlesFillDigits = digitsBefore;
+                }
                 record.placed = FilledCells(board) - filledBefore;
                 report.placed[command] += record.placed;
             } else {
                 record.ruledOut = TechniqueCommand(board, view, buttons[i], known);
+                afterSinglesFill = false;
                 report.ruledOut[command] += record.ruledOut;
             }
             if (onPress && !onPress(record, board)) {

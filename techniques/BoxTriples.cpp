@@ -1,7 +1,9 @@
 #include "techniques/BoxTriples.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "board/Candidates.h"
@@ -132,21 +134,10 @@ class BoxTripleSearch {
     // Some cell triple matches a digit triple with a digit that is still a
     // candidate of the box's six other cells: the only way the box's tests
     // can rule anything out. Until they do, they see the box as it was at the
-    // start, so if there is none there, the box changes nothing.
-    bool CanRuleOut(const CellTripleList& list) const {
+    // start, so if there is none there, the box changes nothing. usable holds
+    // the box's UsableCells.
+    bool CanRuleOut(const CellTripleList& list, bits::Bits9 usable) const {
         using namespace bits;
-        Bits9 small = 0;
-        Bits9 withCandidates = 0;
-        for (int n = 0; n < 9; ++n) {
-            small |= SizeOf(candidates_[n]) <= 3 ? Bit(n) : 0;
-            withCandidates |= candidates_[n] != 0 ? Bit(n) : 0;
-        }
-        // With three cells or fewer that have candidates, a match takes them
-        // all and rules out only where nothing is left.
-        const Bits9 usable = small & eligible_ & list.positions;
-        if (SizeOf(withCandidates) <= 3 || (usable & list.sharedFirst) != list.sharedFirst) {
-            return false;
-        }
         bool found = false;
         // Only cells with at least two candidates at the start and at most
         // three digits between them can match.
@@ -210,11 +201,53 @@ class BoxTripleSearch {
     bits::Bits9 eligible_ = 0;
 };
 
+// For each candidate set, what a cell holding it can be: bit 0 when it has a
+// candidate, bit 1 when it has two or three.
+constexpr auto cellKinds = [] {
+    std::array<std::uint8_t, 512> kinds{};
+    for (unsigned set = 0; set < 512; ++set) {
+        const int size = std::popcount(set);
+        kinds[set] =
+            static_cast<std::uint8_t>((size >= 1 ? 1 : 0) | (size == 2 || size == 3 ? 2 : 0));
+    }
+    return kinds;
+}();
+
+// The cells of the box that a cell triple of the list can take into a match:
+// those of its positions with two or three candidates at the start (at least
+// two when the search began, and at most three digits between three cells).
+// None when the box has three cells with candidates or fewer, as a match then
+// takes them all and rules out only where nothing is left, and none when the
+// list's triples share a first position that is not usable.
+bits::Bits9 UsableCells(const bits::CellSets& start, Box box, const CellTripleList& list) {
+    using namespace bits;
+    Bits9 usable = 0;
+    Bits9 withCandidates = 0;
+    for (int i = 0; i < 3; ++i) {
+        const auto& row = start[box.R0 + i];
+        for (int j = 0; j < 3; ++j) {
+            const unsigned kind = cellKinds[row[box.C0 + j]];
+            withCandidates |= static_cast<Bits9>((kind & 1) << (3 * i + j));
+            usable |= static_cast<Bits9>((kind >> 1) << (3 * i + j));
+        }
+    }
+    usable &= list.positions;
+    if (SizeOf(withCandidates) <= 3 || (usable & list.sharedFirst) != list.sharedFirst) {
+        return 0;
+    }
+    return usable;
+}
+
 void FindBoxTriplesBoxByBox(Board& board, const CellTripleList& list) {
     const bits::CellSets start = bits::TakeCellSets(board);
     for (const Box box : boxesInReadingOrder) {
+        const bits::Bits9 usable = UsableCells(start, box, list);
+        // Fewer than three usable cells make no cell triple.
+        if (bits::SizeOf(usable) < 3) {
+            continue;
+        }
         BoxTripleSearch search(board, box, start);
-        if (search.CanRuleOut(list)) {
+        if (search.CanRuleOut(list, usable)) {
             search.Run(list);
         }
     }

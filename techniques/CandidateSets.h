@@ -173,45 +173,51 @@ inline DigitLines ColumnSetsOfDigit(const Board& board, int e) {
     return columns;
 }
 
-inline LineSets TakeRowSets(const Board& board) {
-    LineSets sets;
-    for (int e = 0; e < 9; ++e) {
-        sets.at[e] = RowSetsOfDigit(board, e);
-    }
-    return sets;
-}
+// The candidate digits (bit e for digit e + 1) of every cell, indexed (row, col).
+using CellSets = std::array<std::array<Bits9, 9>, 9>;
 
-inline LineSets TakeColumnSets(const Board& board) {
-    LineSets sets;
-    for (int e = 0; e < 9; ++e) {
-        sets.at[e] = ColumnSetsOfDigit(board, e);
-    }
-    return sets;
-}
+// The sets of the live cube along the rows, along the columns, and by cells.
+// The sets last taken on a thread are kept with the cube they came from and
+// handed out again while the cube is the same: a press that rules nothing out
+// leaves the cube as it was, so the searches of the presses after it mostly
+// start from a cube whose sets are known.
+LineSets TakeRowSets(const Board& board);
+LineSets TakeColumnSets(const Board& board);
+CellSets TakeCellSets(const Board& board);
 
 // Sets along the rows (kind Row) or along the columns.
 inline LineSets TakeLineSets(const Board& board, LineKind kind) {
     return kind == LineKind::Row ? TakeRowSets(board) : TakeColumnSets(board);
 }
 
-// The candidate digits (bit e for digit e + 1) of every cell, indexed (row, col).
-using CellSets = std::array<std::array<Bits9, 9>, 9>;
-
-inline CellSets TakeCellSets(const Board& board) {
-    CellSets cells;
-    for (int r = 0; r < 9; ++r) {
-        const auto ruledOut = cube_bytes::RuledOutDigitsOfRow(board.excluded, r);
-        for (int c = 0; c < 9; ++c) {
-            cells[r][c] = static_cast<Bits9>(~ruledOut[c] & allNine);
-        }
-    }
-    return cells;
-}
-
 // The digits a mask of the last refresh leaves, or none for a value no
 // refresh makes (outside 0..511).
 constexpr Bits9 MaskCandidates(std::int16_t mask) {
     return (mask & ~allRuledOut) != 0 ? 0 : static_cast<Bits9>(~mask & allNine);
+}
+
+// Two cells of the box whose masks of the last refresh leave the same two
+// digits: what a pattern built on such a pair of cells of the box needs
+// first.
+inline bool HasTwinPairCells(const Board& board, Box box) {
+    std::array<std::int16_t, 9> pairMasks{};
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        const auto& row = board.excludedMask[box.R0 + i];
+        for (int j = 0; j < 3; ++j) {
+            const std::int16_t mask = row[box.C0 + j];
+            if (SizeOf(MaskCandidates(mask)) != 2) {
+                continue;
+            }
+            for (int k = 0; k < count; ++k) {
+                if (pairMasks[k] == mask) {
+                    return true;
+                }
+            }
+            pairMasks[count++] = mask;
+        }
+    }
+    return false;
 }
 
 }  // namespace marvik::bits

@@ -233,10 +233,47 @@ class SegmentTripleSearch {
     std::array<bits::Bits9, 9> positions_{};
 };
 
+// For each box (reading order) and segment, the digits with a place on the
+// segment and none elsewhere in the box, for all boxes at once from the sets
+// along the lines of the kind. A box's segments lie on three neighbouring
+// lines (the rows of a band, or the columns of a stack), and a digit is
+// confined to one of them when, of the three, only that line has a place for
+// it in the box's block.
+std::array<std::array<bits::Bits9, 3>, 9> ConfinedDigitsOfBoxes(const bits::LineSets& sets,
+                                                                LineKind line) {
+    using namespace bits;
+    std::array<std::array<Bits9, 3>, 9> confined{};
+    for (int e = 0; e < 9; ++e) {
+        // The group of three lines: a band for rows, a stack for columns.
+        for (int group = 0; group < 3; ++group) {
+            const unsigned h0 = blocksHit[sets.at[e][3 * group]];
+            const unsigned h1 = blocksHit[sets.at[e][3 * group + 1]];
+            const unsigned h2 = blocksHit[sets.at[e][3 * group + 2]];
+            // The blocks where only segment s has a place.
+            const std::array<unsigned, 3> alone{h0 & ~(h1 | h2), h1 & ~(h0 | h2), h2 & ~(h0 | h1)};
+            for (int s = 0; s < 3; ++s) {
+                ForEachIndex(static_cast<Bits9>(alone[s]), [&](int block) {
+                    const int box = line == LineKind::Row ? 3 * group + block : 3 * block + group;
+                    confined[box][s] |= Bit(e);
+                });
+            }
+        }
+    }
+    return confined;
+}
+
 void FindBoxSegmentTriplesBoxByBox(Board& board, LineKind line) {
+    using bits::SizeOf;
     const bits::LineSets rows = bits::TakeRowSets(board);
-    for (const Box box : boxesInReadingOrder) {
-        SegmentTripleSearch search(board, line, box, rows);
+    const auto confined = ConfinedDigitsOfBoxes(bits::TakeLineSets(board, line), line);
+    for (int b = 0; b < 9; ++b) {
+        // A digit triple qualifies only on a segment with three confined
+        // digits or more.
+        if (SizeOf(confined[b][0]) < 3 && SizeOf(confined[b][1]) < 3 &&
+            SizeOf(confined[b][2]) < 3) {
+            continue;
+        }
+        SegmentTripleSearch search(board, line, boxesInReadingOrder[b], rows);
         if (search.CanRuleOut()) {
             search.Run();
         }

@@ -13,6 +13,10 @@ namespace {
 // the diagonal cell pairs once and takes {p, q} from their masks instead of
 // trying all 36 pairs on each.
 bool PairChainCanRuleOut(const Board& board, Box box) {
+    // X1 and X2 hold the same two digits.
+    if (!bits::HasTwinPairCells(board, box)) {
+        return false;
+    }
     const auto& mask = board.excludedMask;
     for (const PositionPair diagonal : diagonalCellPairs) {
         const Cell x1 = boxCell(box, diagonal.first);

@@ -53,6 +53,10 @@ void ForEachWingTest(Cell X1, Cell X2, int c, int R, Test test) {
 // none is found there, it changes nothing. Walks the diagonal cell pairs once
 // and takes {p, q} from their masks instead of trying all 36 pairs on each.
 bool TarselWingCanRuleOut(const Board& board, Box box) {
+    // X1 and X2 hold the same two digits.
+    if (!bits::HasTwinPairCells(board, box)) {
+        return false;
+    }
     for (const PositionPair diagonal : diagonalCellPairs) {
         const Cell X1 = boxCell(box, diagonal.first);
         const Cell X2 = boxCell(box, diagonal.second);

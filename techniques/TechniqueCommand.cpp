@@ -1,5 +1,7 @@
 #include "techniques/TechniqueCommand.h"
 
+#include <cstring>
+
 namespace marvik {
 
 const TechniqueButton* FindTechniqueButton(int command) {
@@ -44,8 +46,12 @@ int TechniqueCommand(Board& board, BoardView& view, const TechniqueButton& butto
         view.SetWaitCursor(true);
     }
     const std::int16_t before = known.exclusions >= 0 ? known.exclusions : board.CountExclusions();
+    const ExclusionCube start = board.excluded;
     RunTechniqueProcedures(board, button);
-    const std::int16_t after = board.CountExclusions();
+    // Most presses leave the cube as it was, and with it its count; comparing
+    // the cube costs less than counting it.
+    const bool cubeChanged = std::memcmp(&start, &board.excluded, sizeof start) != 0;
+    const std::int16_t after = cubeChanged ? board.CountExclusions() : before;
     if (button.waitCursor) {
         view.SetWaitCursor(false);
     }

@@ -127,11 +127,14 @@ void FindCrossBandXWings(Board& board) {
 // phase can only through a rectangle whose cover lines still have the digit
 // in the third block, and until it does, its tests see the board as it was at
 // its start. The digits are independent, so the second phase of one digit may
-// come before the first phase of the next.
+// come before the first phase of the next, and a digit's sets when its turn
+// comes are those it had when the search began.
 void FindCrossBandXWings(Board& board) {
+    const bits::LineSets rowSets = bits::TakeRowSets(board);
+    const bits::LineSets columnSets = bits::TakeColumnSets(board);
     for (int e = 0; e < 9; ++e) {
-        bits::DigitLines rows = bits::RowSetsOfDigit(board, e);
-        const bits::DigitLines columns = bits::ColumnSetsOfDigit(board, e);
+        bits::DigitLines rows = rowSets.at[e];
+        const bits::DigitLines& columns = columnSets.at[e];
         if (XWingCanRuleOut(columns, rows)) {
             FindXWings(board, /*baseColumns=*/true, e + 1, e + 1);
             // The first phase took the digit out of cover rows: the second

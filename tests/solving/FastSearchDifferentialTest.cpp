@@ -133,6 +133,9 @@ bool ExpectSameFills(const Board& state, const std::string& where) {
         Fill fast;
         Fill plain;
     } fills[] = {
+        {"FillNakedSingles",
+         [](Board& b, BoardView& v) { return FillNakedSingles(b, v), b.fillMade == 1; },
+         [](Board& b, BoardView& v) { return plain::FillNakedSingles(b, v), b.fillMade == 1; }},
         {"FillRowHiddenSingles",
          [](Board& b, BoardView& v) { return FillRowHiddenSingles(b, v), b.fillMade == 1; },
          [](Board& b, BoardView& v) { return plain::FillRowHiddenSingles(b, v), b.fillMade == 1; }},
@@ -145,6 +148,8 @@ bool ExpectSameFills(const Board& state, const std::string& where) {
          [](Board& b, BoardView& v) { return plain::FillBoxHiddenSingles(b, v); }},
         {"Command9", [](Board& b, BoardView& v) { return Command9(b, v), false; },
          [](Board& b, BoardView& v) { return plain::Command9(b, v), false; }},
+        {"Command10", [](Board& b, BoardView& v) { return Command10(b, v), false; },
+         [](Board& b, BoardView& v) { return plain::Command10(b, v), false; }},
         {"VerifyGrid", [](Board& b, BoardView& v) { return VerifyGrid(b, v), false; },
          [](Board& b, BoardView& v) { return plain::VerifyGrid(b, v), false; }},
     };
