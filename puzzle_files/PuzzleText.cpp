@@ -32,79 +32,118 @@ bool IsDigit(char ch) {
     return ch >= '1' && ch <= '9';
 }
 
-// Comments, blank lines and separator lines hold no cells.
-bool IsSkipped(std::string_view line) {
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first != std::string_view::npos && line[first] == '#') {
-        return true;
-    }
-    for (const char ch : line) {
-        if (!IsSeparatorLineChar(ch)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// One cell of a line: a digit (0 for an empty cell) or the bytes of a
-// character that is no cell.
-struct Cell {
-    std::uint8_t digit = 0;
-    std::string_view unreadable;
-};
-
-// Walks the cells of a line, passing over separators. An unreadable
-// character is a cell of its own, so that a line keeps its shape: a whole
-// UTF-8 sequence when it is well formed, else a single byte.
-class CellWalker {
+// What reading a line needs to know of it, gathered as its bytes arrive and
+// kept in the same small amount of memory however long the line is: whether
+// it is skipped (a comment, a blank line or a separator line), how many cells
+// it holds, its first character that is no cell and the digits of its first
+// 81 cells. Separators between cells are passed over; a character that is no
+// cell is a cell of its own, so that a line keeps its shape: a whole UTF-8
+// sequence when it is well formed, else a single byte.
+class LineScan {
   public:
-    explicit CellWalker(std::string_view line) : line_(line) {}
+    // The first line of a text may start with a UTF-8 byte order mark, which
+    // is dropped.
+    explicit LineScan(bool firstLine) : dropByteOrderMark_(firstLine) {}
 
-    bool Next(Cell& cell) {
-        while (pos_ < line_.size() && IsCellSeparator(line_[pos_])) {
-            ++pos_;
+    // The next bytes of the line. A UTF-8 sequence cut at their end is held
+    // back until the bytes after it tell what it is.
+    void Add(std::string_view bytes) {
+        if (bytes.empty() || comment_) {
+            return;
         }
-        if (pos_ == line_.size()) {
-            return false;
+        if (!held_.empty()) {
+            // At most a whole sequence: the held bytes and what follows them.
+            const std::size_t heldSize = held_.size();
+            const std::size_t borrowed = std::min(bytes.size(), 4 - heldSize);
+            std::string joined = held_ + std::string(bytes.substr(0, borrowed));
+            held_.clear();
+            const std::size_t taken = Take(joined, false);
+            if (taken < heldSize) {
+                held_ = joined.substr(taken);
+                return;
+            }
+            bytes.remove_prefix(taken - heldSize);
         }
-        const char ch = line_[pos_];
-        cell = {};
-        if (IsDigit(ch)) {
-            cell.digit = static_cast<std::uint8_t>(ch - '0');
-            ++pos_;
-        } else if (IsEmptyCell(ch)) {
-            ++pos_;
-        } else {
-            const std::size_t length =
-                std::max<std::size_t>(Utf8SequenceLength(line_.substr(pos_)), 1);
-            cell.unreadable = line_.substr(pos_, length);
-            pos_ += length;
-        }
-        return true;
+        held_ = bytes.substr(Take(bytes, false));
     }
+
+    // The line ended: bytes still held are a cut sequence, taken byte by byte.
+    void End() {
+        const std::string held = std::move(held_);
+        held_.clear();
+        Take(held, true);
+    }
+
+    bool Skipped() const { return comment_ || separatorsOnly_; }
+    std::int64_t Count() const { return count_; }
+    // The first character that is no cell; empty when every cell is one.
+    std::string_view Unreadable() const { return unreadable_; }
+    // The digit of one of the first 81 cells, 0 for an empty cell.
+    std::uint8_t Digit(int cell) const { return digits_[static_cast<std::size_t>(cell)]; }
 
   private:
-    std::string_view line_;
-    std::size_t pos_ = 0;
-};
-
-// How many cells a line holds and its first unreadable character.
-struct LineSurvey {
-    int count = 0;
-    std::string_view unreadable;
-};
-
-LineSurvey SurveyLine(std::string_view line) {
-    LineSurvey survey;
-    CellWalker walker(line);
-    for (Cell cell; walker.Next(cell);) {
-        if (survey.unreadable.empty()) {
-            survey.unreadable = cell.unreadable;
+    // Takes the characters of text from its start and returns the bytes
+    // taken: all of them, but for a sequence cut at the end unless final.
+    std::size_t Take(std::string_view text, bool final) {
+        std::size_t pos = 0;
+        while (pos < text.size() && !comment_) {
+            const std::string_view rest = text.substr(pos);
+            std::size_t length = 1;
+            if (static_cast<unsigned char>(rest[0]) >= 0x80) {
+                if (!final && Utf8SequenceCutShort(rest)) {
+                    return pos;
+                }
+                length = std::max<std::size_t>(Utf8SequenceLength(rest), 1);
+            }
+            TakeCharacter(rest.substr(0, length));
+            pos += length;
         }
-        ++survey.count;
+        return text.size();
     }
-    return survey;
-}
+
+    void TakeCharacter(std::string_view character) {
+        constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+        if (dropByteOrderMark_) {
+            dropByteOrderMark_ = false;
+            if (character == byteOrderMark) {
+                return;
+            }
+        }
+        const char first = character[0];
+        const bool single = character.size() == 1;
+        if (!sawNonBlank_ && !IsBlank(first)) {
+            sawNonBlank_ = true;
+            if (first == '#') {
+                comment_ = true;
+                return;
+            }
+        }
+        if (!single || !IsSeparatorLineChar(first)) {
+            separatorsOnly_ = false;
+        }
+        if (single && IsCellSeparator(first)) {
+            return;
+        }
+        const bool digit = single && IsDigit(first);
+        if (count_ < kCellCount) {
+            digits_[static_cast<std::size_t>(count_)] =
+                digit ? static_cast<std::uint8_t>(first - '0') : 0;
+        }
+        if (unreadable_.empty() && !digit && !(single && IsEmptyCell(first))) {
+            unreadable_ = character;
+        }
+        ++count_;
+    }
+
+    bool dropByteOrderMark_;
+    bool sawNonBlank_ = false;
+    bool comment_ = false;
+    bool separatorsOnly_ = true;
+    std::int64_t count_ = 0;
+    std::string unreadable_;
+    std::array<std::uint8_t, kCellCount> digits_{};
+    std::string held_;
+};
 
 std::string AtLine(int line) {
     return std::to_string(line) + " 行目: ";
@@ -129,29 +168,29 @@ class PuzzleBuilder {
   public:
     PuzzleBuilder(int startLine, int rows) : rows_(rows) { puzzle_.line = startLine; }
 
-    void AddLine(int line, std::string_view text, const LineSurvey& survey) {
+    void AddLine(int line, const LineScan& scan) {
         const int cellsPerRow = kCellCount / rows_;
         const int row = rowsRead_++;
         if (!puzzle_.ok()) {
             return;
         }
-        if (!survey.unreadable.empty()) {
-            puzzle_.reason = AtLine(line) + UnreadableText(survey.unreadable);
+        if (!scan.Unreadable().empty()) {
+            puzzle_.reason = AtLine(line) + UnreadableText(scan.Unreadable());
             return;
         }
-        if (survey.count != cellsPerRow) {
+        if (scan.Count() != cellsPerRow) {
             puzzle_.reason = AtLine(line) +
                              (rows_ == 1 ? "1 行の問題にはマスが " : "盤面の行にはマスが ") +
                              std::to_string(cellsPerRow) + " 個必要ですが " +
-                             std::to_string(survey.count) + " 個あります。";
+                             std::to_string(scan.Count()) + " 個あります。";
             return;
         }
-        CellWalker walker(text);
-        Cell cell;
-        for (int index = row * cellsPerRow; walker.Next(cell); ++index) {
-            if (const char* unit = Place(index / kGridSize, index % kGridSize, cell.digit)) {
-                puzzle_.reason = AtLine(line) + "数字 " + std::to_string(cell.digit) + " が同じ" +
-                                 unit + "に二つあります。";
+        for (int cell = 0; cell < cellsPerRow; ++cell) {
+            const int index = row * cellsPerRow + cell;
+            const std::uint8_t digit = scan.Digit(cell);
+            if (const char* unit = Place(index / kGridSize, index % kGridSize, digit)) {
+                puzzle_.reason = AtLine(line) + "数字 " + std::to_string(digit) + " が同じ" + unit +
+                                 "に二つあります。";
                 return;
             }
         }
@@ -206,38 +245,48 @@ class PuzzleBuilder {
 }  // namespace
 
 struct PuzzleListReader::State {
-    // The start of a line whose end has not arrived yet.
-    std::string partial;
+    // The line whose end has not arrived yet.
+    LineScan line{true};
     // The last piece ended in CR: a LF at the start of the next one belongs to it.
     bool afterCarriageReturn = false;
+    // Bytes of the line have arrived.
+    bool lineStarted = false;
     int number = 0;
     std::optional<PuzzleBuilder> grid;
 
-    // One physical line without its line end.
-    void TakeLine(std::string_view line, std::vector<TextPuzzle>& out) {
-        constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-        if (++number == 1 && line.starts_with(byteOrderMark)) {
-            line.remove_prefix(byteOrderMark.size());
-        }
-        if (IsSkipped(line)) {
+    void AddToLine(std::string_view bytes) {
+        line.Add(bytes);
+        lineStarted = lineStarted || !bytes.empty();
+    }
+
+    // The line ended.
+    void EndLine(std::vector<TextPuzzle>& out) {
+        line.End();
+        ++number;
+        TakeLine(out);
+        line = LineScan(false);
+        lineStarted = false;
+    }
+
+    void TakeLine(std::vector<TextPuzzle>& out) {
+        if (line.Skipped()) {
             return;
         }
-        const LineSurvey survey = SurveyLine(line);
-        const bool oneLine = survey.count >= kOneLineCells;
+        const bool oneLine = line.Count() >= kOneLineCells;
         if (grid && oneLine) {
             out.push_back(grid->Finish());
             grid.reset();
         }
         if (oneLine) {
             PuzzleBuilder single(number, 1);
-            single.AddLine(number, line, survey);
+            single.AddLine(number, line);
             out.push_back(single.Finish());
             return;
         }
         if (!grid) {
             grid.emplace(number, kGridSize);
         }
-        grid->AddLine(number, line, survey);
+        grid->AddLine(number, line);
         if (grid->Complete()) {
             out.push_back(grid->Finish());
             grid.reset();
@@ -261,16 +310,11 @@ void PuzzleListReader::Read(std::string_view piece, std::vector<TextPuzzle>& out
     while (!piece.empty()) {
         const std::size_t end = piece.find_first_of("\r\n");
         if (end == std::string_view::npos) {
-            state.partial.append(piece);
+            state.AddToLine(piece);
             return;
         }
-        if (state.partial.empty()) {
-            state.TakeLine(piece.substr(0, end), out);
-        } else {
-            state.partial.append(piece.substr(0, end));
-            state.TakeLine(state.partial, out);
-            state.partial.clear();
-        }
+        state.AddToLine(piece.substr(0, end));
+        state.EndLine(out);
         std::size_t next = end + 1;
         if (piece[end] == '\r') {
             if (next == piece.size()) {
@@ -285,9 +329,8 @@ void PuzzleListReader::Read(std::string_view piece, std::vector<TextPuzzle>& out
 
 void PuzzleListReader::Finish(std::vector<TextPuzzle>& out) {
     State& state = *state_;
-    if (!state.partial.empty()) {
-        state.TakeLine(state.partial, out);
-        state.partial.clear();
+    if (state.lineStarted) {
+        state.EndLine(out);
     }
     if (state.grid) {
         out.push_back(state.grid->Finish());
@@ -367,14 +410,54 @@ PuzzleData PuzzleDataFromGivens(const DigitGrid& givens) {
 }
 
 std::optional<PuzzleData> ReadPuzzleFileOrText(std::string_view text) {
-    if (std::optional<PuzzleData> file = ReadPuzzleFile(text)) {
-        return file;
+    constexpr std::size_t pieceSize = 4096;
+    PuzzleFileOrTextReader reader;
+    for (std::size_t at = 0; at < text.size() && !reader.Decided(); at += pieceSize) {
+        reader.Read(text.substr(at, pieceSize));
     }
-    const std::vector<TextPuzzle> first = ReadPuzzles(text, 1);
-    if (first.empty() || !first.front().ok()) {
-        return std::nullopt;
+    reader.Finish();
+    return reader.Puzzle();
+}
+
+bool PuzzleFileOrTextReader::Read(std::string_view piece) {
+    if (decided_) {
+        return true;
     }
-    return PuzzleDataFromGivens(first.front().givens);
+    file_.Read(piece);
+    if (first_.empty()) {
+        text_.Read(piece, first_);
+    }
+    Decide();
+    return decided_;
+}
+
+void PuzzleFileOrTextReader::Finish() {
+    if (decided_) {
+        return;
+    }
+    file_.Finish();
+    if (first_.empty()) {
+        text_.Finish(first_);
+    }
+    Decide();
+    decided_ = true;
+}
+
+// A puzzle file comes first; the text's first puzzle counts only once the
+// text is known to be no puzzle file.
+void PuzzleFileOrTextReader::Decide() {
+    if (!file_.Decided()) {
+        return;
+    }
+    if (file_.Puzzle()) {
+        puzzle_ = file_.Puzzle();
+        decided_ = true;
+    } else if (!first_.empty()) {
+        if (first_.front().ok()) {
+            puzzle_ = PuzzleDataFromGivens(first_.front().givens);
+        }
+        decided_ = true;
+    }
 }
 
 DigitGrid GivensOf(const PuzzleData& puzzle) {

@@ -80,6 +80,30 @@ PuzzleData PuzzleDataFromGivens(const DigitGrid& givens);
 // Nothing when the text is neither.
 std::optional<PuzzleData> ReadPuzzleFileOrText(std::string_view text);
 
+// ReadPuzzleFileOrText for a text that arrives in pieces, such as a file
+// read a piece at a time: the same answer however the text is cut, known as
+// soon as the text read so far tells it, so that a long file is read no
+// further than its first puzzle.
+class PuzzleFileOrTextReader {
+  public:
+    // The next piece; true once the answer is known, when no more is needed.
+    bool Read(std::string_view piece);
+    // The end of the text: the answer is known then.
+    void Finish();
+    bool Decided() const { return decided_; }
+    // The puzzle, once the answer is known and the text holds one.
+    const std::optional<PuzzleData>& Puzzle() const { return puzzle_; }
+
+  private:
+    void Decide();
+
+    PuzzleFileReader file_;
+    PuzzleListReader text_;
+    std::vector<TextPuzzle> first_;
+    bool decided_ = false;
+    std::optional<PuzzleData> puzzle_;
+};
+
 // The digits of the cells whose given flag is set; 0 for every other cell.
 DigitGrid GivensOf(const PuzzleData& puzzle);
 

@@ -278,6 +278,55 @@ TEST(PuzzleText, PiecesReadAsTheWholeText) {
     }
 }
 
+// Lines far longer than any puzzle, read in pieces as a file is: each reads
+// as it would if it were short, a bad one with the reason its whole length
+// gives, and the puzzles after it are read as usual.
+TEST(PuzzleText, LongLinesReadWithTheirWholeLength) {
+    const std::string line(kPuzzle);
+    constexpr std::size_t length = 10'000'000;
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::pair<int, std::string>> read;  // line and reason of each puzzle
+    } cases[] = {
+        {"cells without a line end",
+         std::string(length, '1'),
+         {{1, "1 行目: 1 行の問題にはマスが 81 個必要ですが 10000000 個あります。"}}},
+        {"too many cells, then a puzzle",
+         std::string(length, '.') + "\r\n" + line,
+         {{1, "1 行目: 1 行の問題にはマスが 81 個必要ですが 10000000 個あります。"}, {2, ""}}},
+        {"a letter first",
+         "x" + std::string(length, '2') + "\n" + line,
+         {{1, "1 行目: 数字として読めない文字「x」があります。"}, {2, ""}}},
+        {"a letter last",
+         std::string(length, '3') + "\xE3\x81\x82\n",
+         {{1, "1 行目: 数字として読めない文字「\xE3\x81\x82」があります。"}}},
+        {"a separator line", std::string(length, '-') + "\n" + line, {{2, ""}}},
+        {"a comment", "#" + std::string(length, '1') + "\n" + line, {{2, ""}}},
+        {"blanks between the cells of a puzzle",
+         line.substr(0, 40) + std::string(length, ' ') + line.substr(40),
+         {{1, ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        constexpr std::size_t pieceSize = 65536;
+        std::vector<TextPuzzle> puzzles;
+        PuzzleListReader reader;
+        for (std::size_t at = 0; at < c.text.size(); at += pieceSize) {
+            reader.Read(std::string_view(c.text).substr(at, pieceSize), puzzles);
+        }
+        reader.Finish(puzzles);
+        ASSERT_EQ(puzzles.size(), c.read.size());
+        for (std::size_t i = 0; i < puzzles.size(); ++i) {
+            EXPECT_EQ(puzzles[i].line, c.read[i].first);
+            EXPECT_EQ(puzzles[i].reason, c.read[i].second);
+        }
+        if (c.read.back().second.empty()) {
+            EXPECT_EQ(puzzles.back().givens, GridOf(kPuzzle));
+        }
+    }
+}
+
 TEST(PuzzleText, WritesOneLineThatReadsBack) {
     EXPECT_EQ(WritePuzzleLine(GridOf(kPuzzle)), kPuzzle);
     DigitGrid outOfRange = GridOf(kPuzzle);
@@ -355,9 +404,51 @@ TEST(PuzzleText, AFileIsAPuzzleFileByContentElseItsFirstPuzzle) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ReadPuzzleFileOrText(c.text), c.read);
+        // Read a byte at a time: the same answer.
+        PuzzleFileOrTextReader reader;
+        for (const char ch : c.text) {
+            reader.Read(std::string_view(&ch, 1));
+        }
+        reader.Finish();
+        EXPECT_TRUE(reader.Decided());
+        EXPECT_EQ(reader.Puzzle(), c.read);
     }
     EXPECT_EQ(GivensOf(file), fileGivens);
     EXPECT_EQ(GivensOf(text), GridOf(kPuzzle));
+}
+
+// Read in pieces, a file is known for what it is as soon as the text read so
+// far tells it: a puzzle file at the line end of its last number, puzzle text
+// at the end of its first puzzle, whatever follows.
+TEST(PuzzleText, AFileReadInPiecesIsKnownAtTheEndOfItsPuzzle) {
+    PuzzleData file;
+    file.inputMode = answerEntry;
+    file.cellDigit[8][8] = 7;
+    file.cellFilled[8][8] = 1;
+    const std::string line(kPuzzle);
+    const std::string rest = "\n" + std::string(100'000, '4') + "\n";
+    const struct {
+        const char* what;
+        std::string first;  // read up to its last byte, the answer is known
+        std::optional<PuzzleData> read;
+    } cases[] = {
+        // Up to the CR of its last line; the LF follows.
+        {"puzzle file", WritePuzzleFile(file).substr(0, WritePuzzleFile(file).size() - 1), file},
+        {"one line", "# list\n" + line + "\n", PuzzleDataFromGivens(GridOf(kPuzzle))},
+        {"grid", std::string(kSdk), PuzzleDataFromGivens(GridOf(kPuzzle))},
+        {"a refused first puzzle", line + "1\n", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = c.first + rest;
+        PuzzleFileOrTextReader reader;
+        std::size_t read = 0;
+        while (read < text.size() && !reader.Read(std::string_view(text).substr(read, 1))) {
+            ++read;
+        }
+        EXPECT_EQ(read + 1, c.first.size());
+        EXPECT_EQ(reader.Puzzle(), c.read);
+    }
 }
 
 }  // namespace
