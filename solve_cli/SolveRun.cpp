@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -36,6 +38,13 @@ struct Work {
     SolvedPuzzle result;
     bool done = false;
 };
+
+// The message for results that could not be written, for the errno value
+// error.
+std::string WriteFailureMessage(int error) {
+    return std::string("marvik-solve: 標準出力: 結果を書き込めませんでした (") +
+           std::strerror(error != 0 ? error : EIO) + ")。";
+}
 
 void Solve(Work& work) {
     if (work.input.reason.empty()) {
@@ -205,14 +214,18 @@ class Run {
         if (jobs_ > 1) {
             pool_.emplace(jobs_, std::max<std::size_t>(256, 64 * static_cast<std::size_t>(jobs_)));
         }
-        for (std::size_t file = 0; file < options_.files.size(); ++file) {
+        for (std::size_t file = 0; file < options_.files.size() && !writeFailed_; ++file) {
             ReadInput(file);
         }
         if (pool_) {
-            while (!pool_->Empty()) {
+            while (!pool_->Empty() && !writeFailed_) {
                 EmitDone();
             }
             pool_.reset();
+        }
+        if (writeFailed_) {
+            progress_.Clear();
+            return exitWriteFailed;
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
         if (options_.summary != Summary::None) {
@@ -222,9 +235,8 @@ class Run {
             AppendSummary(options_.format, totals_, seconds, jobs_, output_);
         }
         progress_.Clear();
-        FlushOutput();
-        std::fflush(streams_.out);
-        return status_;
+        FlushOutput(true);
+        return writeFailed_ ? exitWriteFailed : status_;
     }
 
   private:
@@ -240,7 +252,7 @@ class Run {
         std::int64_t puzzles = 0;
         const std::uint64_t bytesBefore = bytesReadBefore_;
         std::vector<InputPuzzle> batch;
-        for (bool more = true; more;) {
+        for (bool more = true; more && !writeFailed_;) {
             batch.clear();
             more = reader.Next(batch, error);
             const std::uint64_t bytesRead = bytesBefore + reader.BytesRead();
@@ -263,6 +275,9 @@ class Run {
             }
         }
         bytesReadBefore_ += reader.BytesRead();
+        if (writeFailed_) {
+            return;
+        }
         if (!error.empty()) {
             Complain("marvik-solve: " + name + ": cannot read: " + error);
             status_ = exitUsageOrInput;
@@ -279,8 +294,7 @@ class Run {
         pool_->TakeDone(done_, timeout);
         if (done_.empty()) {
             // Waiting for the front: what is written so far goes out now.
-            FlushOutput();
-            std::fflush(streams_.out);
+            FlushOutput(true);
         }
         for (const Work& work : done_) {
             Emit(work);
@@ -306,24 +320,57 @@ class Run {
         }
         AppendResult(options_.format, file, work.input.line, result, output_);
         if (output_.size() >= outputFlushBytes) {
-            FlushOutput();
+            FlushOutput(false);
         }
     }
 
-    void FlushOutput() {
-        if (output_.empty()) {
+    // Hands the results gathered so far to out; toFile: and out's buffer to
+    // the file. A write that fails is reported, and nothing more is written.
+    void FlushOutput(bool toFile) {
+        if (writeFailed_) {
+            output_.clear();
             return;
         }
-        if (streams_.outOnTerminal) {
-            progress_.Clear();
+        if (!output_.empty()) {
+            if (streams_.outOnTerminal) {
+                progress_.Clear();
+            }
+            errno = 0;
+            const std::size_t written =
+                std::fwrite(output_.data(), 1, output_.size(), streams_.out);
+            const int error = errno;
+            const bool complete = written == output_.size();
+            output_.clear();
+            if (!complete) {
+                WriteFailed(error);
+                return;
+            }
         }
-        std::fwrite(output_.data(), 1, output_.size(), streams_.out);
-        output_.clear();
+        errno = 0;
+        if (toFile && std::fflush(streams_.out) != 0) {
+            WriteFailed(errno);
+        }
     }
 
+    // Says once why the results could not be written; nothing more is
+    // written or said afterwards.
+    void WriteFailed(int error) {
+        writeFailed_ = true;
+        output_.clear();
+        progress_.Clear();
+        std::fprintf(streams_.err, "%s\n", WriteFailureMessage(error).c_str());
+        std::fflush(streams_.err);
+    }
+
+    // A message on err, after the results before it.
     void Complain(const std::string& message) {
+        FlushOutput(true);
+        if (writeFailed_) {
+            return;
+        }
         progress_.Clear();
         std::fprintf(streams_.err, "%s\n", message.c_str());
+        std::fflush(streams_.err);
     }
 
     // Every tenth of a second: what is written so far goes out, and the
@@ -334,8 +381,7 @@ class Run {
             return;
         }
         lastTick_ = now;
-        FlushOutput();
-        std::fflush(streams_.out);
+        FlushOutput(true);
         progress_.Update(totals_.puzzles, bytesDone_, bytesTotal_, now);
     }
 
@@ -353,6 +399,7 @@ class Run {
     std::uint64_t bytesReadBefore_ = 0;  // the inputs before the one being read
     std::uint64_t bytesDone_ = 0;        // up to the piece of the last puzzle written
     int status_ = exitGood;
+    bool writeFailed_ = false;
 };
 
 }  // namespace
@@ -371,8 +418,12 @@ int SolveMain(const std::vector<std::string>& arguments, const RunStreams& strea
     }
     if (parsed.options.help || parsed.options.version) {
         const std::string text = parsed.options.help ? HelpText() : VersionText();
-        std::fwrite(text.data(), 1, text.size(), streams.out);
-        std::fflush(streams.out);
+        errno = 0;
+        if (std::fwrite(text.data(), 1, text.size(), streams.out) != text.size() ||
+            std::fflush(streams.out) != 0) {
+            std::fprintf(streams.err, "%s\n", WriteFailureMessage(errno).c_str());
+            return exitWriteFailed;
+        }
         return exitGood;
     }
     return RunSolve(parsed.options, streams);

@@ -14,6 +14,7 @@ namespace marvik::solve_cli {
 inline constexpr int exitGood = 0;
 inline constexpr int exitBadPuzzle = 1;     // a bad puzzle, or an input without any
 inline constexpr int exitUsageOrInput = 2;  // a usage error, or an input that cannot be read
+inline constexpr int exitWriteFailed = 3;   // the results could not be written
 
 struct RunStreams {
     std::FILE* out = stdout;  // the results and the totals
@@ -26,7 +27,10 @@ struct RunStreams {
 };
 
 // Runs the options' inputs (help and version are the caller's) and returns
-// the exit status.
+// the exit status. Whatever goes to err goes after every result before it
+// has gone to out, so that the two never cut a line in two and keep their
+// order when they share a terminal or a file. When out cannot be written,
+// err says so and the run ends.
 int RunSolve(const SolveOptions& options, const RunStreams& streams);
 
 // The whole program: parses the arguments after the program name, prints

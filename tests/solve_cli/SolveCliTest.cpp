@@ -276,6 +276,28 @@ class SolveCli : public ::testing::Test {
                              const std::string& input = "") {
         return RunCommand(MARVIK_SOLVE, arguments, input);
     }
+    // Runs the shell command script, in which "$0" is the program and "$@"
+    // the arguments.
+    static CommandOutput RunInShell(const std::string& script,
+                                    const std::vector<std::string>& arguments = {}) {
+        std::vector<std::string> shellArguments{"-c", script, MARVIK_SOLVE};
+        shellArguments.insert(shellArguments.end(), arguments.begin(), arguments.end());
+        return RunCommand("/bin/sh", shellArguments);
+    }
+    // Many copies of the fixture givens, a bad grid row after every seventh
+    // and an unreadable line after every thirteenth: results well beyond what
+    // any buffer holds, with messages among them.
+    std::string ManyWithBadLines() const {
+        std::string text;
+        for (int copy = 0; copy < 150; ++copy) {
+            for (std::size_t i = 0; i < puzzles_.size(); ++i) {
+                const std::size_t n = copy * puzzles_.size() + i;
+                text += puzzles_[i].givens + "\n";
+                text += n % 7 == 0 ? "12345\n" : n % 13 == 0 ? "Puzzle\n" : "";
+            }
+        }
+        return text;
+    }
 
     std::string dir_;
     std::vector<Puzzle> puzzles_;
@@ -480,6 +502,120 @@ TEST_F(SolveCli, ExitStatusSaysWhatWentWrong) {
     const CommandOutput version = Run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(std::regex_match(version.out, std::regex("marvik-solve \\d+\\.\\d+\\.\\d+\n")));
+}
+
+// Results that cannot be written (a full disk, here /dev/full) are reported
+// once with the reason, end the run and give an exit status of their own,
+// whether they fail at the end, part-way or with a bad puzzle among them.
+TEST_F(SolveCli, ResultsThatCannotBeWrittenAreReportedAndEndTheRun) {
+    const std::string good = Write("good.txt", GivensText());
+    const std::string many = Write("many.txt", ManyWithBadLines());
+    const std::string message =
+        "marvik-solve: 標準出力: 結果を書き込めませんでした (No space left on device)。\n";
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"a few results", {good}},
+        {"the totals alone", {"--summary-only", good}},
+        {"many results on one thread", {"--jobs", "1", many}},
+        {"many results on three threads", {"--csv", "--jobs", "3", many}},
+        {"the help", {"--help"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CommandOutput run = RunInShell(R"(exec "$0" "$@" > /dev/full)", c.arguments);
+        EXPECT_EQ(run.status, 3);
+        ASSERT_GE(run.err.size(), message.size()) << run.err;
+        EXPECT_EQ(run.err.substr(run.err.size() - message.size()), message);
+        EXPECT_EQ(run.err.find(message), run.err.size() - message.size()) << "said twice";
+        EXPECT_EQ(run.err.find("no puzzle found"), std::string::npos) << run.err;
+    }
+}
+
+// Standard output and standard error into one file: every message stands on
+// a line of its own between the results of the puzzles before and after it,
+// as on a terminal.
+TEST_F(SolveCli, MessagesComeBetweenTheResultsInInputOrder) {
+    const std::string path = Write("many.txt", ManyWithBadLines());
+    // The line number of a result's first line or a message.
+    const std::regex numbered(
+        "^" + std::regex_replace(path, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
+        R"(:(\d+): .*)");
+    // Splits text into items at each numbered line, keyed by that number.
+    const auto items = [&](const std::string& text, std::multimap<int, std::string>& into) {
+        std::istringstream lines(text);
+        std::string item;
+        int number = 0;
+        std::smatch match;
+        for (std::string line; std::getline(lines, line);) {
+            if (std::regex_match(line, match, numbered)) {
+                if (!item.empty()) {
+                    into.emplace(number, item);
+                }
+                number = std::stoi(match[1]);
+                item.clear();
+            }
+            item += line + "\n";
+        }
+        into.emplace(number, item);
+    };
+    for (const char* jobs : {"1", "3"}) {
+        SCOPED_TRACE(jobs);
+        const CommandOutput apart = Run({"--jobs", jobs, path});
+        ASSERT_EQ(apart.status, 1);
+        ASSERT_GT(apart.out.size(), 200'000u);
+        std::multimap<int, std::string> expected;
+        items(apart.out, expected);
+        items(apart.err, expected);
+        std::string merged;
+        for (const auto& [number, item] : expected) {
+            merged += item;
+        }
+        const CommandOutput together = RunInShell(R"(exec "$0" "$@" 2>&1)", {"--jobs", jobs, path});
+        EXPECT_EQ(together.status, 1);
+        EXPECT_TRUE(together.out == merged)
+            << "first difference at byte "
+            << std::mismatch(merged.begin(), merged.end(), together.out.begin(), together.out.end())
+                       .first -
+                   merged.begin();
+    }
+}
+
+// An input the size of a large file in one endless line, in a line that
+// reads as a separator, or in many lines: read in the same little memory
+// (the address space limited to 64 MiB).
+TEST_F(SolveCli, MemoryStaysFlatWhateverTheInput) {
+    const std::string& givens = puzzles_[0].givens;
+    std::string lines;
+    for (int i = 0; i < 1'000'000; ++i) {
+        lines += i % 100 == 0 ? givens : i % 3 == 0 ? "# a note" : i % 3 == 1 ? "---+---" : "";
+        lines += "\n";
+    }
+    const std::string many = Write("many.txt", lines);
+    const std::string limit = "ulimit -v 65536 && ";
+    const struct {
+        const char* what;
+        std::string script;
+        int status;
+        std::string err;
+        std::size_t results;
+    } cases[] = {
+        {"200 MB of cells without a line end",
+         "head -c 200000000 /dev/zero | tr '\\0' 1 | (" + limit + R"(exec "$0" --jobs 1 --csv -))", 1,
+         "-:1: 1 行目: 1 行の問題にはマスが 81 個必要ですが 200000000 個あります。\n", 0},
+        {"200 MB of separator",
+         "head -c 200000000 /dev/zero | tr '\\0' - | (" + limit + R"(exec "$0" --jobs 1 --csv -))", 1,
+         "marvik-solve: -: no puzzle found\n", 0},
+        {"a million lines", limit + R"(exec "$0" --jobs 1 --csv "$1")", 0, "", 10'000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CommandOutput run = RunInShell(c.script, {many});
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(ReadCsvResults(run.out).size(), c.results);
+    }
 }
 
 // Many puzzles with bad ones among them: the same output, in input order,
