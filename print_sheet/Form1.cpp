@@ -19,6 +19,7 @@
 #include "platform/PuzzleClipboard.h"
 #include "platform/TextFiles.h"
 #include "print_sheet/Copies.h"
+#include "puzzle_files/PuzzleText.h"
 
 // Resources of a static library have to be registered by name, outside any
 // namespace.
@@ -346,15 +347,13 @@ void Form1::DropPuzzleFile(const QString& path, QPoint sheetPoint) {
     if (!cell) {
         return;  // between grids
     }
-    std::optional<puzzle_files::DigitGrid> givens;
-    if (const auto text = platform::ReadWholeFile(path)) {
-        givens = ReadPuzzleGivens(*text);
-    }
-    if (!givens) {
+    // A puzzle file gives its given cells, puzzle text its first puzzle.
+    const std::optional<puzzle_files::PuzzleData> puzzle = platform::ReadPuzzleFromFile(path);
+    if (!puzzle) {
         dialogs_->Message("ファイルを開けませんでした。\n" + path, caption);
         return;
     }
-    PutPuzzle(GridOrigin(*cell), *givens);
+    PutPuzzle(GridOrigin(*cell), puzzle_files::GivensOf(*puzzle));
 }
 
 void Form1::miCls_Click() {

@@ -1,7 +1,5 @@
 #include "print_sheet/SheetGrids.h"
 
-#include "puzzle_files/PuzzleText.h"
-
 namespace pressik {
 
 namespace {
@@ -43,14 +41,6 @@ void PutGrid(SheetDigits& digits, SheetPlace origin, const puzzle_files::DigitGr
             digits[origin.row + r][origin.col + c] = givens[r][c];
         }
     }
-}
-
-std::optional<puzzle_files::DigitGrid> ReadPuzzleGivens(std::string_view text) {
-    const std::optional<puzzle_files::PuzzleData> puzzle = puzzle_files::ReadPuzzleFileOrText(text);
-    if (!puzzle) {
-        return std::nullopt;
-    }
-    return puzzle_files::GivensOf(*puzzle);
 }
 
 }  // namespace pressik

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "print_sheet/SheetFile.h"
 #include "puzzle_files/DigitGrid.h"
@@ -31,11 +30,5 @@ SheetPlace GridOrigin(SheetPlace cell);
 // Writes the 81 givens (0 for an empty cell) into the grid whose top-left
 // place is origin; the gaps and the other grids keep what they hold.
 void PutGrid(SheetDigits& digits, SheetPlace origin, const puzzle_files::DigitGrid& givens);
-
-// The givens of a dropped puzzle file: a "*.kvr" puzzle file gives its cells
-// whose given flag is set; any other text gives its first puzzle, which must
-// read without fault (a file of one puzzle, or of many). Nothing when the
-// text is neither.
-std::optional<puzzle_files::DigitGrid> ReadPuzzleGivens(std::string_view text);
 
 }  // namespace pressik

@@ -726,10 +726,7 @@ void Form1::menPaste_Click() {
 // be read or holds no puzzle leaves tables, picture, labels, buttons and mode
 // as they were, and is reported.
 void Form1::OpenPuzzleFile(const QString& path) {
-    std::optional<PuzzleData> puzzle;
-    if (const auto text = platform::ReadWholeFile(path)) {
-        puzzle = puzzle_files::ReadPuzzleFileOrText(*text);
-    }
+    const std::optional<PuzzleData> puzzle = platform::ReadPuzzleFromFile(path);
     if (!puzzle) {
         dialogs_->Message("ファイルを開けませんでした。\n" + path, caption);
         return;

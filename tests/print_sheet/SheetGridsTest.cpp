@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "puzzle_files/PuzzleFile.h"
-#include "puzzle_files/PuzzleText.h"
 #include "tests/print_sheet/SamplePuzzles.h"
 
 namespace pressik::sheet_test {
@@ -92,44 +90,6 @@ TEST(SheetGrids, PutGridReplacesTheGridsEightyOnePlacesOnly) {
             const bool inGrid = r >= 20 && c >= 10;
             EXPECT_EQ(digits[r][c], inGrid ? givens[r - 20][c - 10] : 7) << r << "," << c;
         }
-    }
-}
-
-TEST(SheetGrids, APuzzleFileGivesItsGivenCellsAndTextItsFirstPuzzle) {
-    // A puzzle file in answer entry: two givens and an answer that is not one.
-    puzzle_files::PuzzleData kvr;
-    kvr.inputMode = puzzle_files::answerEntry;
-    kvr.cellDigit[0][0] = 5;
-    kvr.cellFilled[0][0] = kvr.cellGiven[0][0] = 1;
-    kvr.cellDigit[8][3] = 2;
-    kvr.cellFilled[8][3] = kvr.cellGiven[8][3] = 1;
-    kvr.cellDigit[4][4] = 9;
-    kvr.cellFilled[4][4] = 1;
-    DigitGrid kvrGivens{};
-    kvrGivens[0][0] = 5;
-    kvrGivens[8][3] = 2;
-
-    struct Case {
-        const char* name;
-        std::string text;
-        std::optional<DigitGrid> givens;
-    };
-    const Case cases[] = {
-        {"puzzle file", puzzle_files::WritePuzzleFile(kvr), kvrGivens},
-        {"empty puzzle file", puzzle_files::WritePuzzleFile({}), DigitGrid{}},
-        {"one line", firstPuzzle + "\r\n", Grid(firstPuzzle)},
-        {"nine lines", GridText(firstPuzzle), Grid(firstPuzzle)},
-        {"file of many", "# two\n" + firstPuzzle + "\n" + secondPuzzle + "\n", Grid(firstPuzzle)},
-        {"first of many refused", "55" + firstPuzzle.substr(2) + "\n" + secondPuzzle + "\n",
-         std::nullopt},
-        {"too few cells", firstPuzzle.substr(1), std::nullopt},
-        {"puzzle file cut short", puzzle_files::WritePuzzleFile(kvr).substr(0, 200), std::nullopt},
-        {"sheet file", WriteSheetFile(SheetDigits{}), std::nullopt},
-        {"empty", "", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(ReadPuzzleGivens(c.text), c.givens);
     }
 }
 

@@ -12,14 +12,17 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "platform/TextFiles.h"
 #include "print_sheet/SheetGrids.h"
 #include "puzzle_files/PuzzleFile.h"
 #include "puzzle_files/PuzzleText.h"
 #include "tests/print_sheet/SamplePuzzles.h"
 #include "tests/print_sheet/WindowFixture.h"
+#include "tests/support/SpecialFiles.h"
 
 namespace pressik::sheet_test {
 namespace {
@@ -389,6 +392,97 @@ TEST_F(SheetInputTest, AFileNamedAtStartIsOpenedAsTheOpenCommandWould) {
     EXPECT_EQ(window.windowTitle(), "Lumesta " + beforePath);
     EXPECT_EQ(window.sheetDigits(), before);
     EXPECT_EQ(window.Picture2().Image(), PictureOf(before));
+}
+
+// Whichever way a file comes in (opened, named at start, dropped as a sheet
+// or as a puzzle onto a grid), only a regular file is read: a named pipe, a
+// folder or a device is refused at once as a file that cannot be opened; a
+// sheet file larger than any real one is refused unread, and a long puzzle
+// file is read no further than its first puzzle, or than the most any puzzle
+// could need.
+TEST_F(SheetInputTest, OnlyRegularFilesAreReadAndALongOneNoFurtherThanNeeded) {
+    ShowWholeSheet();
+    const auto make = [&](const QString& name, const std::function<bool(const std::string&)>& how) {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(how(path.toStdString()));
+        return path;
+    };
+    const QString sheetPipe = make("pipe.lmp", test_support::MakeNamedPipe);
+    const QString puzzlePipe = make("pipe.txt", test_support::MakeNamedPipe);
+    const QString folder = make("folder.lmp", [](const std::string& path) {
+        return QDir().mkpath(QString::fromStdString(path));
+    });
+    const QString largeSheet = make("large.lmp", [&](const std::string& path) {
+        return test_support::MakeSparseFile(path, WriteSheetFile(before), 64 << 20);
+    });
+    const QString longText = make("long.txt", [](const std::string& path) {
+        return test_support::MakeSparseFile(path, secondPuzzle + "\n", 64 << 20);
+    });
+    const QString zeros = make("zeros.txt", [](const std::string& path) {
+        return test_support::MakeSparseFile(path, "", 64 << 20);
+    });
+    const auto dropOnGrid = [&](const QString& path) {
+        EXPECT_TRUE(DropAt(path, CellMiddle(2, 0, 0)));
+    };
+    const struct {
+        const char* what;
+        std::function<void(const QString& path)> bringIn;
+    } sheetWays[] = {
+        {"opened",
+         [&](const QString& path) {
+             dialogs.fileAnswers.push_back(path);
+             window.findChild<QAction*>("miOpen")->trigger();
+         }},
+        {"named at start",
+         [&](const QString& path) {
+             window.OpenCommandLine({"pressik", path});
+         }},
+        {"dropped", dropOnGrid},
+    };
+    const std::uint64_t piece = 64 << 10;
+    const SheetDigits filled = WithGrid(before, 2, Grid(secondPuzzle));
+    struct Case {
+        const char* what;
+        QString path;
+        std::optional<SheetDigits> opens;
+        std::uint64_t mostBytesRead;
+    };
+    const Case sheetCases[] = {
+        {"a named pipe without a writer", sheetPipe, std::nullopt, 0},
+        {"a folder", folder, std::nullopt, 0},
+        {"an endless device", "/dev/zero", std::nullopt, 0},
+        {"a sheet file of 64 MB", largeSheet, std::nullopt, 0},
+    };
+    const Case puzzleCases[] = {
+        {"a named pipe without a writer", puzzlePipe, std::nullopt, 0},
+        {"an endless device", "/dev/zero", std::nullopt, 0},
+        {"64 MB without a line end", zeros, std::nullopt, platform::maxReadBytes + piece},
+        {"64 MB after a puzzle", longText, filled, piece},
+    };
+    const auto check = [&](const auto& way, const Case& c) {
+        SCOPED_TRACE(std::string(way.what) + ": " + c.what);
+        Reset();
+        const std::uint64_t bytesBefore = test_support::BytesReadByThisProcess();
+        EXPECT_TRUE(test_support::EndsWithoutAWriter(
+            (c.path == puzzlePipe ? puzzlePipe : sheetPipe).toStdString(),
+            [&] { way.bringIn(c.path); }));
+        // Reading the count reads a few bytes too.
+        EXPECT_LE(test_support::BytesReadByThisProcess() - bytesBefore, c.mostBytesRead + 4096);
+        EXPECT_EQ(Messages(),
+                  c.opens ? "" : "Lumesta: ファイルを開けませんでした。\n" + c.path + ";");
+        EXPECT_EQ(window.sheetDigits(), c.opens.value_or(before));
+        EXPECT_EQ(window.windowTitle(), "Lumesta " + beforePath);
+    };
+    for (const auto& way : sheetWays) {
+        for (const auto& c : sheetCases) {
+            if (std::string_view(way.what) != "dropped" || c.path.endsWith(".lmp")) {
+                check(way, c);
+            }
+        }
+    }
+    for (const auto& c : puzzleCases) {
+        check(sheetWays[2], c);
+    }
 }
 
 }  // namespace

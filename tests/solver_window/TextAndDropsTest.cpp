@@ -7,15 +7,18 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "WindowFixture.h"
 #include "board/Sprites.h"
+#include "platform/TextFiles.h"
 #include "puzzle_files/PuzzleText.h"
 #include "tests/support/PuzzleLines.h"
 #include "tests/support/Puzzles.h"
+#include "tests/support/SpecialFiles.h"
 
 namespace marvik::testing {
 namespace {
@@ -63,6 +66,37 @@ class TextAndDrops : public WindowTest {
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     }
     QString Messages() { return dialogs.Messages(); }
+    // Drags data over the window point and drops it there, as the window
+    // system delivers a drag: to the widget under the point or the nearest of
+    // its parents that takes drops. A file manager offers to move the file
+    // too. Whether the window took it.
+    bool DropAt(QMimeData& data, QPoint windowPoint) {
+        QWidget* target = form.childAt(windowPoint);
+        while (target != nullptr && !target->acceptDrops()) {
+            target = target->parentWidget();
+        }
+        if (target == nullptr) {
+            return false;
+        }
+        const QPoint at = target->mapFrom(&form, windowPoint);
+        const Qt::DropActions offered = Qt::MoveAction | Qt::CopyAction;
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.setDropAction(Qt::MoveAction);
+        QCoreApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        move.setDropAction(Qt::MoveAction);
+        QCoreApplication::sendEvent(target, &move);
+        QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.setDropAction(Qt::MoveAction);
+        QCoreApplication::sendEvent(target, &drop);
+        const bool taken = enter.isAccepted() && move.isAccepted() && drop.isAccepted();
+        EXPECT_EQ(enter.isAccepted(), move.isAccepted());
+        if (taken) {
+            EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+            EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+        }
+        return taken;
+    }
     // The history's size and the enabling of its two menu items.
     std::string History() {
         return std::to_string(form.history().UndoCount()) + " undo, " +
@@ -375,36 +409,6 @@ TEST_F(TextAndDrops, AFileNamedAtStartOpensAsTheOpenCommandWould) {
 // One local file dragged from a file manager is taken as a copy and opens as
 // "開く(&O)..." would; anything else is not taken.
 TEST_F(TextAndDrops, ADroppedFileOpensAsTheOpenCommandWould) {
-    // As the window system delivers a drag: to the widget under the point
-    // or the nearest of its parents that takes drops. A file manager offers
-    // to move the file too.
-    const auto dropAt = [this](QMimeData& data, QPoint windowPoint) {
-        QWidget* target = form.childAt(windowPoint);
-        while (target != nullptr && !target->acceptDrops()) {
-            target = target->parentWidget();
-        }
-        if (target == nullptr) {
-            return false;
-        }
-        const QPoint at = target->mapFrom(&form, windowPoint);
-        const Qt::DropActions offered = Qt::MoveAction | Qt::CopyAction;
-        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
-        enter.setDropAction(Qt::MoveAction);
-        QCoreApplication::sendEvent(target, &enter);
-        QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
-        move.setDropAction(Qt::MoveAction);
-        QCoreApplication::sendEvent(target, &move);
-        QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
-        drop.setDropAction(Qt::MoveAction);
-        QCoreApplication::sendEvent(target, &drop);
-        const bool taken = enter.isAccepted() && move.isAccepted() && drop.isAccepted();
-        EXPECT_EQ(enter.isAccepted(), move.isAccepted());
-        if (taken) {
-            EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
-            EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
-        }
-        return taken;
-    };
     const QPoint overBoard = form.Picture1().mapTo(&form, QPoint(100, 100));
     const QPoint overButtons = form.Command(13).mapTo(&form, QPoint(5, 5));
 
@@ -434,7 +438,7 @@ TEST_F(TextAndDrops, ADroppedFileOpensAsTheOpenCommandWould) {
         dialogs.shown.clear();
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(c.path)});
-        EXPECT_TRUE(dropAt(data, c.at));
+        EXPECT_TRUE(DropAt(data, c.at));
         if (expected) {
             EXPECT_EQ(Messages(), "");
             EXPECT_TRUE(SameState(State(), *expected));
@@ -455,10 +459,77 @@ TEST_F(TextAndDrops, ADroppedFileOpensAsTheOpenCommandWould) {
     QMimeData text;
     text.setText(QString::fromStdString(puzzles[0].givens));
     for (QMimeData* data : {&two, &remote, &text}) {
-        EXPECT_FALSE(dropAt(*data, overBoard));
+        EXPECT_FALSE(DropAt(*data, overBoard));
     }
     EXPECT_TRUE(SameState(State(), before));
     EXPECT_EQ(Messages(), "");
+}
+
+// Whichever way a file comes in (opened, named at start, dropped), only a
+// regular file is read: a named pipe, a folder or a device is refused at once
+// as a file that cannot be opened, and a long file is read no further than its
+// first puzzle, or than the most any puzzle could need.
+TEST_F(TextAndDrops, OnlyRegularFilesOpenAndALongFileIsReadToItsFirstPuzzle) {
+    const std::string& first = puzzles[0].givens;
+    const QString pipe = QDir(files.path()).filePath("pipe.txt");
+    ASSERT_TRUE(test_support::MakeNamedPipe(pipe.toStdString()));
+    const QString folder = QDir(files.path()).filePath("folder.kvr");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString longText = QDir(files.path()).filePath("long.txt");
+    ASSERT_TRUE(test_support::MakeSparseFile(longText.toStdString(), first + "\n", 64 << 20));
+    const QString zeros = QDir(files.path()).filePath("zeros.txt");
+    ASSERT_TRUE(test_support::MakeSparseFile(zeros.toStdString(), "", 64 << 20));
+    const QPoint overBoard = form.Picture1().mapTo(&form, QPoint(100, 100));
+    const struct {
+        const char* what;
+        std::function<void(const QString& path)> bringIn;
+    } ways[] = {
+        {"opened", [&](const QString& path) { Open(path); }},
+        {"named at start",
+         [&](const QString& path) {
+             form.OpenCommandLine({"marvik", path});
+         }},
+        {"dropped",
+         [&](const QString& path) {
+             QMimeData data;
+             data.setUrls({QUrl::fromLocalFile(path)});
+             EXPECT_TRUE(DropAt(data, overBoard));
+         }},
+    };
+    const std::uint64_t piece = 64 << 10;
+    const struct {
+        const char* what;
+        QString path;
+        bool opens;
+        std::uint64_t mostBytesRead;
+    } cases[] = {
+        {"a named pipe without a writer", pipe, false, 0},
+        {"a folder", folder, false, 0},
+        {"an endless device", "/dev/zero", false, 0},
+        {"64 MB without a line end", zeros, false, platform::maxReadBytes + piece},
+        {"64 MB after a puzzle", longText, true, piece},
+    };
+    const WindowState opened = OpenedInFreshWindow(PuzzleDataFromGivens(Grid(first)));
+    for (const auto& way : ways) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(way.what) + ": " + c.what);
+            MakeBusyState();
+            const WindowState before = State();
+            dialogs.shown.clear();
+            const std::uint64_t bytesBefore = test_support::BytesReadByThisProcess();
+            EXPECT_TRUE(
+                test_support::EndsWithoutAWriter(pipe.toStdString(), [&] { way.bringIn(c.path); }));
+            // Reading the count reads a few bytes too.
+            EXPECT_LE(test_support::BytesReadByThisProcess() - bytesBefore, c.mostBytesRead + 4096);
+            if (c.opens) {
+                EXPECT_EQ(Messages(), "");
+                EXPECT_TRUE(SameState(State(), opened));
+            } else {
+                EXPECT_EQ(Messages(), "Kivaro: ファイルを開けませんでした。\n" + c.path + ";");
+                EXPECT_TRUE(SameState(State(), before));
+            }
+        }
+    }
 }
 
 }  // namespace
