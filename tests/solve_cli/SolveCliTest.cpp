@@ -602,11 +602,11 @@ TEST_F(SolveCli, MemoryStaysFlatWhateverTheInput) {
         std::size_t results;
     } cases[] = {
         {"200 MB of cells without a line end",
-         "head -c 200000000 /dev/zero | tr '\\0' 1 | (" + limit + R"(exec "$0" --jobs 1 --csv -))", 1,
-         "-:1: 1 行目: 1 行の問題にはマスが 81 個必要ですが 200000000 個あります。\n", 0},
+         "head -c 200000000 /dev/zero | tr '\\0' 1 | (" + limit + R"(exec "$0" --jobs 1 --csv -))",
+         1, "-:1: 1 行目: 1 行の問題にはマスが 81 個必要ですが 200000000 個あります。\n", 0},
         {"200 MB of separator",
-         "head -c 200000000 /dev/zero | tr '\\0' - | (" + limit + R"(exec "$0" --jobs 1 --csv -))", 1,
-         "marvik-solve: -: no puzzle found\n", 0},
+         "head -c 200000000 /dev/zero | tr '\\0' - | (" + limit + R"(exec "$0" --jobs 1 --csv -))",
+         1, "marvik-solve: -: no puzzle found\n", 0},
         {"a million lines", limit + R"(exec "$0" --jobs 1 --csv "$1")", 0, "", 10'000},
     };
     for (const auto& c : cases) {
