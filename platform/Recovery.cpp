@@ -1,14 +1,19 @@
 #include "platform/Recovery.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QUuid>
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/TextFiles.h"
 
@@ -23,31 +28,74 @@ constexpr qint64 settleMs = 200;
 // ...and no sooner than this after the last write.
 constexpr qint64 writeIntervalMs = 1000;
 
-// A lock of a run: taken only while that run lives. A lock whose process has
-// ended is stale and can be taken over; age alone never makes it stale, since
-// a run keeps its lock for as long as the program is open.
-std::unique_ptr<QLockFile> TryLock(const QString& path) {
-    auto lock = std::make_unique<QLockFile>(path);
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        return nullptr;
-    }
-    return lock;
-}
+// What a name of the folder is to a run.
+enum class Part { none, file, lock, unfinished };
 
-// The run id of a file of the folder, or an empty string for a file that no
-// run made.
-QString RunIdOf(const QString& name) {
-    QString id;
-    for (const char* suffix : {fileSuffix, lockSuffix}) {
-        if (name.endsWith(QLatin1String(suffix))) {
-            id = name.chopped(static_cast<qsizetype>(qstrlen(suffix)));
-        }
+// The run id and the part of a name of the folder; an empty id for a name
+// that no run made. An unfinished write is the file's name and a suffix
+// that the atomic save adds (".XXXXXX").
+std::pair<QString, Part> PartOf(const QString& name) {
+    const auto id = [](const QString& text) {
+        return QUuid::fromString(text).isNull() ? QString() : text;
+    };
+    if (name.endsWith(QLatin1String(fileSuffix))) {
+        return {id(name.chopped(static_cast<qsizetype>(qstrlen(fileSuffix)))), Part::file};
     }
-    return QUuid::fromString(id).isNull() ? QString() : id;
+    if (name.endsWith(QLatin1String(lockSuffix))) {
+        return {id(name.chopped(static_cast<qsizetype>(qstrlen(lockSuffix)))), Part::lock};
+    }
+    const qsizetype at = name.indexOf(QLatin1String(fileSuffix) + QLatin1Char('.'));
+    if (at > 0) {
+        return {id(name.left(at)), Part::unfinished};
+    }
+    return {QString(), Part::none};
 }
 
 }  // namespace
+
+// The lock of a run: a file held with flock(2) while it is open. The system
+// lets the lock go when the process ends, however it ends, so a lock is held
+// exactly while its run lives: no process id is involved, which another
+// process may have by the next start (as in a sandbox with a process
+// namespace of its own, where every run is process 1).
+class RunLock {
+  public:
+    // The lock of path, held; nothing when another process holds it or it
+    // cannot be taken. fresh: a new file that must not exist yet, else the
+    // file is made when missing.
+    static std::unique_ptr<RunLock> Take(const QString& path, bool fresh) {
+        const QByteArray name = QFile::encodeName(path);
+        const int flags = O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | (fresh ? O_EXCL : 0);
+        const int fd = ::open(name.constData(), flags, 0600);
+        if (fd < 0) {
+            return nullptr;
+        }
+        std::unique_ptr<RunLock> lock(new RunLock(fd, path));
+        // Still the file of that name once locked: a run that took it over
+        // meanwhile may have removed it.
+        struct stat opened {};
+        struct stat named {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &opened) != 0 ||
+            ::stat(name.constData(), &named) != 0 || opened.st_dev != named.st_dev ||
+            opened.st_ino != named.st_ino) {
+            return nullptr;
+        }
+        return lock;
+    }
+
+    ~RunLock() { ::close(fd_); }
+    RunLock(const RunLock&) = delete;
+    RunLock& operator=(const RunLock&) = delete;
+
+    // Removes the lock's file; the lock goes with the object.
+    void Remove() { QFile::remove(path_); }
+
+  private:
+    RunLock(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
+
+    int fd_;
+    QString path_;
+};
 
 QString RecoveryFolder(const QString& program) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
@@ -79,11 +127,40 @@ bool RecoveryKeeper::Start(const QString& folder) {
         return false;
     }
     folder_ = folder;
-    id_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    lock_ = TryLock(FileOf(id_, lockSuffix));
+    // A new id whose lock file another start took in the instant between
+    // making it and locking it is given up for another.
+    for (int tries = 0; tries < 3 && !lock_; ++tries) {
+        id_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        lock_ = RunLock::Take(FileOf(id_, lockSuffix), true);
+    }
+    if (!Started()) {
+        return false;
+    }
     // No file yet.
     written_ = std::string();
-    return Started();
+    // What ended runs left that holds nothing goes now.
+    std::map<QString, std::vector<QString>> unfinished;
+    std::map<QString, bool> hasFile;
+    for (const QString& name : QDir(folder_).entryList(QDir::Files | QDir::Hidden)) {
+        const auto [id, part] = PartOf(name);
+        if (!id.isEmpty() && id != id_) {
+            hasFile[id] = hasFile[id] || part == Part::file;
+            if (part == Part::unfinished) {
+                unfinished[id].push_back(name);
+            }
+        }
+    }
+    for (const auto& [id, file] : hasFile) {
+        if (auto lock = RunLock::Take(FileOf(id, lockSuffix), false)) {
+            for (const QString& name : unfinished[id]) {
+                QFile::remove(folder_ + "/" + name);
+            }
+            if (!file) {
+                lock->Remove();
+            }
+        }
+    }
+    return true;
 }
 
 QString RecoveryKeeper::FileOf(const QString& id, const char* suffix) const {
@@ -94,42 +171,40 @@ QString RecoveryKeeper::Path() const {
     return Started() ? FileOf(id_, fileSuffix) : QString();
 }
 
-std::vector<std::string> RecoveryKeeper::ClaimAbandoned() {
-    std::vector<std::string> texts;
+std::vector<RecoveryKeeper::Abandoned> RecoveryKeeper::ClaimAbandoned() {
+    std::vector<Abandoned> left;
     if (!Started()) {
-        return texts;
-    }
-    QStringList ids;
-    for (const QString& name : QDir(folder_).entryList(QDir::Files | QDir::Hidden)) {
-        const QString id = RunIdOf(name);
-        if (!id.isEmpty() && id != id_ && !ids.contains(id)) {
-            ids << id;
-        }
+        return left;
     }
     // Newest first: by the time of the last write.
     std::multimap<QDateTime, QString, std::greater<>> byAge;
-    for (const QString& id : ids) {
-        if (auto lock = TryLock(FileOf(id, lockSuffix))) {
+    for (const QString& name : QDir(folder_).entryList(QDir::Files | QDir::Hidden)) {
+        const auto [id, part] = PartOf(name);
+        if (part != Part::file || id.isEmpty() || id == id_) {
+            continue;
+        }
+        if (auto lock = RunLock::Take(FileOf(id, lockSuffix), false)) {
             abandoned_.push_back({id, std::move(lock)});
-            const QFileInfo file(FileOf(id, fileSuffix));
-            if (file.exists()) {
-                byAge.emplace(file.lastModified(), id);
-            }
+            byAge.emplace(QFileInfo(FileOf(id, fileSuffix)).lastModified(), id);
         }
     }
     for (const auto& [time, id] : byAge) {
-        if (auto text = ReadWholeFile(FileOf(id, fileSuffix))) {
-            texts.push_back(std::move(*text));
-        }
+        left.push_back({id, ReadWholeFile(FileOf(id, fileSuffix))});
     }
-    return texts;
+    return left;
 }
 
-void RecoveryKeeper::DropAbandoned() {
-    for (Run& run : abandoned_) {
-        QFile::remove(FileOf(run.id, fileSuffix));
-        run.lock->unlock();
+void RecoveryKeeper::Discard(const QString& id) {
+    const auto run = std::find_if(abandoned_.begin(), abandoned_.end(),
+                                  [&](const Run& claimed) { return claimed.id == id; });
+    if (run != abandoned_.end()) {
+        QFile::remove(FileOf(id, fileSuffix));
+        run->lock->Remove();
+        abandoned_.erase(run);
     }
+}
+
+void RecoveryKeeper::ReleaseAbandoned() {
     abandoned_.clear();
 }
 
@@ -171,10 +246,10 @@ void RecoveryKeeper::Write() {
 
 void RecoveryKeeper::End() {
     timer_.stop();
-    DropAbandoned();
+    ReleaseAbandoned();
     if (Started()) {
         QFile::remove(Path());
-        lock_->unlock();
+        lock_->Remove();
         lock_.reset();
     }
 }

@@ -1,7 +1,7 @@
 // Recovery files. While a program runs, what a crash would lose is kept in a
 // file of that run, written atomically a moment after each change; a normal
-// end removes it. The next start finds the files of runs that ended any other
-// way and offers the newest one.
+// end removes it. A later start finds the files of runs that ended any other
+// way and offers them one by one, newest first.
 #pragma once
 
 #include <QElapsedTimer>
@@ -15,9 +15,9 @@
 
 #include "platform/Dialogs.h"
 
-class QLockFile;
-
 namespace platform {
+
+class RunLock;
 
 // The question at start when an earlier run left its state behind.
 inline const QString recoveryQuestion = QStringLiteral("前回の盤面が残っています。復元しますか?");
@@ -28,8 +28,9 @@ inline const QString recoveryQuestion = QStringLiteral("前回の盤面が残っ
 QString RecoveryFolder(const QString& program);
 
 // Keeps one run's recovery file. Each run has a file and a lock named by a
-// new run id; a file whose lock no live run holds was left by a run that
-// ended abnormally.
+// new run id. The lock is held for as long as the run lives and the system
+// lets it go when the process ends, however it ends; a file whose lock no
+// process holds was left by a run that ended abnormally.
 class RecoveryKeeper {
   public:
     // current gives the text to keep; an empty text means there is nothing
@@ -41,16 +42,19 @@ class RecoveryKeeper {
     RecoveryKeeper& operator=(const RecoveryKeeper&) = delete;
 
     // Starts keeping in folder: makes the folder and takes the lock of a new
-    // run id there. False when that fails; nothing is kept then.
+    // run id there. False when that fails; nothing is kept then. Removes what
+    // ended runs left that holds nothing: a lock without a file, and the
+    // unfinished write of a run killed while it wrote.
     bool Start(const QString& folder);
     bool Started() const { return lock_ != nullptr; }
 
-    // After Start: the newest file left by a run that is no longer running,
-    // among those that read takes (read returns an optional value), is offered
-    // with the question titled title; on Yes its value goes to restore and
-    // this run's file is written at once. Then every file of those runs is
-    // removed: the one offered, older ones, damaged ones and locks left
-    // without a file.
+    // After Start: offers the files that runs no longer running left, newest
+    // first, each with the question titled title, as long as the answer is
+    // No; read takes a file's text and returns an optional value. Yes gives
+    // the value to restore and ends the offers: this run's file is written at
+    // once, and only once it is does the file restored go. No removes that
+    // file. Files not reached stay for a later start; a damaged file, which
+    // read does not take, is removed without a question.
     template <class Read, class Restore>
     void OfferAbandoned(Dialogs& dialogs, const QString& title, Read read, Restore restore);
 
@@ -71,22 +75,33 @@ class RecoveryKeeper {
     void End();
 
   private:
-    // Takes the locks of the runs that are no longer running; the texts of
-    // their files, newest first.
-    std::vector<std::string> ClaimAbandoned();
-    void DropAbandoned();
+    // A file left by a run that is no longer running; its lock is held
+    // meanwhile.
+    struct Abandoned {
+        QString id;
+        std::optional<std::string> text;  // nothing when it cannot be read
+    };
+    // Takes the locks of the runs that are no longer running and have left
+    // a file; those files, newest first.
+    std::vector<Abandoned> ClaimAbandoned();
+    // Removes the file of an abandoned run and its lock.
+    void Discard(const QString& id);
+    // Lets the locks of the abandoned runs go; their files stay.
+    void ReleaseAbandoned();
     void Write();
+    // Whether the file holds the state as it is now.
+    bool Kept() const { return !timer_.isActive() && written_ == current_(); }
     QString FileOf(const QString& id, const char* suffix) const;
 
     struct Run {
         QString id;
-        std::unique_ptr<QLockFile> lock;
+        std::unique_ptr<RunLock> lock;
     };
 
     std::function<std::string()> current_;
     QString folder_;
     QString id_;
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<RunLock> lock_;
     std::vector<Run> abandoned_;
     QTimer timer_;
     QElapsedTimer sinceWrite_;
@@ -98,16 +113,21 @@ class RecoveryKeeper {
 template <class Read, class Restore>
 void RecoveryKeeper::OfferAbandoned(Dialogs& dialogs, const QString& title, Read read,
                                     Restore restore) {
-    for (const std::string& text : ClaimAbandoned()) {
-        if (auto kept = read(text)) {
-            if (dialogs.Ask(recoveryQuestion, title)) {
-                restore(*kept);
-                WriteNow();
-            }
-            break;
+    for (const Abandoned& left : ClaimAbandoned()) {
+        auto kept = left.text ? read(*left.text) : decltype(read(*left.text))();
+        if (!kept || !dialogs.Ask(recoveryQuestion, title)) {
+            Discard(left.id);
+            continue;
         }
+        restore(*kept);
+        Changed();
+        WriteNow();
+        if (Kept()) {
+            Discard(left.id);
+        }
+        break;
     }
-    DropAbandoned();
+    ReleaseAbandoned();
 }
 
 }  // namespace platform

@@ -485,8 +485,13 @@ void Form1::miExit_Click() {
 
 // ---- Recovery
 
-void Form1::StartRecovery() {
-    if (recovery_.Start(platform::RecoveryFolder("pressik"))) {
+void Form1::Start(const QStringList& arguments) {
+    StartRecovery(platform::CommandLineFile(arguments).isEmpty());
+    OpenCommandLine(arguments);
+}
+
+void Form1::StartRecovery(bool offerLeftFiles) {
+    if (recovery_.Start(platform::RecoveryFolder("pressik")) && offerLeftFiles) {
         recovery_.OfferAbandoned(*dialogs_, caption, ReadExactSheetFile,
                                  [this](const SheetDigits& digits) { ShowSheet(digits); });
     }

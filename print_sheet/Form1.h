@@ -77,10 +77,16 @@ class Form1 : public QMainWindow {
     void OpenCommandLine(const QStringList& arguments);
 
     // ---- Recovery
-    // Starts keeping the sheet in this run's recovery file and offers the
-    // sheet that a run which ended abnormally left behind. main() calls it
-    // once the window shows.
-    void StartRecovery();
+    // Starts keeping the sheet in this run's recovery file and, when
+    // offerLeftFiles, offers the sheets that runs which ended abnormally left
+    // behind.
+    void StartRecovery(bool offerLeftFiles = true);
+    // The start as main() makes it once the window shows: keeps the sheet in
+    // this run's recovery file and opens the file named by the program's one
+    // argument (OpenCommandLine). The sheets that ended runs left are offered
+    // only when no file is named; otherwise they stay for a start without
+    // one, so that the file never replaces a sheet just restored.
+    void Start(const QStringList& arguments);
     platform::RecoveryKeeper& Recovery() { return recovery_; }
 
   protected:

@@ -10,7 +10,6 @@ int main(int argc, char** argv) {
     platform::GuardAccessibilityBridge(&app);
     pressik::Form1 form;
     form.show();
-    form.StartRecovery();
-    form.OpenCommandLine(QApplication::arguments());
+    form.Start(QApplication::arguments());
     return app.exec();
 }

@@ -764,8 +764,13 @@ void Form1::dropEvent(QDropEvent* event) {
 
 // ---- Recovery
 
-void Form1::StartRecovery() {
-    if (recovery_.Start(platform::RecoveryFolder("marvik"))) {
+void Form1::Start(const QStringList& arguments) {
+    StartRecovery(platform::CommandLineFile(arguments).isEmpty());
+    OpenCommandLine(arguments);
+}
+
+void Form1::StartRecovery(bool offerLeftFiles) {
+    if (recovery_.Start(platform::RecoveryFolder("marvik")) && offerLeftFiles) {
         recovery_.OfferAbandoned(*dialogs_, caption, ReadRecoveryFile,
                                  [this](const KeptPuzzle& kept) { ShowRecovered(kept); });
     }

@@ -129,9 +129,15 @@ class Form1 : public QMainWindow, public BoardView {
 
     // ---- Recovery
     // Starts keeping the board and its snapshot in this run's recovery file
-    // and offers the board that a run which ended abnormally left behind.
-    // main() calls it once the window shows.
-    void StartRecovery();
+    // and, when offerLeftFiles, offers the boards that runs which ended
+    // abnormally left behind.
+    void StartRecovery(bool offerLeftFiles = true);
+    // The start as main() makes it once the window shows: keeps the board in
+    // this run's recovery file and opens the file named by the program's one
+    // argument (OpenCommandLine). The boards that ended runs left are offered
+    // only when no file is named; otherwise they stay for a start without
+    // one, so that the file never replaces a board just restored.
+    void Start(const QStringList& arguments);
     platform::RecoveryKeeper& Recovery() { return recovery_; }
 
   protected:

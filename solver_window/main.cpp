@@ -15,7 +15,6 @@ int main(int argc, char** argv) {
     platform::GuardAccessibilityBridge(&app);
     marvik::Form1 form;
     form.show();
-    form.StartRecovery();
-    form.OpenCommandLine(QApplication::arguments());
+    form.Start(QApplication::arguments());
     return app.exec();
 }

@@ -1,6 +1,6 @@
 // The recovery keeper: one file per run, written a moment after a change,
-// removed at a normal end; the newest file of a run that ended abnormally is
-// offered at the next start.
+// removed at a normal end; the files of runs that ended abnormally are offered
+// at a later start, newest first.
 #include "platform/Recovery.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <algorithm>
+#include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,10 +53,10 @@ class RecoveryKeeperTest : public ::testing::Test {
         RecoveryKeeper keeper{[this] { return text; }};
     };
 
-    // Starts a run and offers what earlier runs left, answering answer; what
+    // Offers in run what earlier runs left, answering with answers; what
     // was restored, if anything.
-    std::optional<std::string> StartAndOffer(Run& run, bool answer) {
-        dialogs.askAnswers = {answer};
+    std::optional<std::string> StartAndOffer(Run& run, std::deque<bool> answers) {
+        dialogs.askAnswers = std::move(answers);
         std::optional<std::string> restored;
         run.keeper.OfferAbandoned(dialogs, "Title", ReadGood, [&](const std::string& text) {
             restored = text;
@@ -105,49 +109,129 @@ TEST_F(RecoveryKeeperTest, ANormalEndRemovesTheRunsFileAndLock) {
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>());
 }
 
-// Yes restores the newest readable file, a damaged newer one included; every
-// file that dead runs left is gone afterwards, with their locks; a file
-// that no run made stays.
-TEST_F(RecoveryKeeperTest, OffersTheNewestReadableAbandonedFileAndRemovesThemAll) {
-    for (const bool yes : {true, false}) {
-        SCOPED_TRACE(yes ? "Yes" : "No");
-        LeaveAbandonedRun(folder, "oldest", 30);
-        LeaveAbandonedRun(folder, "newest", 10);
-        LeaveAbandonedRun(folder, "bad", 5);
-        LeaveAbandonedRun(folder, "", 0);  // a lock without a file
-        ASSERT_EQ(FilesIn(folder).size(), 7);
-        QFile notes(QDir(folder).filePath("notes.txt"));
+// The files of ended runs are offered newest first, a question each, for as
+// long as the answer is No: No removes that file, Yes restores it and ends
+// the offers. The files not reached stay, with their locks, and the next
+// start offers them; a damaged file and a lock without a file go without a
+// question, and a file that no run made stays.
+TEST_F(RecoveryKeeperTest, OffersEveryAbandonedFileNewestFirstUntilOneIsRestored) {
+    const struct {
+        const char* what;
+        std::deque<bool> answers;
+        std::optional<std::string> restored;
+        std::vector<std::string> left;  // the texts still there afterwards
+    } cases[] = {
+        {"Yes", {true}, "newest", {"oldest"}},
+        {"No, then Yes", {false, true}, "oldest", {}},
+        {"No to both", {false, false}, std::nullopt, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString place = dir.filePath(c.what);
+        std::map<std::string, std::vector<std::string>> filesOf;  // by text: file and lock
+        for (const auto& [text, secondsAgo] :
+             {std::pair{"oldest", 30}, {"newest", 10}, {"bad", 5}, {"", 0}}) {
+            const QString name = QFileInfo(LeaveAbandonedRun(place, text, secondsAgo)).fileName();
+            filesOf[text] = {name.toStdString(),
+                             name.chopped(QString(".recovery").size()).toStdString() + ".lock"};
+        }
+        ASSERT_EQ(FilesIn(place).size(), 7u);
+        QFile notes(QDir(place).filePath("notes.txt"));
         ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
         notes.close();
 
-        Run run(folder);
+        Run run(place);
         dialogs.shown.clear();
-        const std::optional<std::string> restored = StartAndOffer(run, yes);
-        ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].kind, "ask");
-        EXPECT_EQ(dialogs.shown[0].text, "前回の盤面が残っています。復元しますか?");
-        EXPECT_EQ(dialogs.shown[0].title, "Title");
-        std::vector<std::string> left = FilesOf(run);
-        if (yes) {
-            EXPECT_EQ(restored, "newest");
-            // Written at once, before the old file went.
-            EXPECT_EQ(FileText(run.keeper.Path()), "newest");
-        } else {
-            EXPECT_EQ(restored, std::nullopt);
-            left.pop_back();  // nothing written
+        const std::optional<std::string> restored = StartAndOffer(run, c.answers);
+        EXPECT_EQ(dialogs.shown.size(), c.answers.size());
+        for (const auto& shown : dialogs.shown) {
+            EXPECT_EQ(shown.kind, "ask");
+            EXPECT_EQ(shown.text, "前回の盤面が残っています。復元しますか?");
+            EXPECT_EQ(shown.title, "Title");
         }
-        left.push_back("notes.txt");
-        std::sort(left.begin(), left.end());
-        EXPECT_EQ(FilesIn(folder), left);
-        notes.remove();
+        EXPECT_EQ(restored, c.restored);
+        std::vector<std::string> expected = FilesOf(run);
+        if (restored) {
+            EXPECT_EQ(FileText(run.keeper.Path()), *restored);
+        } else {
+            expected.pop_back();  // nothing written
+        }
+        expected.push_back("notes.txt");
+        for (const std::string& text : c.left) {
+            expected.insert(expected.end(), filesOf[text].begin(), filesOf[text].end());
+        }
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(FilesIn(place), expected);
+
+        run.keeper.End();
+        Run next(place);
+        dialogs.shown.clear();
+        EXPECT_EQ(StartAndOffer(next, {true}),
+                  c.left.empty() ? std::nullopt : std::optional(c.left.front()));
+        EXPECT_EQ(dialogs.shown.size(), c.left.size());
     }
+}
+
+// A run killed in a sandbox where every run is process 1: its lock file names
+// the very process that starts next, under the same program name. That
+// proves nothing: only a lock that a running process holds does.
+TEST_F(RecoveryKeeperTest, ALockThatNamesARunningProcessIsNoSignOfALiveRun) {
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // What a lock file that records the process holding it says for this
+    // process.
+    QLockFile sample(dir.filePath("sample.lock"));
+    ASSERT_TRUE(sample.tryLock(0));
+    const std::string says = FileText(dir.filePath("sample.lock"));
+    sample.unlock();
+    ASSERT_FALSE(says.empty());
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    for (const auto& [suffix, text] : {std::pair{".lock", says}, {".recovery", "left"}}) {
+        QFile file(QDir(folder).filePath(id + suffix));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    Run run(folder);
+    EXPECT_EQ(StartAndOffer(run, {true}), "left");
+    EXPECT_EQ(FilesIn(folder), FilesOf(run));
+}
+
+// A run killed while it wrote leaves an unfinished file beside its own: the
+// name of its file and a suffix. A start removes those of runs no longer
+// running, and nothing else.
+TEST_F(RecoveryKeeperTest, AStartRemovesTheUnfinishedWritesOfEndedRuns) {
+    Run live(folder);
+    live.Keep("live");
+    const QString left = LeaveAbandonedRun(folder, "left");
+    const QString alone = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString unfinished[] = {live.keeper.Path() + ".a1B2c3", left + ".Zz9Yy8",
+                                  QDir(folder).filePath(alone + ".recovery.Qq1Ww2")};
+    for (const QString& path : unfinished) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("unfin");
+    }
+    std::vector<std::string> expected = FilesIn(folder);
+    expected.erase(std::find(expected.begin(), expected.end(),
+                             QFileInfo(unfinished[1]).fileName().toStdString()));
+    expected.erase(std::find(expected.begin(), expected.end(),
+                             QFileInfo(unfinished[2]).fileName().toStdString()));
+
+    Run next(folder);
+    for (const std::string& name : FilesOf(next)) {
+        if (QFile::exists(QDir(folder).filePath(QString::fromStdString(name)))) {
+            expected.push_back(name);
+        }
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesIn(folder), expected);
+    EXPECT_EQ(FileText(left), "left");
 }
 
 TEST_F(RecoveryKeeperTest, OnlyDamagedFilesAreRemovedWithoutAQuestion) {
     LeaveAbandonedRun(folder, "bad");
     LeaveAbandonedRun(folder, "bad", 5);
     Run run(folder);
-    EXPECT_EQ(StartAndOffer(run, true), std::nullopt);
+    EXPECT_EQ(StartAndOffer(run, {true}), std::nullopt);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{FilesOf(run)[0]});
 }
@@ -161,7 +245,7 @@ TEST_F(RecoveryKeeperTest, RunsThatStillRunKeepTheirFiles) {
     second.Keep("second");
     EXPECT_NE(first.keeper.Path(), second.keeper.Path());
     Run third(folder);
-    EXPECT_EQ(StartAndOffer(third, true), std::nullopt);
+    EXPECT_EQ(StartAndOffer(third, {true}), std::nullopt);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(FileText(first.keeper.Path()), "first");
     EXPECT_EQ(FileText(second.keeper.Path()), "second");
@@ -182,7 +266,7 @@ TEST_F(RecoveryKeeperTest, AnotherProcesssFileIsOfferedOnlyOnceThatProcessIsGone
         },
         [&] {
             Run meanwhile(folder);
-            EXPECT_EQ(StartAndOffer(meanwhile, true), std::nullopt);
+            EXPECT_EQ(StartAndOffer(meanwhile, {true}), std::nullopt);
         });
     ASSERT_TRUE(run.killed);
     ASSERT_EQ(run.reports.size(), 1u);
@@ -191,11 +275,11 @@ TEST_F(RecoveryKeeperTest, AnotherProcesssFileIsOfferedOnlyOnceThatProcessIsGone
     EXPECT_EQ(FileText(other), "other");
 
     Run next(folder);
-    EXPECT_EQ(StartAndOffer(next, true), "other");
+    EXPECT_EQ(StartAndOffer(next, {true}), "other");
     EXPECT_FALSE(QFile::exists(other));
     Run later(folder);
     dialogs.shown.clear();
-    EXPECT_EQ(StartAndOffer(later, true), std::nullopt);
+    EXPECT_EQ(StartAndOffer(later, {true}), std::nullopt);
     EXPECT_TRUE(dialogs.shown.empty());
 }
 

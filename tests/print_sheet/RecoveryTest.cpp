@@ -48,12 +48,12 @@ class Recovery : protected WithStateFolder, public Form1Test {
         return FileText(w.Recovery().Path());
     }
 
-    // A window started as main() starts it.
+    // A window started as main() starts it, with the program's arguments.
     struct Run {
-        explicit Run(std::deque<bool> answers) {
+        explicit Run(std::deque<bool> answers, const QStringList& arguments = {"pressik"}) {
             dialogs.askAnswers = std::move(answers);
             window.show();
-            window.StartRecovery();
+            window.Start(arguments);
         }
         platform::ScriptedDialogs dialogs;
         FakePrinter printer;
@@ -245,6 +245,52 @@ TEST_F(Recovery, AKilledRunIsOfferedAtTheNextStartExactlyAsItWasLast) {
     EXPECT_EQ(restarted.window.sheetDigits(), last);
     window.OpenSheetFile(SheetFile(last));
     EXPECT_EQ(restarted.window.Picture2().Image(), window.Picture2().Image());
+}
+
+// A sheet file named at start (an argument, a double-click on it) opens
+// without a question; the sheets that ended runs left stay for the next start
+// without one, which offers them.
+TEST_F(Recovery, AFileNamedAtStartOpensAndLeftSheetsWaitForAStartWithoutOne) {
+    const QString left = LeaveAbandonedRun(Folder(), WriteSheetFile(SampleSheet()));
+    SheetDigits named{};
+    named[20][10] = 3;
+    const QString path = SheetFile(named);
+    {
+        Run opened({true}, {"pressik", path});
+        EXPECT_TRUE(opened.dialogs.shown.empty());
+        EXPECT_EQ(opened.window.sheetDigits(), named);
+        EXPECT_EQ(opened.window.windowTitle(), "Lumesta " + path);
+        EXPECT_EQ(FileText(left), WriteSheetFile(SampleSheet()));
+    }
+    Run later({true});
+    EXPECT_TRUE(test_support::AskedOnce(later.dialogs, "Lumesta"));
+    EXPECT_EQ(later.window.sheetDigits(), SampleSheet());
+}
+
+// Two windows killed together: each sheet is offered in turn, newest first.
+// No removes one and offers the next, Yes shows it and asks no more; a sheet
+// not reached waits for the next start.
+TEST_F(Recovery, EveryLeftSheetIsOfferedInTurnNewestFirst) {
+    SheetDigits newer{};
+    newer[28][18] = 2;
+    for (const bool answerNoFirst : {true, false}) {
+        SCOPED_TRACE(answerNoFirst ? "No, then Yes" : "Yes");
+        LeaveAbandonedRun(Folder(), WriteSheetFile(SampleSheet()), 30);
+        LeaveAbandonedRun(Folder(), WriteSheetFile(newer), 10);
+        auto first = std::make_unique<Run>(answerNoFirst ? std::deque<bool>{false, true}
+                                                         : std::deque<bool>{true});
+        EXPECT_EQ(first->dialogs.shown.size(), answerNoFirst ? 2u : 1u);
+        EXPECT_EQ(first->window.sheetDigits(), answerNoFirst ? SampleSheet() : newer);
+        // This run's lock and file, and the sheet not reached with its lock.
+        EXPECT_EQ(FilesIn(Folder()).size(), answerNoFirst ? 2u : 4u);
+        first.reset();
+        if (!answerNoFirst) {
+            Run later({true});
+            EXPECT_TRUE(test_support::AskedOnce(later.dialogs, "Lumesta"));
+            EXPECT_EQ(later.window.sheetDigits(), SampleSheet());
+        }
+        EXPECT_EQ(FilesIn(Folder()), std::vector<std::string>());
+    }
 }
 
 }  // namespace

@@ -2,14 +2,17 @@
 // snapshot is kept a moment later, a normal end removes the file, and the
 // next start offers what a run that ended abnormally left.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
 
 #include "WindowFixture.h"
+#include "puzzle_files/PuzzleText.h"
 #include "solver_window/BoardPuzzle.h"
 #include "solver_window/RecoveryFile.h"
 #include "tests/support/BoardFixture.h"
+#include "tests/support/PuzzleLines.h"
 #include "tests/support/RecoveryRuns.h"
 
 namespace marvik::testing {
@@ -37,12 +40,12 @@ class Recovery : protected WithStateFolder, public WindowTest {
         return WriteRecoveryFile(KeptPuzzleOf(window.board()));
     }
 
-    // A window started as main() starts it.
+    // A window started as main() starts it, with the program's arguments.
     struct Run {
-        explicit Run(std::deque<bool> answers) {
+        explicit Run(std::deque<bool> answers, const QStringList& arguments = {"marvik"}) {
             dialogs.askAnswers = std::move(answers);
             window.show();
-            window.StartRecovery();
+            window.Start(arguments);
         }
         platform::ScriptedDialogs dialogs;
         Form1 window{&dialogs};
@@ -286,6 +289,54 @@ TEST_F(Recovery, AKilledRunIsOfferedAtTheNextStartExactlyAsItWasLast) {
     const KeptPuzzle last = KeptPuzzleOf(board());
     ASSERT_NE(last.puzzle, last.snapshot);
     RestartShowing(last);
+}
+
+// A file named at start (an argument, a double-click on a file) opens without
+// a question; the boards that ended runs left stay for the next start
+// without one, which offers them.
+TEST_F(Recovery, AFileNamedAtStartOpensAndLeftBoardsWaitForAStartWithoutOne) {
+    const KeptPuzzle kept = SampleKept();
+    const QString left = LeaveAbandonedRun(Folder(), WriteRecoveryFile(kept));
+    const PuzzleData named = puzzle_files::PuzzleDataFromGivens(test_support::Grid(
+        "5.7.9...4........864..72...8..95.....9........15.67........5....6.4...2...2..641."));
+    const QString path = QDir(files.path()).filePath("named.kvr");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(puzzle_files::WritePuzzleFile(named)));
+    file.close();
+    {
+        Run opened({true}, {"marvik", path});
+        EXPECT_TRUE(opened.dialogs.shown.empty());
+        EXPECT_EQ(TakePuzzle(opened.window.board()), named);
+        EXPECT_EQ(FileText(left), WriteRecoveryFile(kept));
+    }
+    RestartShowing(kept);
+}
+
+// Two windows killed together: each board is offered in turn, newest first.
+// No removes one and offers the next, Yes shows it and asks no more; a board
+// not reached waits for the next start.
+TEST_F(Recovery, EveryLeftBoardIsOfferedInTurnNewestFirst) {
+    const KeptPuzzle older = SampleKept();
+    KeptPuzzle newer;
+    newer.puzzle =
+        puzzle_files::PuzzleDataFromGivens(test_support::Grid(std::string(80, '.') + "4"));
+    for (const bool answerNoFirst : {true, false}) {
+        SCOPED_TRACE(answerNoFirst ? "No, then Yes" : "Yes");
+        LeaveAbandonedRun(Folder(), WriteRecoveryFile(older), 30);
+        LeaveAbandonedRun(Folder(), WriteRecoveryFile(newer), 10);
+        auto first = std::make_unique<Run>(answerNoFirst ? std::deque<bool>{false, true}
+                                                         : std::deque<bool>{true});
+        EXPECT_EQ(first->dialogs.shown.size(), answerNoFirst ? 2u : 1u);
+        EXPECT_EQ(KeptPuzzleOf(first->window.board()), answerNoFirst ? older : newer);
+        // This run's lock and file, and the board not reached with its lock.
+        EXPECT_EQ(FilesIn(Folder()).size(), answerNoFirst ? 2u : 4u);
+        first.reset();
+        if (!answerNoFirst) {
+            RestartShowing(older);
+        }
+        EXPECT_EQ(FilesIn(Folder()), std::vector<std::string>());
+    }
 }
 
 }  // namespace
