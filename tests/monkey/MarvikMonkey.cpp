@@ -22,6 +22,7 @@
 #include "tests/monkey/Monkey.h"
 #include "tests/support/Puzzles.h"
 #include "tests/support/RecoveryRuns.h"
+#include "tests/support/SpecialFiles.h"
 
 namespace marvik::testing {
 namespace {
@@ -36,8 +37,9 @@ bool Shows(const QImage& board, PixelPoint at, const QImage& sheet, PixelPoint s
 }
 
 // Files for the file dialogs: puzzles, a file the reader takes although the
-// program never writes it so, broken files, a missing file, a folder, a
-// place where nothing can be saved, and a cancelled dialog.
+// program never writes it so, broken files, a missing file, a folder, a named
+// pipe, a 64 MB file with a puzzle first, a place where nothing can be saved,
+// and a cancelled dialog.
 std::vector<QString> FileAnswers(const QTemporaryDir& dir) {
     const std::vector<Puzzle> puzzles = ReadPuzzles();
     WriteFile(dir.filePath("problem.kvr"),
@@ -69,10 +71,13 @@ std::vector<QString> FileAnswers(const QTemporaryDir& dir) {
     WriteFile(dir.filePath("letters.kvr"), "2\r\n5,1,x\r\n");
     WriteFile(dir.filePath("binary.kvr"), monkey::Junk(4096));
     QDir(dir.path()).mkdir("folder.kvr");
+    test_support::MakeNamedPipe(dir.filePath("pipe.kvr").toStdString());
+    test_support::MakeSparseFile(dir.filePath("long.txt").toStdString(), puzzles[3].givens + "\n",
+                                 64 << 20);
     std::vector<QString> answers;
-    for (const char* name :
-         {"problem.kvr", "answering.kvr", "nearly.kvr", "odd.kvr", "short.kvr", "letters.kvr",
-          "binary.kvr", "missing.kvr", "folder.kvr", "saved.kvr", "no folder/saved.kvr"}) {
+    for (const char* name : {"problem.kvr", "answering.kvr", "nearly.kvr", "odd.kvr", "short.kvr",
+                             "letters.kvr", "binary.kvr", "missing.kvr", "folder.kvr", "pipe.kvr",
+                             "long.txt", "saved.kvr", "no folder/saved.kvr"}) {
         answers.push_back(dir.filePath(name));
     }
     answers.push_back(QString());

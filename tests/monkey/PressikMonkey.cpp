@@ -24,6 +24,7 @@
 #include "tests/monkey/Monkey.h"
 #include "tests/print_sheet/WindowFixture.h"
 #include "tests/support/RecoveryRuns.h"
+#include "tests/support/SpecialFiles.h"
 
 namespace pressik::sheet_test {
 namespace {
@@ -42,8 +43,8 @@ bool Shows(const QImage& sheet, QPoint at, const QImage& tileImage) {
 
 // Files for the file dialogs and for drops: sheets, one the reader takes
 // although the program never writes it so, a short one, puzzles as a puzzle
-// file and as text, broken files, a missing file, a folder, a place where
-// nothing can be saved, and a cancelled dialog.
+// file and as text, broken files, a missing file, a folder, named pipes,
+// files of 64 MB, a place where nothing can be saved, and a cancelled dialog.
 std::vector<QString> Files(const QTemporaryDir& dir) {
     SheetDigits digits{};
     digits[0][0] = 1;
@@ -69,10 +70,17 @@ std::vector<QString> Files(const QTemporaryDir& dir) {
     WriteFile(dir.filePath("puzzle.kvr"), kvr);
     WriteFile(dir.filePath("binary.lmp"), monkey::Junk(4096));
     QDir(dir.path()).mkdir("folder.lmp");
+    for (const char* name : {"pipe.lmp", "pipe.txt"}) {
+        test_support::MakeNamedPipe(dir.filePath(name).toStdString());
+    }
+    test_support::MakeSparseFile(dir.filePath("huge.lmp").toStdString(), WriteSheetFile(digits),
+                                 64 << 20);
+    test_support::MakeSparseFile(dir.filePath("long.txt").toStdString(), givens + "\n", 64 << 20);
     std::vector<QString> files;
-    for (const char* name : {"sheet.lmp", "odd.lmp", "short.lmp", "line.txt", "grid.sdk", "bad.txt",
-                             "puzzle.kvr", "binary.lmp", "missing.lmp", "folder.lmp", "saved.lmp",
-                             "page.pdf", "no folder/saved.lmp"}) {
+    for (const char* name :
+         {"sheet.lmp", "odd.lmp", "short.lmp", "line.txt", "grid.sdk", "bad.txt", "puzzle.kvr",
+          "binary.lmp", "missing.lmp", "folder.lmp", "pipe.lmp", "pipe.txt", "huge.lmp", "long.txt",
+          "saved.lmp", "page.pdf", "no folder/saved.lmp"}) {
         files.push_back(dir.filePath(name));
     }
     files.push_back(QString());
