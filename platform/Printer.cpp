@@ -64,23 +64,32 @@ QString PrintCopy(const QPrinterInfo& target, const QPageLayout& layout, const Q
         return QStringLiteral("印刷するページを作れませんでした。");
     }
     out.close();
-    QProcess lp;
-    lp.start(QStringLiteral("lp"), {"-d", target.printerName(), "-t", title, file});
-    if (!lp.waitForFinished(60000)) {
-        return QStringLiteral("印刷の仕組み(lp)が応答しませんでした。");
-    }
-    if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
-        const QString answer = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-        return answer.isEmpty() ? QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。")
-                                      .arg(target.printerName())
-                                : answer;
-    }
-    return {};
+    return RunPrintCommand(QStringLiteral("lp"), {"-d", target.printerName(), "-t", title, file},
+                           target.printerName(), 60000);
 }
 
 #endif
 
 }  // namespace
+
+QString RunPrintCommand(const QString& program, const QStringList& arguments,
+                        const QString& printerName, int timeoutMs) {
+    QProcess command;
+    command.start(program, arguments);
+    if (!command.waitForStarted(timeoutMs)) {
+        return QStringLiteral("印刷の仕組み(lp)を起動できませんでした。");
+    }
+    if (!command.waitForFinished(timeoutMs)) {
+        return QStringLiteral("印刷の仕組み(lp)が応答しませんでした。");
+    }
+    if (command.exitStatus() != QProcess::NormalExit || command.exitCode() != 0) {
+        const QString answer = QString::fromLocal8Bit(command.readAllStandardError()).trimmed();
+        return answer.isEmpty() ? QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。")
+                                      .arg(printerName)
+                                : answer;
+    }
+    return {};
+}
 
 PageSetup DefaultPageSetup() {
     const QPrinterInfo target = QPrinterInfo::defaultPrinter();

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 class QPagedPaintDevice;
@@ -37,6 +38,14 @@ bool DrawPage(QPagedPaintDevice& device, const QImage& image, int offsetX, int o
 // titled title; empty when it could not be made.
 QByteArray PagePdf(const QImage& image, const QPageLayout& layout, int offsetX, int offsetY,
                    const QString& title);
+
+// Runs the print system's command program (lp) with arguments to hand a job
+// to printerName's queue, waiting up to timeoutMs for it to start and as long
+// again for its answer. Empty when it took the job, otherwise why not: it
+// could not be started, did not answer, or refused (its own words on
+// standard error when it gave any).
+QString RunPrintCommand(const QString& program, const QStringList& arguments,
+                        const QString& printerName, int timeoutMs);
 
 class Printer {
   public:
