@@ -1,8 +1,14 @@
 // A guard for the accessibility bridge of Qt 6.4 on Linux: its object on the
-// accessibility bus reads a second argument from every property call, and
-// org.freedesktop.DBus.Properties.GetAll has only one, so a screen reader or
-// test tool that asks GetAll crashes the program. The guard answers GetAll
-// with an error and hands every other call to the bridge unchanged.
+// accessibility bus reads the arguments of a call without checking how many
+// there are or of which type, so any local client on that bus could crash
+// the program with a call short of an argument (GetChildAtIndex without its
+// index); org.freedesktop.DBus.Properties.GetAll, which has one argument
+// where the bridge reads two, crashes it too, Value.SetCurrentValue even with
+// its one argument, and so do table calls that name a cell the table does
+// not have. The guard knows the calls the bridge answers on the interfaces it
+// serves with the arguments of each, and answers every other call on those
+// interfaces with an error, as it answers those three kinds; the calls it
+// lets through reach the bridge unchanged.
 #pragma once
 
 class QObject;

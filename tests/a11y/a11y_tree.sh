@@ -6,7 +6,10 @@
 # states). With TEXTS, a program that lists objects as lines of object name,
 # accessible name and description (tab-separated), checks that each is in the
 # tree with that name and description, the Command buttons as enabled push
-# buttons. Last it asks Properties.GetAll, which must not end the program.
+# buttons. Last it asks Properties.GetAll and sends a table of calls with
+# arguments the accessibility bridge does not expect, each of which must be
+# answered with an error and none of which may end the program, and a few
+# well-formed ones that must still be answered.
 # Everything it starts is stopped on the way out.
 set -euo pipefail
 
@@ -109,13 +112,15 @@ property() {
   call "$1" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible "$2" | value
 }
 
-# Breadth first from the application root, at most 1000 objects: the name
-# and the children of each; role, states and description of the objects
-# checked below.
+# Breadth first from the application root, at most 1000 objects: the name,
+# the children and the interfaces of each (the first object that serves an
+# interface is kept for the calls below); role, states and description of
+# the objects checked below.
 root=/org/a11y/atspi/accessible/root
 children() {
   call "$1" org.a11y.atspi.Accessible.GetChildren | grep -o "/org/a11y/atspi/accessible/[0-9a-z]*" || true
 }
+declare -A serving
 queue=("$root")
 : >"$work/tree"
 seen=0
@@ -125,6 +130,10 @@ while [ "${#queue[@]}" -gt 0 ] && [ "$seen" -lt 1000 ]; do
   seen=$((seen + 1))
   name=$(property "$path" Name) || fail "Name of $path"
   printf '%s\t%s\n' "$path" "$name" >>"$work/tree"
+  for interface in $(call "$path" org.freedesktop.DBus.Introspectable.Introspect |
+    grep -o 'interface name=[^ ]*org\.a11y\.atspi\.[A-Za-z]*' | sed 's/.*atspi\.//'); do
+    serving[$interface]=${serving[$interface]:-$path}
+  done
   mapfile -t found < <(children "$path")
   queue+=("${found[@]}")
 done
@@ -183,3 +192,78 @@ for path in "$root" "${listed[0]}"; do
   done
 done
 echo "GetAll answered without ending the program"
+
+# Calls with arguments the bridge does not expect: short of one, of another
+# type, one too many, a member the interface does not have, a cell the table
+# does not have, and SetCurrentValue, which the bridge falls over. Each goes
+# to the window and to the first object that serves the interface; each must
+# be answered with an error, with the program still there. Then well-formed
+# calls that must still be answered. dbus-send sends exactly what it is
+# given.
+window=${listed[0]}
+malformed=(
+  "Accessible GetChildAtIndex"
+  "Accessible GetChildAtIndex string:0"
+  "Accessible GetRole int32:0"
+  "Accessible GetEverything"
+  "Application GetLocale"
+  "Component Contains int32:0 int32:0"
+  "Component GetAccessibleAtPoint string:0 string:0 uint32:0"
+  "Component GetExtents"
+  "Component SetSize int32:1"
+  "Action DoAction"
+  "Action GetName uint32:0"
+  "Text GetText int32:0"
+  "Text GetTextAtOffset int32:0"
+  "Text SetSelection int32:0 int32:0"
+  "EditableText InsertText int32:0 string:x"
+  "EditableText SetTextContents"
+  "Table GetAccessibleAt int32:0"
+  "Table GetRowExtentAt int32:-1 int32:-1"
+  "Table GetColumnExtentAt int32:1000 int32:0"
+  "Table IsSelected int32:0 int32:1000"
+  "Table GetRowColumnExtentsAtIndex int32:-1"
+  "Table GetRowColumnExtentsAtIndex int32:1000000"
+  "Value SetCurrentValue double:1"
+  "Properties Get string:org.a11y.atspi.Accessible"
+  "Properties Get"
+  "Properties Set string:org.a11y.atspi.Value string:CurrentValue"
+  "Properties GetAll string:org.a11y.atspi.Accessible"
+)
+wellFormed=(
+  "Accessible GetChildAtIndex int32:0"
+  "Component GetExtents uint32:0"
+  "Table GetRowExtentAt int32:0 int32:0"
+  "Properties Set string:org.a11y.atspi.Value string:CurrentValue variant:double:1"
+)
+send() {
+  local interface=org.a11y.atspi.$2
+  if [ "$2" = Properties ]; then
+    interface=org.freedesktop.DBus.Properties
+  fi
+  dbus-send --bus="$a11y" --print-reply --reply-timeout=5000 --dest="$app" "$1" "$interface.$3" "${@:4}" \
+    >"$work/reply" 2>&1
+}
+sent=0
+for entry in "${malformed[@]}"; do
+  read -r -a fields <<<"$entry"
+  for path in "$window" "${serving[${fields[0]}]:-}"; do
+    [ -n "$path" ] || continue
+    sent=$((sent + 1))
+    if send "$path" "${fields[@]}"; then
+      fail "$entry at $path was answered: $(cat "$work/reply")"
+    fi
+    kill -0 "$app_pid" 2>/dev/null || fail "$entry at $path ended the program"
+    grep -q "^Error org\.freedesktop\.DBus\.Error\." "$work/reply" || fail "$entry at $path: $(cat "$work/reply")"
+  done
+done
+for entry in "${wellFormed[@]}"; do
+  read -r -a fields <<<"$entry"
+  path=${serving[${fields[0]}]:-}
+  [ "${fields[0]}" = Properties ] && path=${serving[Value]:-}
+  [ -n "$path" ] || continue
+  sent=$((sent + 1))
+  send "$path" "${fields[@]}" || fail "$entry at $path: $(cat "$work/reply")"
+done
+property "$root" Name >/dev/null || fail "no answer after the malformed calls"
+echo "answered $sent calls with unexpected arguments or well formed, the program still there"
