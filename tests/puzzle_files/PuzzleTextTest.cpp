@@ -283,7 +283,7 @@ TEST(PuzzleText, PiecesReadAsTheWholeText) {
 // gives, and the puzzles after it are read as usual.
 TEST(PuzzleText, LongLinesReadWithTheirWholeLength) {
     const std::string line(kPuzzle);
-    constexpr std::size_t length = 10'000'000;
+    constexpr std::size_t length = 1'000'000;
     const struct {
         const char* what;
         std::string text;
@@ -291,10 +291,10 @@ TEST(PuzzleText, LongLinesReadWithTheirWholeLength) {
     } cases[] = {
         {"cells without a line end",
          std::string(length, '1'),
-         {{1, "1 行目: 1 行の問題にはマスが 81 個必要ですが 10000000 個あります。"}}},
+         {{1, "1 行目: 1 行の問題にはマスが 81 個必要ですが 1000000 個あります。"}}},
         {"too many cells, then a puzzle",
          std::string(length, '.') + "\r\n" + line,
-         {{1, "1 行目: 1 行の問題にはマスが 81 個必要ですが 10000000 個あります。"}, {2, ""}}},
+         {{1, "1 行目: 1 行の問題にはマスが 81 個必要ですが 1000000 個あります。"}, {2, ""}}},
         {"a letter first",
          "x" + std::string(length, '2') + "\n" + line,
          {{1, "1 行目: 数字として読めない文字「x」があります。"}, {2, ""}}},

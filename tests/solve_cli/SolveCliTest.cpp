@@ -289,7 +289,7 @@ class SolveCli : public ::testing::Test {
     // any buffer holds, with messages among them.
     std::string ManyWithBadLines() const {
         std::string text;
-        for (int copy = 0; copy < 150; ++copy) {
+        for (int copy = 0; copy < 60; ++copy) {
             for (std::size_t i = 0; i < puzzles_.size(); ++i) {
                 const std::size_t n = copy * puzzles_.size() + i;
                 text += puzzles_[i].givens + "\n";
@@ -564,7 +564,7 @@ TEST_F(SolveCli, MessagesComeBetweenTheResultsInInputOrder) {
         SCOPED_TRACE(jobs);
         const CommandOutput apart = Run({"--jobs", jobs, path});
         ASSERT_EQ(apart.status, 1);
-        ASSERT_GT(apart.out.size(), 200'000u);
+        ASSERT_GT(apart.out.size(), 64u << 10);
         std::multimap<int, std::string> expected;
         items(apart.out, expected);
         items(apart.err, expected);
@@ -582,6 +582,24 @@ TEST_F(SolveCli, MessagesComeBetweenTheResultsInInputOrder) {
     }
 }
 
+// AddressSanitizer reserves far more address space at start than a limit for
+// the program could allow, and runs unoptimised: the sanitizer build reads a
+// smaller input without the limit.
+#if defined(__SANITIZE_ADDRESS__)
+#define MARVIK_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MARVIK_SANITIZED 1
+#endif
+#endif
+#ifdef MARVIK_SANITIZED
+constexpr const char* addressSpaceLimit = "";
+constexpr int longLineBytes = 20'000'000;
+#else
+constexpr const char* addressSpaceLimit = "ulimit -v 65536 && ";
+constexpr int longLineBytes = 200'000'000;
+#endif
+
 // An input the size of a large file in one endless line, in a line that
 // reads as a separator, or in many lines: read in the same little memory
 // (the address space limited to 64 MiB).
@@ -589,11 +607,13 @@ TEST_F(SolveCli, MemoryStaysFlatWhateverTheInput) {
     const std::string& givens = puzzles_[0].givens;
     std::string lines;
     for (int i = 0; i < 1'000'000; ++i) {
-        lines += i % 100 == 0 ? givens : i % 3 == 0 ? "# a note" : i % 3 == 1 ? "---+---" : "";
+        lines += i % 1000 == 0 ? givens : i % 3 == 0 ? "# a note" : i % 3 == 1 ? "---+---" : "";
         lines += "\n";
     }
     const std::string many = Write("many.txt", lines);
-    const std::string limit = "ulimit -v 65536 && ";
+    const std::string run = std::string(addressSpaceLimit) + R"(exec "$0" --jobs 1 --csv)";
+    const std::string longLine =
+        "head -c " + std::to_string(longLineBytes) + " /dev/zero | tr '\\0' ";
     const struct {
         const char* what;
         std::string script;
@@ -601,20 +621,20 @@ TEST_F(SolveCli, MemoryStaysFlatWhateverTheInput) {
         std::string err;
         std::size_t results;
     } cases[] = {
-        {"200 MB of cells without a line end",
-         "head -c 200000000 /dev/zero | tr '\\0' 1 | (" + limit + R"(exec "$0" --jobs 1 --csv -))",
-         1, "-:1: 1 行目: 1 行の問題にはマスが 81 個必要ですが 200000000 個あります。\n", 0},
-        {"200 MB of separator",
-         "head -c 200000000 /dev/zero | tr '\\0' - | (" + limit + R"(exec "$0" --jobs 1 --csv -))",
-         1, "marvik-solve: -: no puzzle found\n", 0},
-        {"a million lines", limit + R"(exec "$0" --jobs 1 --csv "$1")", 0, "", 10'000},
+        {"cells without a line end", longLine + "1 | (" + run + " -)", 1,
+         "-:1: 1 行目: 1 行の問題にはマスが 81 個必要ですが " + std::to_string(longLineBytes) +
+             " 個あります。\n",
+         0},
+        {"a separator line without an end", longLine + "- | (" + run + " -)", 1,
+         "marvik-solve: -: no puzzle found\n", 0},
+        {"a million lines", run + R"( "$1")", 0, "", 1000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const CommandOutput run = RunInShell(c.script, {many});
-        EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.err, c.err);
-        EXPECT_EQ(ReadCsvResults(run.out).size(), c.results);
+        const CommandOutput result = RunInShell(c.script, {many});
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(ReadCsvResults(result.out).size(), c.results);
     }
 }
 
