@@ -172,6 +172,22 @@ TEST_F(RecoveryKeeperTest, OffersEveryAbandonedFileNewestFirstUntilOneIsRestored
     }
 }
 
+// Yes on a file this run cannot keep (a full disk): the file it came from
+// stays, to be offered again, rather than the board going with it.
+TEST_F(RecoveryKeeperTest, ARestoredFileStaysWhenThisRunCannotKeepIt) {
+    const std::string text(200, 'x');
+    test_support::ForEachWriteFault([&](test_support::WriteFault& fault) {
+        const QString place = QString::fromStdString(fault.Path("recovery"));
+        const QString left = LeaveAbandonedRun(place, text);
+        EXPECT_TRUE(fault.Run([&] {
+            Run run(place);
+            return StartAndOffer(run, {true}) == text && !QFile::exists(run.keeper.Path()) &&
+                   FileText(left) == text;
+        }));
+        EXPECT_EQ(FileText(left), text);
+    });
+}
+
 // A run killed in a sandbox where every run is process 1: its lock file names
 // the very process that starts next, under the same program name. That
 // proves nothing: only a lock that a running process holds does.
