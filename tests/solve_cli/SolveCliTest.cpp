@@ -18,6 +18,7 @@
 #include "solving/ButtonRounds.h"
 #include "tests/support/CommandRun.h"
 #include "tests/support/Puzzles.h"
+#include "tests/support/Sanitized.h"
 
 namespace marvik::testing {
 namespace {
@@ -585,13 +586,6 @@ TEST_F(SolveCli, MessagesComeBetweenTheResultsInInputOrder) {
 // AddressSanitizer reserves far more address space at start than a limit for
 // the program could allow, and runs unoptimised: the sanitizer build reads a
 // smaller input without the limit.
-#if defined(__SANITIZE_ADDRESS__)
-#define MARVIK_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MARVIK_SANITIZED 1
-#endif
-#endif
 #ifdef MARVIK_SANITIZED
 constexpr const char* addressSpaceLimit = "";
 constexpr int longLineBytes = 20'000'000;

@@ -23,6 +23,7 @@
 #include "tests/support/BoardFixture.h"
 #include "tests/support/Puzzles.h"
 #include "tests/support/RecordingView.h"
+#include "tests/support/Sanitized.h"
 
 namespace marvik {
 namespace {
@@ -34,13 +35,6 @@ std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
 
 // The sanitizer build runs unoptimised, where the loop nests are some fifty
 // times slower: it takes fewer states.
-#if defined(__SANITIZE_ADDRESS__)
-#define MARVIK_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MARVIK_SANITIZED 1
-#endif
-#endif
 #ifdef MARVIK_SANITIZED
 constexpr std::uint64_t defaultStates = 500;
 constexpr int solveStateStride = 5;
