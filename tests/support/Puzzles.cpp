@@ -20,8 +20,7 @@ void Enter(Board& board, int i, char ch) {
 }  // namespace
 
 std::vector<Puzzle> ReadPuzzles() {
-    const auto path =
-        std::filesystem::path(__FILE__).parent_path() / ".." / "fixtures" / "puzzles.txt";
+    const auto path = std::filesystem::path(NP_FIXTURES_DIR) / "puzzles.txt";
     std::ifstream in(path);
     std::vector<Puzzle> puzzles;
     std::string line;
