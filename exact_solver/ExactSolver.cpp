@@ -37,9 +37,8 @@ struct State {
     std::array<std::array<std::uint32_t, 9>, 3> digitCells;
     // The cells not placed yet, per band.
     std::array<std::uint32_t, 3> open;
-    // The digits whose cells changed since their hidden singles were last
-    // looked for.
-    std::uint32_t changedDigits;
+    // digitCells as its hidden singles were last looked for, per digit.
+    std::array<std::array<std::uint32_t, 9>, 3> seenCells;
 };
 
 bool IsFull(const State& s) {
@@ -61,16 +60,15 @@ bool Place(State& s, int cell, int d) {
         return true;
     }
     s.open[band] &= ~bit;
-    std::uint32_t changed = 1u << d;
-    for (int e = 0; e < 9; ++e) {
-        changed |= ((digits[e] & bit) != 0 ? 1u : 0u) << e;
-        digits[e] &= ~bit;
+#pragma GCC unroll 9
+    for (std::uint32_t& cells : digits) {
+        cells &= ~bit;
     }
     digits[d] |= bit;
+#pragma GCC unroll 3
     for (int b = 0; b < 3; ++b) {
         s.digitCells[b][d] &= ~peers[cell][b];
     }
-    s.changedDigits |= changed;
     return true;
 }
 
@@ -104,6 +102,7 @@ bool PlaceNakedSingles(State& s) {
             }
             std::uint32_t once = 0;
             std::uint32_t twice = 0;
+#pragma GCC unroll 9
             for (const std::uint32_t cells : s.digitCells[band]) {
                 twice |= once & cells;
                 once |= cells;
@@ -147,7 +146,9 @@ bool PlaceHiddenSingles(State& s, int d) {
     std::uint32_t columnOnce = 0;
     std::uint32_t columnTwice = 0;
     std::uint32_t columnPlaced = 0;
+#pragma GCC unroll 3
     for (int band = 0; band < 3; ++band) {
+#pragma GCC unroll 3
         for (int shift = 0; shift < 27; shift += 9) {
             const std::uint32_t row = open[band] >> shift & firstRow;
             const std::uint32_t rowPlaced = placed[band] >> shift & firstRow;
@@ -165,6 +166,7 @@ bool PlaceHiddenSingles(State& s, int d) {
                 }
             }
         }
+#pragma GCC unroll 3
         for (int shift = 0; shift < 9; shift += 3) {
             const std::uint32_t box = open[band] & firstBox << shift;
             if ((box & (box - 1)) == 0) {
@@ -196,19 +198,135 @@ bool PlaceHiddenSingles(State& s, int d) {
 
 // Places singles until none is left. False on a contradiction.
 bool Propagate(State& s) {
-    do {
+    for (;;) {
         if (!PlaceNakedSingles(s)) {
             return false;
         }
-        std::uint32_t digits = s.changedDigits;
-        s.changedDigits = 0;
-        for (; digits != 0; digits &= digits - 1) {
-            if (!PlaceHiddenSingles(s, std::countr_zero(digits))) {
+        const std::array<std::uint32_t, 3> open = s.open;
+        for (int d = 0; d < 9; ++d) {
+            const std::uint32_t cells0 = s.digitCells[0][d];
+            const std::uint32_t cells1 = s.digitCells[1][d];
+            const std::uint32_t cells2 = s.digitCells[2][d];
+            if (cells0 == s.seenCells[0][d] && cells1 == s.seenCells[1][d] &&
+                cells2 == s.seenCells[2][d]) {
+                continue;
+            }
+            s.seenCells[0][d] = cells0;
+            s.seenCells[1][d] = cells1;
+            s.seenCells[2][d] = cells2;
+            if (!PlaceHiddenSingles(s, d)) {
                 return false;
             }
         }
-    } while (s.changedDigits != 0);
-    return true;
+        if (s.open == open) {
+            return true;
+        }
+    }
+}
+
+// A digit stands once in each row and each box of a band: in three of the
+// band's nine segments (a row's three cells in one box), one per row and one
+// per box. For each set of segments that hold cells of the digit (bit
+// 3 * row + box), the segments used by some such choice of three. The same
+// holds for a stack with columns for rows and bands for boxes. This is box
+// and line reduction in both directions and a little more.
+constexpr auto segmentsInUse = [] {
+    constexpr int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    std::array<std::uint16_t, 512> table{};
+    for (int held = 0; held < 512; ++held) {
+        for (const auto& order : orders) {
+            const int used = 1 << order[0] | 1 << (3 + order[1]) | 1 << (6 + order[2]);
+            if ((held & used) == used) {
+                table[held] = static_cast<std::uint16_t>(table[held] | used);
+            }
+        }
+    }
+    return table;
+}();
+
+// The cells of a band's segments, by segment set (bit 3 * row + box).
+constexpr auto segmentCells = [] {
+    std::array<std::uint32_t, 512> table{};
+    for (int segments = 0; segments < 512; ++segments) {
+        for (int segment = 0; segment < 9; ++segment) {
+            if ((segments >> segment & 1) != 0) {
+                table[segments] |= 7u << (9 * (segment / 3) + 3 * (segment % 3));
+            }
+        }
+    }
+    return table;
+}();
+
+// The segments of a band's set that hold a cell (bit 3 * row + box).
+std::uint32_t HeldSegments(std::uint32_t cells) {
+    const std::uint32_t any = cells | cells >> 1 | cells >> 2;
+    return (any & 1) | (any >> 2 & 2) | (any >> 4 & 4) | (any >> 6 & 8) | (any >> 8 & 16) |
+           (any >> 10 & 32) | (any >> 12 & 64) | (any >> 14 & 128) | (any >> 16 & 256);
+}
+
+// Rules a digit out of the segments that no choice of one segment per row
+// (column) and box uses, in every band and stack. Returns -1 when a band or
+// stack has no such choice left, 1 when a candidate went, else 0.
+int ReduceSegments(State& s) {
+    bool changed = false;
+    for (int d = 0; d < 9; ++d) {
+        std::array<std::uint32_t, 3> cells{s.digitCells[0][d], s.digitCells[1][d],
+                                           s.digitCells[2][d]};
+        if (((cells[0] & s.open[0]) | (cells[1] & s.open[1]) | (cells[2] & s.open[2])) == 0) {
+            continue;
+        }
+        // Bands: segments are rows within boxes.
+        for (int band = 0; band < 3; ++band) {
+            const std::uint32_t used = segmentsInUse[HeldSegments(cells[band])];
+            if (used == 0) {
+                return -1;
+            }
+            cells[band] &= segmentCells[used];
+        }
+        // Stacks: segments are columns within boxes. columns[band] has bit c
+        // when column c holds a cell of the digit in the band.
+        std::array<std::uint32_t, 3> columns;
+        for (int band = 0; band < 3; ++band) {
+            columns[band] = (cells[band] | cells[band] >> 9 | cells[band] >> 18) & firstRow;
+        }
+        std::array<std::uint32_t, 3> keep{};
+        for (int shift = 0; shift < 9; shift += 3) {
+            const std::uint32_t held = (columns[0] >> shift & 7) | (columns[1] >> shift & 7) << 3 |
+                                       (columns[2] >> shift & 7) << 6;
+            const std::uint32_t used = segmentsInUse[held];
+            if (used == 0) {
+                return -1;
+            }
+            keep[0] |= (used & 7) << shift;
+            keep[1] |= (used >> 3 & 7) << shift;
+            keep[2] |= (used >> 6 & 7) << shift;
+        }
+        for (int band = 0; band < 3; ++band) {
+            cells[band] &= keep[band] | keep[band] << 9 | keep[band] << 18;
+            if (cells[band] != s.digitCells[band][d]) {
+                s.digitCells[band][d] = cells[band];
+                changed = true;
+            }
+        }
+    }
+    return changed ? 1 : 0;
+}
+
+// Singles, then segment reductions while they rule anything out, then
+// singles again. False on a contradiction.
+bool Reduce(State& s) {
+    for (;;) {
+        if (!Propagate(s)) {
+            return false;
+        }
+        if (IsFull(s)) {
+            return true;
+        }
+        const int reduced = ReduceSegments(s);
+        if (reduced <= 0) {
+            return reduced == 0;
+        }
+    }
 }
 
 // The digits (bit d for digit d + 1) left to the cell.
@@ -267,7 +385,6 @@ std::optional<State> StartState(const Grid& grid, const RuledOut* ruledOut) {
         band.fill(allOfBand);
     }
     s.open.fill(allOfBand);
-    s.changedDigits = allDigits;
     if (ruledOut != nullptr) {
         for (int cell = 0; cell < 81; ++cell) {
             if (grid[cell] == 0) {
@@ -290,9 +407,11 @@ std::optional<State> StartState(const Grid& grid, const RuledOut* ruledOut) {
 }
 
 // Depth-first search from the start, guessing on a cell with the fewest
-// digits left, until the limit is reached or every guess is tried. Each saved
-// state has its guessed cell open and every state saved after it has that
-// cell placed, so at most 81 are saved at once.
+// digits left, until the limit is reached or every guess is tried. The start
+// is reduced by singles and segments; after a guess, singles alone cost less
+// than they save on the puzzles measured. Each saved state has its guessed
+// cell open and every state saved after it has that cell placed, so at most
+// 81 are saved at once.
 Solutions Search(const State& start, int limit) {
     struct Guess {
         State state;               // the state the guess was made in
@@ -303,7 +422,7 @@ Solutions Search(const State& start, int limit) {
     int depth = 0;
     Solutions result;
     State s = start;
-    bool consistent = Propagate(s);
+    bool consistent = Reduce(s);
     for (;;) {
         if (consistent && !IsFull(s)) {
             const int cell = ChooseCell(s);

@@ -8,7 +8,9 @@
 // three rows; placing a digit clears its 20 peers with three masks. Between
 // guesses the search fills naked singles (a cell with one digit left) and
 // hidden singles (a digit with one cell left in a row, column or box) until
-// none is left, and it guesses on a cell with the fewest digits left.
+// none is left, and it guesses on a cell with the fewest digits left. Before
+// the first guess it also rules out what box and line reduction does, band by
+// band and stack by stack.
 #pragma once
 
 #include <array>
@@ -61,8 +63,7 @@ puzzle_files::DigitGrid ToDigitGrid(const Grid& grid);
 // The Board's excludedMask table (marvik::MaskGrid), indexed [row][col].
 RuledOut ToRuledOut(const std::array<std::array<std::int16_t, 9>, 9>& masks);
 
-inline Solutions CountSolutions(const puzzle_files::DigitGrid& digits,
-                                int limit = defaultLimit) {
+inline Solutions CountSolutions(const puzzle_files::DigitGrid& digits, int limit = defaultLimit) {
     return CountSolutions(ToGrid(digits), limit);
 }
 

@@ -1,0 +1,213 @@
+// The exact solver against the plain backtracking solver on random grids:
+// grids cut from random full grids, the same with a few digits written over
+// (clashing or not), the same with digits ruled out, and digits scattered
+// with no regard to the rules; each counted to a random limit of 1 to 3. The
+// counts must agree, the first solution must fill the grid within its
+// candidates, and a lone solution must be the plain solver's.
+//
+// MARVIK_DIFFERENTIAL_STATES sets the number of grids of each kind (2000 by
+// default, 200 in the sanitizer build), MARVIK_DIFFERENTIAL_SEED the seed
+// they are made from.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "exact_solver/ExactSolver.h"
+#include "tests/exact_solver/PlainSolver.h"
+#include "tests/exact_solver/RandomGrids.h"
+
+namespace exact_solver::testing {
+namespace {
+
+std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
+    const char* text = std::getenv(name);
+    return text != nullptr && *text != '\0' ? std::strtoull(text, nullptr, 10) : fallback;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MARVIK_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MARVIK_SANITIZED 1
+#endif
+#endif
+#ifdef MARVIK_SANITIZED
+constexpr std::uint64_t defaultGrids = 200;
+#else
+constexpr std::uint64_t defaultGrids = 2000;
+#endif
+
+const std::uint64_t baseSeed = EnvironmentNumber("MARVIK_DIFFERENTIAL_SEED", 20261226);
+const std::uint64_t gridsPerKind = EnvironmentNumber("MARVIK_DIFFERENTIAL_STATES", defaultGrids);
+
+double Uniform(std::mt19937_64& random, double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random);
+}
+
+int UniformInt(std::mt19937_64& random, int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+}
+
+// A random full grid with each cell kept with probability keep.
+Grid Cut(const Grid& full, double keep, std::mt19937_64& random) {
+    Grid grid = full;
+    for (std::uint8_t& digit : grid) {
+        if (Uniform(random, 0, 1) >= keep) {
+            digit = 0;
+        }
+    }
+    return grid;
+}
+
+// How much of a full grid to keep: mostly as much as puzzles have, 17 to 50
+// givens, sometimes anything from nothing to all.
+double KeptShare(std::mt19937_64& random) {
+    return UniformInt(random, 0, 9) == 0 ? Uniform(random, 0, 1) : Uniform(random, 0.21, 0.62);
+}
+
+std::string Describe(const Grid& grid, const RuledOut& ruledOut, int limit) {
+    std::string text = TextFromGrid(grid) + ", limit " + std::to_string(limit);
+    for (int cell = 0; cell < 81; ++cell) {
+        if (grid[cell] == 0 && (ruledOut[cell] & 511) != 0) {
+            text += ", cell " + std::to_string(cell) + " rules out mask " +
+                    std::to_string(ruledOut[cell] & 511);
+        }
+    }
+    return text;
+}
+
+// Compares the two solvers on one grid. Returns the count, or -1 after the
+// first difference.
+int ExpectSameSolutions(const Grid& grid, const RuledOut* ruledOut, int limit) {
+    const RuledOut none{};
+    const RuledOut& candidates = ruledOut != nullptr ? *ruledOut : none;
+    const Solutions exact =
+        ruledOut != nullptr ? CountSolutions(grid, *ruledOut, limit) : CountSolutions(grid, limit);
+    const Solutions plain = PlainCountSolutions(grid, candidates, limit);
+    const std::string where = Describe(grid, candidates, limit);
+    if (exact.count != plain.count) {
+        ADD_FAILURE() << "exact " << exact.count << ", plain " << plain.count << " for " << where;
+        return -1;
+    }
+    if (exact.count == 0 ? exact.first != Grid{} : !SolvesGrid(exact.first, grid, candidates)) {
+        ADD_FAILURE() << "first solution " << TextFromGrid(exact.first) << " for " << where;
+        return -1;
+    }
+    if (exact.count == 1 && limit >= 2 && exact.first != plain.first) {
+        ADD_FAILURE() << "exact solution " << TextFromGrid(exact.first) << ", plain "
+                      << TextFromGrid(plain.first) << " for " << where;
+        return -1;
+    }
+    return exact.count;
+}
+
+// How many of a kind's grids had no solution, exactly one, and two or more.
+struct Tally {
+    int none = 0;
+    int one = 0;
+    int several = 0;
+};
+
+// Compares the solvers on each grid of a kind that make(random, ruledOut,
+// keepToCandidates) returns: with keepToCandidates set, the count keeps to
+// the candidates that ruledOut leaves.
+template <typename Make>
+Tally CompareOnRandomGrids(std::uint64_t kind, Make make) {
+    std::mt19937_64 random(baseSeed + kind);
+    Tally tally;
+    for (std::uint64_t i = 0; i < gridsPerKind; ++i) {
+        bool keepToCandidates = false;
+        RuledOut ruledOut{};
+        const Grid grid = make(random, ruledOut, keepToCandidates);
+        const int limit = UniformInt(random, 1, 3);
+        const int count = ExpectSameSolutions(grid, keepToCandidates ? &ruledOut : nullptr, limit);
+        if (count < 0) {
+            break;
+        }
+        tally.none += count == 0 ? 1 : 0;
+        tally.one += count == 1 && limit >= 2 ? 1 : 0;
+        tally.several += count >= 2 ? 1 : 0;
+    }
+    return tally;
+}
+
+// A kind of grids that drifted to one answer would test little: with enough
+// grids each kind reaches the answers it is made for.
+constexpr std::uint64_t enoughGrids = 200;
+
+TEST(ExactSolverDifferentialTest, GridsCutFromFullGrids) {
+    const Tally tally = CompareOnRandomGrids(0, [](std::mt19937_64& random, RuledOut&, bool&) {
+        return Cut(RandomSolutionGrid(random), KeptShare(random), random);
+    });
+    if (gridsPerKind >= enoughGrids) {
+        EXPECT_EQ(tally.none, 0);
+        EXPECT_GT(tally.one, 0);
+        EXPECT_GT(tally.several, 0);
+    }
+}
+
+TEST(ExactSolverDifferentialTest, GridsWithDigitsWrittenOver) {
+    const Tally tally = CompareOnRandomGrids(1, [](std::mt19937_64& random, RuledOut&, bool&) {
+        Grid grid = Cut(RandomSolutionGrid(random), KeptShare(random), random);
+        for (int k = UniformInt(random, 1, 3); k > 0; --k) {
+            grid[UniformInt(random, 0, 80)] = static_cast<std::uint8_t>(UniformInt(random, 1, 9));
+        }
+        return grid;
+    });
+    if (gridsPerKind >= enoughGrids) {
+        EXPECT_GT(tally.none, 0);
+        EXPECT_GT(tally.one, 0);
+        EXPECT_GT(tally.several, 0);
+    }
+}
+
+TEST(ExactSolverDifferentialTest, GridsWithDigitsRuledOut) {
+    const Tally tally = CompareOnRandomGrids(
+        2, [](std::mt19937_64& random, RuledOut& ruledOut, bool& keepToCandidates) {
+            keepToCandidates = true;
+            const Grid full = RandomSolutionGrid(random);
+            const Grid grid = Cut(full, KeptShare(random), random);
+            const double share = Uniform(random, 0, 0.3);
+            for (int cell = 0; cell < 81; ++cell) {
+                for (int d = 0; d < 9; ++d) {
+                    if (Uniform(random, 0, 1) < share) {
+                        ruledOut[cell] = static_cast<std::uint16_t>(ruledOut[cell] | 1 << d);
+                    }
+                }
+            }
+            // Mostly keep the full grid among the candidates, so that one or
+            // more solutions are left as often as none.
+            if (UniformInt(random, 0, 2) != 0) {
+                for (int cell = 0; cell < 81; ++cell) {
+                    ruledOut[cell] =
+                        static_cast<std::uint16_t>(ruledOut[cell] & ~(1 << (full[cell] - 1)));
+                }
+            }
+            return grid;
+        });
+    if (gridsPerKind >= enoughGrids) {
+        EXPECT_GT(tally.none, 0);
+        EXPECT_GT(tally.one, 0);
+        EXPECT_GT(tally.several, 0);
+    }
+}
+
+TEST(ExactSolverDifferentialTest, ScatteredDigits) {
+    const Tally tally = CompareOnRandomGrids(3, [](std::mt19937_64& random, RuledOut&, bool&) {
+        Grid grid{};
+        for (int k = UniformInt(random, 0, 24); k > 0; --k) {
+            grid[UniformInt(random, 0, 80)] = static_cast<std::uint8_t>(UniformInt(random, 1, 9));
+        }
+        return grid;
+    });
+    if (gridsPerKind >= enoughGrids) {
+        EXPECT_GT(tally.none, 0);
+        EXPECT_GT(tally.several, 0);
+    }
+}
+
+}  // namespace
+}  // namespace exact_solver::testing
