@@ -1,6 +1,9 @@
 #include "exact_solver/ExactSolver.h"
 
+#include "exact_solver/OneSearch.h"
+
 #include <bit>
+#include <limits>
 
 namespace exact_solver {
 namespace {
@@ -128,6 +131,46 @@ bool PlaceNakedSingles(State& s) {
     return true;
 }
 
+// A digit stands once in each row and each box of a band: in three of the
+// band's nine segments (a row's three cells in one box), one per row and one
+// per box. For each set of segments that hold cells of the digit (bit
+// 3 * row + box), the segments used by some such choice of three. The same
+// holds for a stack with columns for rows and bands for boxes. This is box
+// and line reduction in both directions and a little more.
+constexpr auto segmentsInUse = [] {
+    constexpr int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    std::array<std::uint16_t, 512> table{};
+    for (int held = 0; held < 512; ++held) {
+        for (const auto& order : orders) {
+            const int used = 1 << order[0] | 1 << (3 + order[1]) | 1 << (6 + order[2]);
+            if ((held & used) == used) {
+                table[held] = static_cast<std::uint16_t>(table[held] | used);
+            }
+        }
+    }
+    return table;
+}();
+
+// The cells of a band's segments, by segment set (bit 3 * row + box).
+constexpr auto segmentCells = [] {
+    std::array<std::uint32_t, 512> table{};
+    for (int segments = 0; segments < 512; ++segments) {
+        for (int segment = 0; segment < 9; ++segment) {
+            if ((segments >> segment & 1) != 0) {
+                table[segments] |= 7u << (9 * (segment / 3) + 3 * (segment % 3));
+            }
+        }
+    }
+    return table;
+}();
+
+// The segments of a band's set that hold a cell (bit 3 * row + box).
+std::uint32_t HeldSegments(std::uint32_t cells) {
+    const std::uint32_t any = cells | cells >> 1 | cells >> 2;
+    return (any & 1) | (any >> 2 & 2) | (any >> 4 & 4) | (any >> 6 & 8) | (any >> 8 & 16) |
+           (any >> 10 & 32) | (any >> 12 & 64) | (any >> 14 & 128) | (any >> 16 & 256);
+}
+
 // Places digit d wherever a row, column or box has one open cell left for
 // it. False when a unit that does not hold d has no cell left for it. The
 // sets are read once: a single that an earlier one of the pass took away is
@@ -196,135 +239,78 @@ bool PlaceHiddenSingles(State& s, int d) {
     return true;
 }
 
-// Places singles until none is left. False on a contradiction.
+// Rules digit d out of the segments that no choice of one segment per row
+// (column) and box uses, in every band and stack. False when a band or stack
+// has no such choice left.
+bool ReduceSegments(State& s, int d) {
+    std::array<std::uint32_t, 3> cells{s.digitCells[0][d], s.digitCells[1][d], s.digitCells[2][d]};
+    // Bands: segments are rows within boxes.
+#pragma GCC unroll 3
+    for (int band = 0; band < 3; ++band) {
+        const std::uint32_t used = segmentsInUse[HeldSegments(cells[band])];
+        if (used == 0) {
+            return false;
+        }
+        cells[band] &= segmentCells[used];
+    }
+    // Stacks: segments are columns within boxes. columns[band] has bit c when
+    // column c holds a cell of the digit in the band.
+    std::array<std::uint32_t, 3> columns;
+#pragma GCC unroll 3
+    for (int band = 0; band < 3; ++band) {
+        columns[band] = (cells[band] | cells[band] >> 9 | cells[band] >> 18) & firstRow;
+    }
+    std::array<std::uint32_t, 3> keep{};
+#pragma GCC unroll 3
+    for (int shift = 0; shift < 9; shift += 3) {
+        const std::uint32_t held = (columns[0] >> shift & 7) | (columns[1] >> shift & 7) << 3 |
+                                   (columns[2] >> shift & 7) << 6;
+        const std::uint32_t used = segmentsInUse[held];
+        if (used == 0) {
+            return false;
+        }
+        keep[0] |= (used & 7) << shift;
+        keep[1] |= (used >> 3 & 7) << shift;
+        keep[2] |= (used >> 6 & 7) << shift;
+    }
+#pragma GCC unroll 3
+    for (int band = 0; band < 3; ++band) {
+        s.digitCells[band][d] = cells[band] & (keep[band] | keep[band] << 9 | keep[band] << 18);
+    }
+    return true;
+}
+
+// Places singles and reduces segments until nothing changes. False on a
+// contradiction.
 bool Propagate(State& s) {
     for (;;) {
         if (!PlaceNakedSingles(s)) {
             return false;
         }
         const std::array<std::uint32_t, 3> open = s.open;
+        bool reduced = false;
         for (int d = 0; d < 9; ++d) {
-            const std::uint32_t cells0 = s.digitCells[0][d];
-            const std::uint32_t cells1 = s.digitCells[1][d];
-            const std::uint32_t cells2 = s.digitCells[2][d];
-            if (cells0 == s.seenCells[0][d] && cells1 == s.seenCells[1][d] &&
-                cells2 == s.seenCells[2][d]) {
+            if (s.digitCells[0][d] == s.seenCells[0][d] &&
+                s.digitCells[1][d] == s.seenCells[1][d] &&
+                s.digitCells[2][d] == s.seenCells[2][d]) {
                 continue;
             }
-            s.seenCells[0][d] = cells0;
-            s.seenCells[1][d] = cells1;
-            s.seenCells[2][d] = cells2;
+            const std::array<std::uint32_t, 3> before{s.digitCells[0][d], s.digitCells[1][d],
+                                                      s.digitCells[2][d]};
+            if (!ReduceSegments(s, d)) {
+                return false;
+            }
+            for (int band = 0; band < 3; ++band) {
+                reduced = reduced || s.digitCells[band][d] != before[band];
+                s.seenCells[band][d] = s.digitCells[band][d];
+            }
             if (!PlaceHiddenSingles(s, d)) {
                 return false;
             }
         }
-        if (s.open == open) {
+        // A digit's reduction can leave another digit alone in a cell.
+        if (s.open == open && !reduced) {
             return true;
-        }
-    }
-}
-
-// A digit stands once in each row and each box of a band: in three of the
-// band's nine segments (a row's three cells in one box), one per row and one
-// per box. For each set of segments that hold cells of the digit (bit
-// 3 * row + box), the segments used by some such choice of three. The same
-// holds for a stack with columns for rows and bands for boxes. This is box
-// and line reduction in both directions and a little more.
-constexpr auto segmentsInUse = [] {
-    constexpr int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
-    std::array<std::uint16_t, 512> table{};
-    for (int held = 0; held < 512; ++held) {
-        for (const auto& order : orders) {
-            const int used = 1 << order[0] | 1 << (3 + order[1]) | 1 << (6 + order[2]);
-            if ((held & used) == used) {
-                table[held] = static_cast<std::uint16_t>(table[held] | used);
-            }
-        }
-    }
-    return table;
-}();
-
-// The cells of a band's segments, by segment set (bit 3 * row + box).
-constexpr auto segmentCells = [] {
-    std::array<std::uint32_t, 512> table{};
-    for (int segments = 0; segments < 512; ++segments) {
-        for (int segment = 0; segment < 9; ++segment) {
-            if ((segments >> segment & 1) != 0) {
-                table[segments] |= 7u << (9 * (segment / 3) + 3 * (segment % 3));
-            }
-        }
-    }
-    return table;
-}();
-
-// The segments of a band's set that hold a cell (bit 3 * row + box).
-std::uint32_t HeldSegments(std::uint32_t cells) {
-    const std::uint32_t any = cells | cells >> 1 | cells >> 2;
-    return (any & 1) | (any >> 2 & 2) | (any >> 4 & 4) | (any >> 6 & 8) | (any >> 8 & 16) |
-           (any >> 10 & 32) | (any >> 12 & 64) | (any >> 14 & 128) | (any >> 16 & 256);
-}
-
-// Rules a digit out of the segments that no choice of one segment per row
-// (column) and box uses, in every band and stack. Returns -1 when a band or
-// stack has no such choice left, 1 when a candidate went, else 0.
-int ReduceSegments(State& s) {
-    bool changed = false;
-    for (int d = 0; d < 9; ++d) {
-        std::array<std::uint32_t, 3> cells{s.digitCells[0][d], s.digitCells[1][d],
-                                           s.digitCells[2][d]};
-        if (((cells[0] & s.open[0]) | (cells[1] & s.open[1]) | (cells[2] & s.open[2])) == 0) {
-            continue;
-        }
-        // Bands: segments are rows within boxes.
-        for (int band = 0; band < 3; ++band) {
-            const std::uint32_t used = segmentsInUse[HeldSegments(cells[band])];
-            if (used == 0) {
-                return -1;
-            }
-            cells[band] &= segmentCells[used];
-        }
-        // Stacks: segments are columns within boxes. columns[band] has bit c
-        // when column c holds a cell of the digit in the band.
-        std::array<std::uint32_t, 3> columns;
-        for (int band = 0; band < 3; ++band) {
-            columns[band] = (cells[band] | cells[band] >> 9 | cells[band] >> 18) & firstRow;
-        }
-        std::array<std::uint32_t, 3> keep{};
-        for (int shift = 0; shift < 9; shift += 3) {
-            const std::uint32_t held = (columns[0] >> shift & 7) | (columns[1] >> shift & 7) << 3 |
-                                       (columns[2] >> shift & 7) << 6;
-            const std::uint32_t used = segmentsInUse[held];
-            if (used == 0) {
-                return -1;
-            }
-            keep[0] |= (used & 7) << shift;
-            keep[1] |= (used >> 3 & 7) << shift;
-            keep[2] |= (used >> 6 & 7) << shift;
-        }
-        for (int band = 0; band < 3; ++band) {
-            cells[band] &= keep[band] | keep[band] << 9 | keep[band] << 18;
-            if (cells[band] != s.digitCells[band][d]) {
-                s.digitCells[band][d] = cells[band];
-                changed = true;
-            }
-        }
-    }
-    return changed ? 1 : 0;
-}
-
-// Singles, then segment reductions while they rule anything out, then
-// singles again. False on a contradiction.
-bool Reduce(State& s) {
-    for (;;) {
-        if (!Propagate(s)) {
-            return false;
-        }
-        if (IsFull(s)) {
-            return true;
-        }
-        const int reduced = ReduceSegments(s);
-        if (reduced <= 0) {
-            return reduced == 0;
         }
     }
 }
@@ -340,26 +326,107 @@ std::uint32_t DigitsOf(const State& s, int cell) {
     return digits;
 }
 
-// An open cell with the fewest digits left: the first with two if there is
-// one (after propagation no open cell has fewer).
-int ChooseCell(const State& s) {
+// The number of bits of each 9-bit set.
+constexpr auto bitCount = [] {
+    std::array<std::uint8_t, 512> table{};
+    for (int set = 1; set < 512; ++set) {
+        table[set] = static_cast<std::uint8_t>(table[set & (set - 1)] + 1);
+    }
+    return table;
+}();
+
+// The cells of the 27 units: rows 0-8, columns 9-17 and boxes 18-26, each by
+// position 0 to 8 (along the row, down the column, row by row in the box).
+constexpr auto unitCells = [] {
+    std::array<std::array<std::uint8_t, 9>, 27> table{};
+    for (int i = 0; i < 9; ++i) {
+        for (int k = 0; k < 9; ++k) {
+            table[i][k] = static_cast<std::uint8_t>(9 * i + k);
+            table[9 + i][k] = static_cast<std::uint8_t>(9 * k + i);
+            table[18 + i][k] =
+                static_cast<std::uint8_t>(27 * (i / 3) + 3 * (i % 3) + 9 * (k / 3) + k % 3);
+        }
+    }
+    return table;
+}();
+
+// What a guess tries, one option after another: the digits left to a cell,
+// or the cells left to a digit in a unit.
+struct Branch {
+    int unit;  // -1 for the digits of cell; else the unit whose cells digit may take
+    int cell;
+    int digit;
+    std::uint32_t options;  // digits (bit d for d + 1), or positions in the unit
+
+    // Places the lowest (or the highest) option left and takes it off. False
+    // on a contradiction.
+    bool PlaceNext(State& s, bool highestFirst) {
+        const int option =
+            highestFirst ? 31 - std::countl_zero(options) : std::countr_zero(options);
+        options &= ~(1u << option);
+        return unit < 0 ? Place(s, cell, option) && Propagate(s)
+                        : Place(s, unitCells[unit][option], digit) && Propagate(s);
+    }
+};
+
+// What to guess on: fewer options make a smaller search. A cell with two
+// digits left, else whichever is fewest of a cell's digits and a digit's
+// cells in a unit that lacks it.
+Branch ChooseBranch(const State& s) {
     for (int band = 0; band < 3; ++band) {
         const DigitCounts counts = CountDigits(s, band);
         const std::uint32_t pairs = s.open[band] & counts.twice & ~counts.thrice;
         if (pairs != 0) {
-            return 27 * band + std::countr_zero(pairs);
+            const int cell = 27 * band + std::countr_zero(pairs);
+            return {-1, cell, 0, DigitsOf(s, cell)};
         }
     }
-    int best = -1;
+    Branch best{-1, 0, 0, 0};
     int fewest = 10;
     for (int band = 0; band < 3; ++band) {
         for (std::uint32_t open = s.open[band]; open != 0; open &= open - 1) {
             const int cell = 27 * band + std::countr_zero(open);
-            const int count = std::popcount(DigitsOf(s, cell));
-            if (count < fewest) {
-                fewest = count;
-                best = cell;
+            const std::uint32_t digits = DigitsOf(s, cell);
+            if (bitCount[digits] < fewest) {
+                fewest = bitCount[digits];
+                best = {-1, cell, 0, digits};
             }
+        }
+    }
+    for (int d = 0; d < 9; ++d) {
+        std::array<std::uint32_t, 3> cells;
+        for (int band = 0; band < 3; ++band) {
+            cells[band] = s.digitCells[band][d] & s.open[band];
+        }
+        if ((cells[0] | cells[1] | cells[2]) == 0) {
+            continue;
+        }
+        // After propagation a unit that lacks d has two cells for it or more,
+        // and one that holds it has none left open.
+        const auto consider = [&](int unit, std::uint32_t positions) {
+            if (positions != 0 && bitCount[positions] < fewest) {
+                fewest = bitCount[positions];
+                best = {unit, 0, d, positions};
+            }
+        };
+        for (int band = 0; band < 3; ++band) {
+            const std::uint32_t x = cells[band];
+            for (int j = 0; j < 3; ++j) {
+                consider(3 * band + j, x >> 9 * j & firstRow);
+                consider(18 + 3 * band + j, (x >> 3 * j & 7) | (x >> (9 + 3 * j) & 7) << 3 |
+                                                (x >> (18 + 3 * j) & 7) << 6);
+            }
+        }
+        for (int c = 0; c < 9; ++c) {
+            std::uint32_t positions = 0;
+            for (int band = 0; band < 3; ++band) {
+                const std::uint32_t x = cells[band] >> c;
+                positions |= ((x & 1) | (x >> 8 & 2) | (x >> 16 & 4)) << 3 * band;
+            }
+            consider(9 + c, positions);
+        }
+        if (fewest == 2) {
+            break;
         }
     }
     return best;
@@ -406,53 +473,123 @@ std::optional<State> StartState(const Grid& grid, const RuledOut* ruledOut) {
     return s;
 }
 
-// Depth-first search from the start, guessing on a cell with the fewest
-// digits left, until the limit is reached or every guess is tried. The start
-// is reduced by singles and segments; after a guess, singles alone cost less
-// than they save on the puzzles measured. Each saved state has its guessed
-// cell open and every state saved after it has that cell placed, so at most
-// 81 are saved at once.
-Solutions Search(const State& start, int limit) {
+// A depth-first search from a start state that stops at each solution and
+// when a budget of guesses is spent, and goes on when asked. It guesses on
+// the options of ChooseBranch, lowest or highest first, and saves the state
+// of each guess. Each saved state has the guess's cell or unit open and every
+// state saved after it has more cells placed, so at most 81 are saved.
+class Search {
+  public:
+    enum class Stop { Solution, End, Budget };
+
+    Search(const State& start, bool highestFirst)
+        : state_(start), highestFirst_(highestFirst), consistent_(Propagate(state_)) {}
+
+    // Searches on until a solution (then in Solution()), the end of the search
+    // or the end of the budget, which counts down one a guess.
+    Stop Run(long& budget) {
+        for (;;) {
+            if (consistent_ && !IsFull(state_)) {
+                if (budget <= 0) {
+                    return Stop::Budget;
+                }
+                --budget;
+                Guess& guess = guesses_[depth_++];
+                guess.state = state_;
+                guess.branch = ChooseBranch(state_);
+                consistent_ = guess.branch.PlaceNext(state_, highestFirst_);
+                continue;
+            }
+            if (consistent_) {
+                // The next run goes back from it.
+                consistent_ = false;
+                return Stop::Solution;
+            }
+            // Back to the latest guess with an option left to try.
+            if (depth_ == 0) {
+                return Stop::End;
+            }
+            Guess& guess = guesses_[depth_ - 1];
+            state_ = guess.state;
+            consistent_ = guess.branch.PlaceNext(state_, highestFirst_);
+            if (guess.branch.options == 0) {
+                --depth_;
+            }
+        }
+    }
+
+    // The full grid of the last Stop::Solution.
+    Grid Solution() const { return GridOf(state_); }
+
+  private:
     struct Guess {
-        State state;               // the state the guess was made in
-        std::uint32_t digitsLeft;  // the digits of the cell not tried yet
-        int cell;
+        State state;    // the state the guess was made in
+        Branch branch;  // with the options not tried yet
     };
-    std::array<Guess, 81> guesses;
-    int depth = 0;
-    Solutions result;
-    State s = start;
-    bool consistent = Reduce(s);
+    State state_;
+    bool highestFirst_;
+    bool consistent_;
+    int depth_ = 0;
+    std::array<Guess, 81> guesses_;
+};
+
+// One search and the solutions it found.
+struct Tally {
+    Tally(const State& start, bool highestFirst) : search(start, highestFirst) {}
+
+    Search search;
+    Solutions solutions;
+
+    // Runs the search for the budget; true when the count is settled: the
+    // search ended, or its solutions reached the limit.
+    bool Run(long budget, int limit) {
+        for (;;) {
+            switch (search.Run(budget)) {
+                case Search::Stop::Solution:
+                    if (++solutions.count == 1) {
+                        solutions.first = search.Solution();
+                    }
+                    if (solutions.count >= limit) {
+                        return true;
+                    }
+                    break;
+                case Search::Stop::End:
+                    return true;
+                case Search::Stop::Budget:
+                    return false;
+            }
+        }
+    }
+};
+
+// Guesses the first search makes alone; most puzzles need far fewer.
+constexpr long firstSearchAlone = 2000;
+// Guesses each of two searches makes in its turn after that.
+constexpr long turn = 500;
+
+// Counts with a search that tries the options lowest first. A search can take
+// a wrong turn near its start and spend long in a part without solutions
+// while other parts hold many, so when the count is to two or less and the
+// first search is not done after firstSearchAlone guesses, a second search
+// that tries the options highest first takes turns with it. Either settles
+// the count: a search that ends has seen every solution, and two different
+// solutions found by the two make two.
+Solutions CountFrom(const State& start, int limit) {
+    Tally lowest(start, false);
+    if (lowest.Run(limit <= 2 ? firstSearchAlone : std::numeric_limits<long>::max(), limit)) {
+        return lowest.solutions;
+    }
+    Tally highest(start, true);
     for (;;) {
-        if (consistent && !IsFull(s)) {
-            const int cell = ChooseCell(s);
-            std::uint32_t digits = DigitsOf(s, cell);
-            const int d = std::countr_zero(digits);
-            digits &= digits - 1;
-            guesses[depth++] = {s, digits, cell};
-            consistent = Place(s, cell, d) && Propagate(s);
-            continue;
-        }
-        if (consistent) {
-            if (++result.count == 1) {
-                result.first = GridOf(s);
-            }
-            if (result.count >= limit) {
-                return result;
+        for (Tally* tally : {&highest, &lowest}) {
+            if (tally->Run(turn, limit)) {
+                return tally->solutions;
             }
         }
-        // Back to the latest guess with a digit left to try.
-        if (depth == 0) {
-            return result;
+        if (lowest.solutions.count > 0 && highest.solutions.count > 0 &&
+            lowest.solutions.first != highest.solutions.first) {
+            return {2, lowest.solutions.first};
         }
-        Guess& guess = guesses[depth - 1];
-        const int d = std::countr_zero(guess.digitsLeft);
-        guess.digitsLeft &= guess.digitsLeft - 1;
-        s = guess.state;
-        if (guess.digitsLeft == 0) {
-            --depth;
-        }
-        consistent = Place(s, guess.cell, d) && Propagate(s);
     }
 }
 
@@ -461,10 +598,25 @@ Solutions Count(const Grid& grid, const RuledOut* ruledOut, int limit) {
     if (!start) {
         return {};
     }
-    return Search(*start, limit < 1 ? 1 : limit);
+    return CountFrom(*start, limit < 1 ? 1 : limit);
 }
 
 }  // namespace
+
+namespace detail {
+
+Solutions CountInOneSearch(const Grid& grid, const RuledOut& ruledOut, int limit,
+                           bool highestFirst) {
+    const std::optional<State> start = StartState(grid, &ruledOut);
+    if (!start) {
+        return {};
+    }
+    Tally tally(*start, highestFirst);
+    tally.Run(std::numeric_limits<long>::max(), limit < 1 ? 1 : limit);
+    return tally.solutions;
+}
+
+}  // namespace detail
 
 Solutions CountSolutions(const Grid& grid, int limit) {
     return Count(grid, nullptr, limit);

@@ -7,10 +7,13 @@
 // Each digit's possible cells are kept as three 27-bit sets, one per band of
 // three rows; placing a digit clears its 20 peers with three masks. Between
 // guesses the search fills naked singles (a cell with one digit left) and
-// hidden singles (a digit with one cell left in a row, column or box) until
-// none is left, and it guesses on a cell with the fewest digits left. Before
-// the first guess it also rules out what box and line reduction does, band by
-// band and stack by stack.
+// hidden singles (a digit with one cell left in a row, column or box) and
+// rules out what box and line reduction does, band by band and stack by
+// stack, until nothing changes. It guesses on a cell with two digits left,
+// else on the fewest options of a cell's digits or a digit's cells in a unit.
+// When the count is to two or less and the search is long, a second search
+// that tries the options in the opposite order takes turns with it, so that
+// one wrong turn near the start does not keep the count waiting.
 #pragma once
 
 #include <array>

@@ -1,9 +1,11 @@
 // The exact solver against the plain backtracking solver on random grids:
 // grids cut from random full grids, the same with a few digits written over
 // (clashing or not), the same with digits ruled out, and digits scattered
-// with no regard to the rules; each counted to a random limit of 1 to 3. The
-// counts must agree, the first solution must fill the grid within its
-// candidates, and a lone solution must be the plain solver's.
+// with no regard to the rules, each counted to a random limit of 1 to 3; and
+// grids with many givens counted to the end. CountSolutions and each of its
+// two searches alone must agree with the plain solver on the count, their
+// first solution must fill the grid within its candidates, and a lone
+// solution must be the plain solver's.
 //
 // MARVIK_DIFFERENTIAL_STATES sets the number of grids of each kind (2000 by
 // default, 200 in the sanitizer build), MARVIK_DIFFERENTIAL_SEED the seed
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "exact_solver/ExactSolver.h"
+#include "exact_solver/OneSearch.h"
 #include "tests/exact_solver/PlainSolver.h"
 #include "tests/exact_solver/RandomGrids.h"
 
@@ -79,29 +82,41 @@ std::string Describe(const Grid& grid, const RuledOut& ruledOut, int limit) {
     return text;
 }
 
-// Compares the two solvers on one grid. Returns the count, or -1 after the
-// first difference.
+// Compares the solvers on one grid: CountSolutions, and each of its two
+// searches alone, against the plain solver. Returns the count, or -1 after
+// the first difference.
 int ExpectSameSolutions(const Grid& grid, const RuledOut* ruledOut, int limit) {
     const RuledOut none{};
     const RuledOut& candidates = ruledOut != nullptr ? *ruledOut : none;
-    const Solutions exact =
-        ruledOut != nullptr ? CountSolutions(grid, *ruledOut, limit) : CountSolutions(grid, limit);
     const Solutions plain = PlainCountSolutions(grid, candidates, limit);
     const std::string where = Describe(grid, candidates, limit);
-    if (exact.count != plain.count) {
-        ADD_FAILURE() << "exact " << exact.count << ", plain " << plain.count << " for " << where;
-        return -1;
+    const struct {
+        const char* name;
+        Solutions solutions;
+    } counts[] = {
+        {"CountSolutions", ruledOut != nullptr ? CountSolutions(grid, *ruledOut, limit)
+                                               : CountSolutions(grid, limit)},
+        {"the lowest-first search", detail::CountInOneSearch(grid, candidates, limit, false)},
+        {"the highest-first search", detail::CountInOneSearch(grid, candidates, limit, true)},
+    };
+    for (const auto& [name, exact] : counts) {
+        if (exact.count != plain.count) {
+            ADD_FAILURE() << name << " " << exact.count << ", plain " << plain.count << " for "
+                          << where;
+            return -1;
+        }
+        if (exact.count == 0 ? exact.first != Grid{} : !SolvesGrid(exact.first, grid, candidates)) {
+            ADD_FAILURE() << name << ", first solution " << TextFromGrid(exact.first) << " for "
+                          << where;
+            return -1;
+        }
+        if (exact.count == 1 && limit >= 2 && exact.first != plain.first) {
+            ADD_FAILURE() << name << ", solution " << TextFromGrid(exact.first) << ", plain "
+                          << TextFromGrid(plain.first) << " for " << where;
+            return -1;
+        }
     }
-    if (exact.count == 0 ? exact.first != Grid{} : !SolvesGrid(exact.first, grid, candidates)) {
-        ADD_FAILURE() << "first solution " << TextFromGrid(exact.first) << " for " << where;
-        return -1;
-    }
-    if (exact.count == 1 && limit >= 2 && exact.first != plain.first) {
-        ADD_FAILURE() << "exact solution " << TextFromGrid(exact.first) << ", plain "
-                      << TextFromGrid(plain.first) << " for " << where;
-        return -1;
-    }
-    return exact.count;
+    return plain.count;
 }
 
 // How many of a kind's grids had no solution, exactly one, and two or more.
@@ -112,8 +127,9 @@ struct Tally {
 };
 
 // Compares the solvers on each grid of a kind that make(random, ruledOut,
-// keepToCandidates) returns: with keepToCandidates set, the count keeps to
-// the candidates that ruledOut leaves.
+// keepToCandidates, limit) returns: with keepToCandidates set, the count
+// keeps to the candidates that ruledOut leaves; the limit is drawn from 1 to
+// 3 unless make sets it.
 template <typename Make>
 Tally CompareOnRandomGrids(std::uint64_t kind, Make make) {
     std::mt19937_64 random(baseSeed + kind);
@@ -121,8 +137,8 @@ Tally CompareOnRandomGrids(std::uint64_t kind, Make make) {
     for (std::uint64_t i = 0; i < gridsPerKind; ++i) {
         bool keepToCandidates = false;
         RuledOut ruledOut{};
-        const Grid grid = make(random, ruledOut, keepToCandidates);
-        const int limit = UniformInt(random, 1, 3);
+        int limit = UniformInt(random, 1, 3);
+        const Grid grid = make(random, ruledOut, keepToCandidates, limit);
         const int count = ExpectSameSolutions(grid, keepToCandidates ? &ruledOut : nullptr, limit);
         if (count < 0) {
             break;
@@ -139,9 +155,10 @@ Tally CompareOnRandomGrids(std::uint64_t kind, Make make) {
 constexpr std::uint64_t enoughGrids = 200;
 
 TEST(ExactSolverDifferentialTest, GridsCutFromFullGrids) {
-    const Tally tally = CompareOnRandomGrids(0, [](std::mt19937_64& random, RuledOut&, bool&) {
-        return Cut(RandomSolutionGrid(random), KeptShare(random), random);
-    });
+    const Tally tally =
+        CompareOnRandomGrids(0, [](std::mt19937_64& random, RuledOut&, bool&, int&) {
+            return Cut(RandomSolutionGrid(random), KeptShare(random), random);
+        });
     if (gridsPerKind >= enoughGrids) {
         EXPECT_EQ(tally.none, 0);
         EXPECT_GT(tally.one, 0);
@@ -150,13 +167,15 @@ TEST(ExactSolverDifferentialTest, GridsCutFromFullGrids) {
 }
 
 TEST(ExactSolverDifferentialTest, GridsWithDigitsWrittenOver) {
-    const Tally tally = CompareOnRandomGrids(1, [](std::mt19937_64& random, RuledOut&, bool&) {
-        Grid grid = Cut(RandomSolutionGrid(random), KeptShare(random), random);
-        for (int k = UniformInt(random, 1, 3); k > 0; --k) {
-            grid[UniformInt(random, 0, 80)] = static_cast<std::uint8_t>(UniformInt(random, 1, 9));
-        }
-        return grid;
-    });
+    const Tally tally =
+        CompareOnRandomGrids(1, [](std::mt19937_64& random, RuledOut&, bool&, int&) {
+            Grid grid = Cut(RandomSolutionGrid(random), KeptShare(random), random);
+            for (int k = UniformInt(random, 1, 3); k > 0; --k) {
+                grid[UniformInt(random, 0, 80)] =
+                    static_cast<std::uint8_t>(UniformInt(random, 1, 9));
+            }
+            return grid;
+        });
     if (gridsPerKind >= enoughGrids) {
         EXPECT_GT(tally.none, 0);
         EXPECT_GT(tally.one, 0);
@@ -166,7 +185,7 @@ TEST(ExactSolverDifferentialTest, GridsWithDigitsWrittenOver) {
 
 TEST(ExactSolverDifferentialTest, GridsWithDigitsRuledOut) {
     const Tally tally = CompareOnRandomGrids(
-        2, [](std::mt19937_64& random, RuledOut& ruledOut, bool& keepToCandidates) {
+        2, [](std::mt19937_64& random, RuledOut& ruledOut, bool& keepToCandidates, int&) {
             keepToCandidates = true;
             const Grid full = RandomSolutionGrid(random);
             const Grid grid = Cut(full, KeptShare(random), random);
@@ -196,15 +215,32 @@ TEST(ExactSolverDifferentialTest, GridsWithDigitsRuledOut) {
 }
 
 TEST(ExactSolverDifferentialTest, ScatteredDigits) {
-    const Tally tally = CompareOnRandomGrids(3, [](std::mt19937_64& random, RuledOut&, bool&) {
-        Grid grid{};
-        for (int k = UniformInt(random, 0, 24); k > 0; --k) {
-            grid[UniformInt(random, 0, 80)] = static_cast<std::uint8_t>(UniformInt(random, 1, 9));
-        }
-        return grid;
-    });
+    const Tally tally =
+        CompareOnRandomGrids(3, [](std::mt19937_64& random, RuledOut&, bool&, int&) {
+            Grid grid{};
+            for (int k = UniformInt(random, 0, 24); k > 0; --k) {
+                grid[UniformInt(random, 0, 80)] =
+                    static_cast<std::uint8_t>(UniformInt(random, 1, 9));
+            }
+            return grid;
+        });
     if (gridsPerKind >= enoughGrids) {
         EXPECT_GT(tally.none, 0);
+        EXPECT_GT(tally.several, 0);
+    }
+}
+
+// Every solution counted, up to a high limit, where a search that left out an
+// option of a guess would come short: grids of 34 to 57 givens, most of them
+// with a few to some hundreds of solutions.
+TEST(ExactSolverDifferentialTest, GridsCountedToTheEnd) {
+    const Tally tally =
+        CompareOnRandomGrids(4, [](std::mt19937_64& random, RuledOut&, bool&, int& limit) {
+            limit = 1000;
+            return Cut(RandomSolutionGrid(random), Uniform(random, 0.42, 0.7), random);
+        });
+    if (gridsPerKind >= enoughGrids) {
+        EXPECT_GT(tally.one, 0);
         EXPECT_GT(tally.several, 0);
     }
 }

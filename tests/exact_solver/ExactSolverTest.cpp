@@ -210,6 +210,39 @@ TEST(ExactSolverTest, GridsWithoutSolution) {
     }
 }
 
+// Grids of few givens, found by searching for what keeps the solver longest:
+// the first search takes a wrong turn near its start and a second search
+// takes turns with it. Their counts were taken once with the plain solver,
+// which needs seconds to minutes on them.
+TEST(ExactSolverTest, GridsThatKeepASearchLong) {
+    const struct {
+        const char* name;
+        const char* givens;
+        int count;  // up to 3
+    } cases[] = {
+        {"many solutions, the first found late",
+         ".........8...97............43.7.618...........1.4..5.7.......7.....1...8.......9.", 3},
+        {"many solutions, the first found late, b",
+         "........1.8.2....4.45.....3................52....4..8.....57.4.....8.12..........", 3},
+        {"no solution, a long search",
+         "17....2..5.........9.3.47.......5.....1.........7.34.9.43....................8...", 0},
+        {"no solution, a longer search",
+         "...6..........83....29.5........1..........1...5.............6.6..8.9.53...5.6...", 0},
+        {"no solution, a long search for cells alone",
+         ".....5.8....6.1.43..........1.5........1.6...3.......553.....61........4.........", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Grid givens = GridFromText(c.givens);
+        for (const int limit : {1, 2, 3}) {
+            const Solutions solutions = CountSolutions(givens, limit);
+            EXPECT_EQ(solutions.count, std::min(c.count, limit)) << "limit " << limit;
+            EXPECT_TRUE(c.count == 0 ? solutions.first == Grid{}
+                                     : SolvesGrid(solutions.first, givens));
+        }
+    }
+}
+
 // The project's 9x9 tables ([row][col]) reach the same cells.
 TEST(ExactSolverTest, ReadsTheProjectsTables) {
     const Grid givens = GridFromText(hardPuzzles[1].givens);
