@@ -10,13 +10,20 @@
 # same core with their results written to /dev/null:
 #   marvik-solve --jobs 1 FILE
 #   qqwing --solve --stats < FILE
+# Other runs set what is timed (bench/count_vs_qqwing.sh times the counts):
+# SOLVER the program in marvik-solve's place, which gets the file both as its
+# last argument and on its standard input, SOLVER_ARGS its options before the
+# file, QQWING_ARGS qqwing's.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 count=${2:-10000}
 runs=${RUNS:-5}
-solver=$build/bin/marvik-solve
-[ -x "$solver" ] || { echo "solve_vs_qqwing: no $solver; build first" >&2; exit 2; }
+solver=${SOLVER:-$build/bin/marvik-solve}
+read -r -a solver_args <<<"${SOLVER_ARGS:---jobs 1}"
+read -r -a qqwing_args <<<"${QQWING_ARGS:---solve --stats}"
+name=$(basename "$solver")
+[ -x "$solver" ] || { echo "$(basename "$0"): no $solver; build first" >&2; exit 2; }
 
 if ! command -v qqwing >/dev/null; then
   sudo=""
@@ -51,9 +58,9 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg); core $core; $count puzzles; $runs runs each"
 marvik_wall=() marvik_cpu=() qqwing_wall=() qqwing_cpu=()
 for ((i = 0; i < runs; ++i)); do
-  read -r wall cpu < <(measure "$solver" --jobs 1 "$puzzles")
+  read -r wall cpu < <(measure "$solver" "${solver_args[@]}" "$puzzles")
   marvik_wall+=("$wall") marvik_cpu+=("$cpu")
-  read -r wall cpu < <(measure qqwing --solve --stats)
+  read -r wall cpu < <(measure qqwing "${qqwing_args[@]}")
   qqwing_wall+=("$wall") qqwing_cpu+=("$cpu")
 done
 echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -66,11 +73,11 @@ report() {
   awk -v n="$name" -v c="$count" -v w="$wall" -v u="$cpu" \
     'BEGIN { printf "%-13s %8.0f puzzles a second (median wall %.3f s), %8.0f by CPU time (%.3f s)\n", n, c / w, w, c / u, u }'
 }
-report marvik-solve "${marvik_wall[@]}" "${marvik_cpu[@]}"
+report "$name" "${marvik_wall[@]}" "${marvik_cpu[@]}"
 report qqwing "${qqwing_wall[@]}" "${qqwing_cpu[@]}"
 mw=$(printf '%s\n' "${marvik_wall[@]}" | median)
 qw=$(printf '%s\n' "${qqwing_wall[@]}" | median)
 mc=$(printf '%s\n' "${marvik_cpu[@]}" | median)
 qc=$(printf '%s\n' "${qqwing_cpu[@]}" | median)
-awk -v mw="$mw" -v qw="$qw" -v mc="$mc" -v qc="$qc" \
-  'BEGIN { printf "ratio marvik-solve / qqwing: %.2f by wall time, %.2f by CPU time\n", qw / mw, qc / mc }'
+awk -v n="$name" -v mw="$mw" -v qw="$qw" -v mc="$mc" -v qc="$qc" \
+  'BEGIN { printf "ratio %s / qqwing: %.2f by wall time, %.2f by CPU time\n", n, qw / mw, qc / mc }'

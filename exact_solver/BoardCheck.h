@@ -8,28 +8,25 @@
 
 namespace exact_solver {
 
-// The digits of the given cells; 0 for every other cell.
-inline Grid GivensOf(const marvik::Board& board) {
-    Grid givens{};
+// The digits of the cells whose flag is set; 0 for every other cell.
+inline Grid DigitsWhere(const marvik::Board& board, const marvik::ByteGrid& flags) {
+    Grid digits{};
     for (int cell = 0; cell < 81; ++cell) {
-        const int r = cell / 9, c = cell % 9;
-        if (board.cellGiven[r][c] != 0) {
-            givens[cell] = board.cellDigit[r][c];
+        if (flags[cell / 9][cell % 9] != 0) {
+            digits[cell] = board.cellDigit[cell / 9][cell % 9];
         }
     }
-    return givens;
+    return digits;
 }
 
-// The digits of the filled cells, givens and answers; 0 for every other cell.
+// The digits of the given cells.
+inline Grid GivensOf(const marvik::Board& board) {
+    return DigitsWhere(board, board.cellGiven);
+}
+
+// The digits of the filled cells, givens and answers.
 inline Grid PlacedOf(const marvik::Board& board) {
-    Grid placed{};
-    for (int cell = 0; cell < 81; ++cell) {
-        const int r = cell / 9, c = cell % 9;
-        if (board.cellFilled[r][c] != 0) {
-            placed[cell] = board.cellDigit[r][c];
-        }
-    }
-    return placed;
+    return DigitsWhere(board, board.cellFilled);
 }
 
 // The board's answers and masks against the one solution of its givens. The
