@@ -4,7 +4,9 @@
 // same givens; every refusal is an empty grid with a whole UTF-8 sentence; the
 // single-puzzle reader and the reader of a file by its content agree with the
 // list, and so does the list read in two pieces cut where the input's first
-// byte says.
+// byte says. The exact solver counts the solutions of every puzzle read:
+// none, one or two, with a solution that fills every cell, keeps each digit
+// once in every row, column and box, and agrees with every given.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exact_solver/ExactSolver.h"
 #include "puzzle_files/PuzzleFile.h"
 #include "puzzle_files/PuzzleText.h"
 
@@ -70,6 +73,26 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
+// Every cell holds 1 to 9, every given stands, and no peer repeats a digit.
+bool SolvesGivens(const puzzle_files::DigitGrid& solution, const puzzle_files::DigitGrid& givens) {
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const int digit = solution[r][c];
+            if (digit < 1 || digit > 9 || (givens[r][c] != 0 && givens[r][c] != digit)) {
+                return false;
+            }
+        }
+    }
+    return HasNoDuplicate(solution);
+}
+
+void CheckSolutions(const puzzle_files::DigitGrid& givens) {
+    const exact_solver::Solutions solutions = exact_solver::CountSolutions(givens);
+    Check(solutions.count >= 0 && solutions.count <= 2);
+    const puzzle_files::DigitGrid first = exact_solver::ToDigitGrid(solutions.first);
+    Check(solutions.count == 0 ? first == puzzle_files::DigitGrid{} : SolvesGivens(first, givens));
+}
+
 void CheckPuzzle(const puzzle_files::TextPuzzle& puzzle) {
     Check(puzzle.line >= 1);
     if (!puzzle.ok()) {
@@ -100,6 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int previousLine = 0;
     for (const auto& puzzle : puzzles) {
         CheckPuzzle(puzzle);
+        if (puzzle.ok()) {
+            CheckSolutions(puzzle.givens);
+        }
         Check(puzzle.line > previousLine);
         previousLine = puzzle.line;
     }
