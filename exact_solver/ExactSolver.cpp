@@ -34,6 +34,20 @@ constexpr auto peers = [] {
     return table;
 }();
 
+// The number of bits of each 9-bit set.
+constexpr auto bitCount = [] {
+    std::array<std::uint8_t, 512> table{};
+    for (int set = 1; set < 512; ++set) {
+        table[set] = static_cast<std::uint8_t>(table[set & (set - 1)] + 1);
+    }
+    return table;
+}();
+
+// The number of bits of a band's set.
+int CellCount(std::uint32_t cells) {
+    return bitCount[cells & firstRow] + bitCount[cells >> 9 & firstRow] + bitCount[cells >> 18];
+}
+
 struct State {
     // [band][digit]: the cells of the band where the digit may stand, the
     // cells it was placed in included.
@@ -164,11 +178,21 @@ constexpr auto segmentCells = [] {
     return table;
 }();
 
+// For the nine cells of a row, the boxes where it has a cell (bit box).
+constexpr auto rowBoxes = [] {
+    std::array<std::uint8_t, 512> table{};
+    for (int cells = 0; cells < 512; ++cells) {
+        table[cells] =
+            static_cast<std::uint8_t>(((cells & 7) != 0 ? 1 : 0) | ((cells & 070) != 0 ? 2 : 0) |
+                                      ((cells & 0700) != 0 ? 4 : 0));
+    }
+    return table;
+}();
+
 // The segments of a band's set that hold a cell (bit 3 * row + box).
 std::uint32_t HeldSegments(std::uint32_t cells) {
-    const std::uint32_t any = cells | cells >> 1 | cells >> 2;
-    return (any & 1) | (any >> 2 & 2) | (any >> 4 & 4) | (any >> 6 & 8) | (any >> 8 & 16) |
-           (any >> 10 & 32) | (any >> 12 & 64) | (any >> 14 & 128) | (any >> 16 & 256);
+    return rowBoxes[cells & firstRow] | rowBoxes[cells >> 9 & firstRow] << 3 |
+           rowBoxes[cells >> 18] << 6;
 }
 
 // Places digit d wherever a row, column or box has one open cell left for
@@ -184,7 +208,7 @@ bool PlaceHiddenSingles(State& s, int d) {
     }
     if ((open[0] | open[1] | open[2]) == 0) {
         // Placed everywhere it can be: nine times, or a unit goes without it.
-        return std::popcount(placed[0]) + std::popcount(placed[1]) + std::popcount(placed[2]) == 9;
+        return CellCount(placed[0]) + CellCount(placed[1]) + CellCount(placed[2]) == 9;
     }
     std::uint32_t columnOnce = 0;
     std::uint32_t columnTwice = 0;
@@ -325,15 +349,6 @@ std::uint32_t DigitsOf(const State& s, int cell) {
     }
     return digits;
 }
-
-// The number of bits of each 9-bit set.
-constexpr auto bitCount = [] {
-    std::array<std::uint8_t, 512> table{};
-    for (int set = 1; set < 512; ++set) {
-        table[set] = static_cast<std::uint8_t>(table[set & (set - 1)] + 1);
-    }
-    return table;
-}();
 
 // The cells of the 27 units: rows 0-8, columns 9-17 and boxes 18-26, each by
 // position 0 to 8 (along the row, down the column, row by row in the box).
