@@ -54,7 +54,8 @@ struct State {
     std::array<std::array<std::uint32_t, 9>, 3> digitCells;
     // The cells not placed yet, per band.
     std::array<std::uint32_t, 3> open;
-    // digitCells as its hidden singles were last looked for, per digit.
+    // digitCells as they were when each digit's segments and hidden singles
+    // were last looked at.
     std::array<std::array<std::uint32_t, 9>, 3> seenCells;
 };
 

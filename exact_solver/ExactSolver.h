@@ -1,8 +1,8 @@
 // The exact solver: counts the ways to fill a 9x9 grid so that every row,
-// column and box holds each digit once, up to a limit, and gives the solution
-// found first. Shared by both programs and the command-line tool. No Qt, no
-// I/O, no allocation: a search keeps at most 81 saved states in a table of
-// fixed size, whatever the grid.
+// column and box holds each digit once, up to a limit, and gives a solution.
+// Shared by both programs and the command-line tool. No Qt, no I/O, no
+// allocation, no recursion: a search keeps at most 81 saved states in a table
+// of fixed size, whatever the grid; a count takes some 40 KB of stack.
 //
 // Each digit's possible cells are kept as three 27-bit sets, one per band of
 // three rows; placing a digit clears its 20 peers with three masks. Between
@@ -38,8 +38,9 @@ struct Solutions {
     // Solutions found: 0 up to the limit, where the limit means "that many or
     // more". With a limit of 2: none, exactly one, or two or more.
     int count = 0;
-    // The first solution found, all 0 when there is none. With a limit of 2 or
-    // more and a count of 1 it is the one solution.
+    // A solution, the same each time for the same question; all 0 when there
+    // is none. With a limit of 2 or more and a count of 1 it is the one
+    // solution.
     Grid first{};
 };
 
