@@ -21,6 +21,7 @@
 #include "exact_solver/OneSearch.h"
 #include "tests/exact_solver/PlainSolver.h"
 #include "tests/exact_solver/RandomGrids.h"
+#include "tests/support/Sanitized.h"
 
 namespace exact_solver::testing {
 namespace {
@@ -30,13 +31,7 @@ std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
     return text != nullptr && *text != '\0' ? std::strtoull(text, nullptr, 10) : fallback;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define MARVIK_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MARVIK_SANITIZED 1
-#endif
-#endif
+// The sanitizer build runs unoptimised: it takes fewer grids.
 #ifdef MARVIK_SANITIZED
 constexpr std::uint64_t defaultGrids = 200;
 #else
@@ -61,6 +56,15 @@ Grid Cut(const Grid& full, double keep, std::mt19937_64& random) {
         if (Uniform(random, 0, 1) >= keep) {
             digit = 0;
         }
+    }
+    return grid;
+}
+
+// The grid with random digits written in random cells, as many times as said,
+// whatever the rules say.
+Grid WrittenOver(Grid grid, int times, std::mt19937_64& random) {
+    for (; times > 0; --times) {
+        grid[UniformInt(random, 0, 80)] = static_cast<std::uint8_t>(UniformInt(random, 1, 9));
     }
     return grid;
 }
@@ -152,35 +156,31 @@ Tally CompareOnRandomGrids(std::uint64_t kind, Make make) {
 
 // A kind of grids that drifted to one answer would test little: with enough
 // grids each kind reaches the answers it is made for.
-constexpr std::uint64_t enoughGrids = 200;
+void ExpectReached(const Tally& tally, bool none, bool one, bool several) {
+    if (gridsPerKind >= 200) {
+        EXPECT_TRUE(!none || tally.none > 0) << "no grid without solution";
+        EXPECT_TRUE(!one || tally.one > 0) << "no grid with one solution";
+        EXPECT_TRUE(!several || tally.several > 0) << "no grid with several solutions";
+    }
+}
 
 TEST(ExactSolverDifferentialTest, GridsCutFromFullGrids) {
     const Tally tally =
         CompareOnRandomGrids(0, [](std::mt19937_64& random, RuledOut&, bool&, int&) {
             return Cut(RandomSolutionGrid(random), KeptShare(random), random);
         });
-    if (gridsPerKind >= enoughGrids) {
-        EXPECT_EQ(tally.none, 0);
-        EXPECT_GT(tally.one, 0);
-        EXPECT_GT(tally.several, 0);
-    }
+    // A grid cut from a full grid keeps that one as a solution.
+    EXPECT_EQ(tally.none, 0);
+    ExpectReached(tally, false, true, true);
 }
 
 TEST(ExactSolverDifferentialTest, GridsWithDigitsWrittenOver) {
     const Tally tally =
         CompareOnRandomGrids(1, [](std::mt19937_64& random, RuledOut&, bool&, int&) {
-            Grid grid = Cut(RandomSolutionGrid(random), KeptShare(random), random);
-            for (int k = UniformInt(random, 1, 3); k > 0; --k) {
-                grid[UniformInt(random, 0, 80)] =
-                    static_cast<std::uint8_t>(UniformInt(random, 1, 9));
-            }
-            return grid;
+            const Grid grid = Cut(RandomSolutionGrid(random), KeptShare(random), random);
+            return WrittenOver(grid, UniformInt(random, 1, 3), random);
         });
-    if (gridsPerKind >= enoughGrids) {
-        EXPECT_GT(tally.none, 0);
-        EXPECT_GT(tally.one, 0);
-        EXPECT_GT(tally.several, 0);
-    }
+    ExpectReached(tally, true, true, true);
 }
 
 TEST(ExactSolverDifferentialTest, GridsWithDigitsRuledOut) {
@@ -207,27 +207,15 @@ TEST(ExactSolverDifferentialTest, GridsWithDigitsRuledOut) {
             }
             return grid;
         });
-    if (gridsPerKind >= enoughGrids) {
-        EXPECT_GT(tally.none, 0);
-        EXPECT_GT(tally.one, 0);
-        EXPECT_GT(tally.several, 0);
-    }
+    ExpectReached(tally, true, true, true);
 }
 
 TEST(ExactSolverDifferentialTest, ScatteredDigits) {
     const Tally tally =
         CompareOnRandomGrids(3, [](std::mt19937_64& random, RuledOut&, bool&, int&) {
-            Grid grid{};
-            for (int k = UniformInt(random, 0, 24); k > 0; --k) {
-                grid[UniformInt(random, 0, 80)] =
-                    static_cast<std::uint8_t>(UniformInt(random, 1, 9));
-            }
-            return grid;
+            return WrittenOver(Grid{}, UniformInt(random, 0, 24), random);
         });
-    if (gridsPerKind >= enoughGrids) {
-        EXPECT_GT(tally.none, 0);
-        EXPECT_GT(tally.several, 0);
-    }
+    ExpectReached(tally, true, false, true);
 }
 
 // Every solution counted, up to a high limit, where a search that left out an
@@ -239,10 +227,7 @@ TEST(ExactSolverDifferentialTest, GridsCountedToTheEnd) {
             limit = 1000;
             return Cut(RandomSolutionGrid(random), Uniform(random, 0.42, 0.7), random);
         });
-    if (gridsPerKind >= enoughGrids) {
-        EXPECT_GT(tally.one, 0);
-        EXPECT_GT(tally.several, 0);
-    }
+    ExpectReached(tally, false, true, true);
 }
 
 }  // namespace

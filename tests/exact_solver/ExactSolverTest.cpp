@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -70,21 +69,6 @@ constexpr const char* rectangleSwapped =
     "587691234149532678623874591874953162296148753315267849431725986768419325952386417";
 constexpr int rectangleCell = 10;  // row 1, column 1: 2 in the first solution, 4 in the other
 
-// The fixture puzzles (givens, a space, the solution), read from the path
-// the build names: the support library's reader finds the file from its
-// source path, which a compiler cache may have made relative.
-std::vector<marvik::testing::Puzzle> FixturePuzzles() {
-    std::vector<marvik::testing::Puzzle> puzzles;
-    std::ifstream in(NP_FIXTURE_PUZZLES);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.size() == 163 && line[0] != '#') {
-            puzzles.push_back({line.substr(0, 81), line.substr(82)});
-        }
-    }
-    return puzzles;
-}
-
 std::string Replaced(std::string text, int cell, char ch) {
     text[cell] = ch;
     return text;
@@ -99,7 +83,7 @@ void ExpectOneSolution(const Grid& givens, const std::string& solution) {
 
 TEST(ExactSolverTest, PuzzlesWithOneSolutionGiveIt) {
     std::vector<SolvedPuzzle> puzzles(std::begin(hardPuzzles), std::end(hardPuzzles));
-    const std::vector<marvik::testing::Puzzle> fixtures = FixturePuzzles();
+    const std::vector<marvik::testing::Puzzle> fixtures = marvik::testing::ReadPuzzles();
     ASSERT_FALSE(fixtures.empty());
     for (const auto& fixture : fixtures) {
         puzzles.push_back({"fixture", fixture.givens.c_str(), fixture.solution.c_str()});
@@ -394,7 +378,7 @@ TEST(ExactSolverTest, CheckOfGivensWithoutOneSolutionMarksNothing) {
 // A Board as the window holds it: givens entered in problem entry, answers in
 // answer entry, the candidates refreshed.
 TEST(ExactSolverTest, ChecksTheBoard) {
-    const std::vector<marvik::testing::Puzzle> fixtures = FixturePuzzles();
+    const std::vector<marvik::testing::Puzzle> fixtures = marvik::testing::ReadPuzzles();
     ASSERT_FALSE(fixtures.empty());
     const marvik::testing::Puzzle& puzzle = fixtures[0];
     marvik::Board board = marvik::testing::PartlySolved(puzzle, 3);
