@@ -16,6 +16,12 @@ if [ -n "${COUNTER:-}" ]; then
   export SOLVER=$COUNTER SOLVER_ARGS=" "
 else
   export SOLVER=$build/bin/marvik-solve SOLVER_ARGS="--count-only --jobs 1"
+  # A run that ends at once with an error would pass for a fast one.
+  probe=4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......
+  if [ -x "$SOLVER" ] && ! echo "$probe" | "$SOLVER" --count-only --jobs 1 >/dev/null 2>&1; then
+    echo "count_vs_qqwing: $SOLVER does not count (is --count-only there?)" >&2
+    exit 2
+  fi
 fi
 export QQWING_ARGS="--solve --count-solutions"
 exec "$root/bench/solve_vs_qqwing.sh" "$build" "${2:-10000}"
