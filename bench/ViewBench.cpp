@@ -16,9 +16,10 @@
 
 #include "bench/BenchBoards.h"
 #include "hints/CandidateView.h"
-#include "platform/ScriptedDialogs.h"
 #include "puzzle_files/PuzzleFile.h"
 #include "solver_window/Form1.h"
+
+#include "tests/support/ScriptedDialogs.h"
 
 namespace marvik::bench {
 namespace {

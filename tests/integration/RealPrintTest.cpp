@@ -16,9 +16,9 @@
 #include <QThread>
 #include <QTimer>
 
-#include "platform/ScriptedDialogs.h"
 #include "print_sheet/Form1.h"
 #include "tests/print_sheet/PageMeasure.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace pressik::sheet_test {
 namespace {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ScriptedDialogs.h"
+#include "tests/support/ScriptedDialogs.h"
 
 class QImage;
 class QWidget;

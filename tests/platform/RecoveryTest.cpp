@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ScriptedDialogs.h"
 #include "tests/support/RecoveryRuns.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace platform {
 namespace {

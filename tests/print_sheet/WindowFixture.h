@@ -13,8 +13,8 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/ScriptedDialogs.h"
 #include "print_sheet/Form1.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace pressik::sheet_test {
 

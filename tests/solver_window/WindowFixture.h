@@ -13,9 +13,10 @@
 #include <QTest>
 
 #include "board/Board.h"
-#include "platform/ScriptedDialogs.h"
 #include "puzzle_files/PuzzleFile.h"
 #include "solver_window/Form1.h"
+
+#include "tests/support/ScriptedDialogs.h"
 
 namespace marvik::testing {
 

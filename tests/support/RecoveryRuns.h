@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ScriptedDialogs.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/WriteFaults.h"
 
 namespace test_support {
