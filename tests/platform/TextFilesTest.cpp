@@ -1,16 +1,22 @@
 // Reading the files a person names: only regular files are read, never in a
-// way that waits, and never more of them than their reader needs.
+// way that waits, and never more of them than their reader needs. Saving whole
+// files: the exact bytes, a save that cannot start, and saves whose writes
+// fail part-way on a full disk or against a file-size limit. The windows' save
+// tests need only show that they report a failed save; what a failed save
+// leaves behind is checked here.
 #include "platform/TextFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <optional>
 #include <string>
 
 #include "puzzle_files/PuzzleText.h"
 #include "tests/support/SpecialFiles.h"
+#include "tests/support/WriteFaults.h"
 
 namespace platform {
 namespace {
@@ -70,6 +76,102 @@ TEST_F(TextFiles, OnlyRegularFilesAreReadAndNoMoreThanTheReaderNeeds) {
         // Reading the count reads a few bytes too.
         EXPECT_LE(test_support::BytesReadByThisProcess() - before, c.mostBytesRead + 4096);
         EXPECT_EQ(read, c.hasPuzzle ? puzzle : std::nullopt);
+    }
+}
+
+using test_support::WriteFault;
+
+QString Path(const WriteFault& fault, const char* name) {
+    return QString::fromStdString(fault.Path(name));
+}
+
+// Longer than the file-size limit lets a file grow and more than a full disk
+// takes, with the bytes a careless writer would change.
+std::string LongText() {
+    std::string text;
+    for (int i = 0; i < 40; ++i) {
+        text += "\" 1 2 3\"\r\n";
+    }
+    return text + std::string(1, '\0') + "数独\n";
+}
+
+class SavedFiles : public ::testing::Test {
+  protected:
+    std::string Read(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll().toStdString();
+    }
+    void Write(const QString& path, const std::string& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    QStringList Listing() {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SavedFiles, ASaveWritesExactlyTheTextOverWhateverTheFileHeld) {
+    const struct {
+        const char* name;
+        std::optional<std::string> old;  // the file before the save, if any
+        std::string text;
+    } cases[] = {
+        {"a new file", std::nullopt, LongText()},
+        {"over a longer file", std::string(5000, 'x'), "\" 1\"\r\n"},
+        {"over a shorter file", "short", LongText()},
+        {"an empty text", "something", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath("sheet.lmp");
+        QFile::remove(path);
+        if (c.old) {
+            Write(path, *c.old);
+        }
+        EXPECT_TRUE(SaveWholeFile(path, c.text));
+        EXPECT_EQ(Read(path), c.text);
+        EXPECT_EQ(ReadWholeFile(path), c.text);
+        EXPECT_EQ(Listing(), QStringList({"sheet.lmp"}));  // nothing left beside it
+    }
+}
+
+TEST_F(SavedFiles, ASaveThatCannotStartFailsAndChangesNothing) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken.lmp"));
+    const QString cases[] = {dir.filePath("missing/sheet.lmp"), dir.filePath("taken.lmp")};
+    for (const QString& path : cases) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_FALSE(SaveWholeFile(path, LongText()));
+        EXPECT_EQ(Listing(), QStringList({"taken.lmp"}));
+        EXPECT_TRUE(QDir(dir.filePath("taken.lmp")).isEmpty());
+    }
+}
+
+// The save fails and says so; the old file keeps every byte and no part of
+// the new text is left beside it, also where there was no old file. Once
+// writing works again, the same save succeeds.
+TEST(SaveWholeFile, AWriteThatFailsPartWayKeepsTheOldFileAndLeavesNothingBeside) {
+    const std::string oldBytes = "\" 8\"\r\n";
+    for (const WriteFault::Kind wanted :
+         {WriteFault::Kind::fullDisk, WriteFault::Kind::fileSizeLimit}) {
+        WriteFault fault(wanted);
+        SCOPED_TRACE(fault.Name());
+        fault.WriteFile("old.lmp", oldBytes);
+        const bool asExpected = fault.Run([&] {
+            const bool overOldFailed = !SaveWholeFile(Path(fault, "old.lmp"), LongText());
+            const bool newFailed = !SaveWholeFile(Path(fault, "new.lmp"), LongText());
+            const bool untouched = fault.Listing() == "old.lmp";
+            fault.Lift();
+            return overOldFailed && newFailed && untouched &&
+                   SaveWholeFile(Path(fault, "later.lmp"), LongText());
+        });
+        EXPECT_TRUE(asExpected);
+        EXPECT_EQ(fault.ReadFile("old.lmp"), oldBytes);
+        EXPECT_EQ(fault.ReadFile("later.lmp"), LongText());
+        EXPECT_EQ(fault.Listing(), "later.lmp old.lmp");
     }
 }
 

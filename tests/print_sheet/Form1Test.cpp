@@ -372,41 +372,37 @@ TEST_F(SheetFileCommands, AFailedSaveKeepsTheCaptionAndSaysSo) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"first.lmp"}));
 }
 
-// A save whose writes fail part-way, on a full disk or cut short by a file-size
-// limit, keeps the old sheet byte for byte, leaves nothing beside it and says so;
-// once writing works again, the next save succeeds.
+// A save whose writes fail part-way (here on a full disk) keeps the old sheet
+// byte for byte, leaves nothing beside it and says so; once writing works
+// again, the next save succeeds. Every kind of write fault is tried on the
+// save itself in the platform tests.
 TEST_F(SheetFileCommands, ASaveWhoseWritesFailKeepsTheOldFileAndSaysSo) {
-    using test_support::WriteFault;
-    for (const WriteFault::Kind wanted :
-         {WriteFault::Kind::fullDisk, WriteFault::Kind::fileSizeLimit}) {
-        WriteFault fault(wanted);
-        SCOPED_TRACE(fault.Name());
-        SheetDigits old{};
-        old[3][4] = 8;
-        const std::string oldBytes = WriteSheetFile(old);
-        fault.WriteFile("sheet.lmp", oldBytes);
-        window.miCls_Click();
-        Choose(20, 20, "mi01");
+    test_support::WriteFault fault(test_support::WriteFault::Kind::fullDisk);
+    SCOPED_TRACE(fault.Name());
+    SheetDigits old{};
+    old[3][4] = 8;
+    const std::string oldBytes = WriteSheetFile(old);
+    fault.WriteFile("sheet.lmp", oldBytes);
+    Choose(20, 20, "mi01");
+    dialogs.shown.clear();
+    const QString path = QString::fromStdString(fault.Path("sheet.lmp"));
+    const QString again = QString::fromStdString(fault.Path("again.lmp"));
+    const bool reported = fault.Run([&] {
+        dialogs.fileAnswers = {path};
+        window.miSave_Click();
+        const bool said =
+            Messages() == "Lumesta: ファイルを保存できませんでした。\n" + path + ";" &&
+            window.windowTitle() == "Lumesta";
+        fault.Lift();
         dialogs.shown.clear();
-        const QString path = QString::fromStdString(fault.Path("sheet.lmp"));
-        const QString again = QString::fromStdString(fault.Path("again.lmp"));
-        const bool reported = fault.Run([&] {
-            dialogs.fileAnswers = {path};
-            window.miSave_Click();
-            const bool said =
-                Messages() == "Lumesta: ファイルを保存できませんでした。\n" + path + ";" &&
-                window.windowTitle() == "Lumesta";
-            fault.Lift();
-            dialogs.shown.clear();
-            dialogs.fileAnswers = {again};
-            window.miSave_Click();
-            return said && Messages().isEmpty() && window.windowTitle() == "Lumesta " + again;
-        });
-        EXPECT_TRUE(reported);
-        EXPECT_EQ(fault.ReadFile("sheet.lmp"), oldBytes);
-        EXPECT_EQ(fault.ReadFile("again.lmp"), WriteSheetFile(window.sheetDigits()));
-        EXPECT_EQ(fault.Listing(), "again.lmp sheet.lmp");
-    }
+        dialogs.fileAnswers = {again};
+        window.miSave_Click();
+        return said && Messages().isEmpty() && window.windowTitle() == "Lumesta " + again;
+    });
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(fault.ReadFile("sheet.lmp"), oldBytes);
+    EXPECT_EQ(fault.ReadFile("again.lmp"), WriteSheetFile(window.sheetDigits()));
+    EXPECT_EQ(fault.Listing(), "again.lmp sheet.lmp");
 }
 
 }  // namespace

@@ -92,25 +92,22 @@ TEST_F(PrintPageTest, AFailedPdfSaveKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(Messages(), "Lumesta: ファイルを保存できませんでした。\n" + missing + ";");
     EXPECT_FALSE(QDir(dir.filePath("missing")).exists());
 
-    // Writes that fail part-way keep the old file byte for byte.
-    using test_support::WriteFault;
-    for (const WriteFault::Kind wanted :
-         {WriteFault::Kind::fullDisk, WriteFault::Kind::fileSizeLimit}) {
-        WriteFault fault(wanted);
-        SCOPED_TRACE(fault.Name());
-        const std::string oldBytes = "%PDF-1.4 an older page\n";
-        fault.WriteFile("sheet.pdf", oldBytes);
-        dialogs.shown.clear();
-        const QString path = QString::fromStdString(fault.Path("sheet.pdf"));
-        const bool reported = fault.Run([&] {
-            dialogs.fileAnswers = {path};
-            window.miPdf_Click();
-            return Messages() == "Lumesta: ファイルを保存できませんでした。\n" + path + ";";
-        });
-        EXPECT_TRUE(reported);
-        EXPECT_EQ(fault.ReadFile("sheet.pdf"), oldBytes);
-        EXPECT_EQ(fault.Listing(), "sheet.pdf");
-    }
+    // Writes that fail part-way (here on a full disk) keep the old file byte
+    // for byte; every kind of write fault is tried in the platform tests.
+    test_support::WriteFault fault(test_support::WriteFault::Kind::fullDisk);
+    SCOPED_TRACE(fault.Name());
+    const std::string oldBytes = "%PDF-1.4 an older page\n";
+    fault.WriteFile("sheet.pdf", oldBytes);
+    dialogs.shown.clear();
+    const QString path = QString::fromStdString(fault.Path("sheet.pdf"));
+    const bool reported = fault.Run([&] {
+        dialogs.fileAnswers = {path};
+        window.miPdf_Click();
+        return Messages() == "Lumesta: ファイルを保存できませんでした。\n" + path + ";";
+    });
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(fault.ReadFile("sheet.pdf"), oldBytes);
+    EXPECT_EQ(fault.Listing(), "sheet.pdf");
 
     // A cancelled dialog: nothing.
     dialogs.shown.clear();
