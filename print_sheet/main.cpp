@@ -3,13 +3,13 @@
 #include <QApplication>
 
 #include "platform/AccessibilityGuard.h"
-#include "print_sheet/Form1.h"
+#include "print_sheet/SheetWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::GuardAccessibilityBridge(&app);
-    pressik::Form1 form;
-    form.show();
-    form.Start(QApplication::arguments());
+    pressik::SheetWindow window;
+    window.show();
+    window.Start(QApplication::arguments());
     return app.exec();
 }

@@ -16,7 +16,8 @@
 #include <QThread>
 #include <QTimer>
 
-#include "print_sheet/Form1.h"
+#include "print_sheet/SheetView.h"
+#include "print_sheet/SheetWindow.h"
 #include "tests/print_sheet/PageMeasure.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -80,16 +81,16 @@ QStringList WaitForFiles(const QDir& dir, int count) {
 }
 
 // Digits in row 4, column 13 and in row 0, column 0, then scrolled away.
-void FillAndScroll(Form1& window) {
+void FillAndScroll(SheetWindow& window) {
     window.show();
-    const std::pair<QPoint, const char*> entries[] = {{{28 * 13 + 15, 28 * 4 + 15}, "mi05"},
-                                                      {{15, 15}, "mi01"}};
+    const std::pair<QPoint, const char*> entries[] = {{{28 * 13 + 15, 28 * 4 + 15}, "writeDigit5"},
+                                                      {{15, 15}, "writeDigit1"}};
     for (const auto& [at, item] : entries) {
-        window.Picture2_MouseDown(Qt::RightButton, at.x(), at.y());
+        window.sheetView().pressSheet(Qt::RightButton, at.x(), at.y());
         window.findChild<QAction*>(item)->trigger();
-        window.findChild<QMenu*>("nyu")->close();
+        window.findChild<QMenu*>("digitPopup")->close();
     }
-    window.VScroll1().setValue(300);
+    window.sheetView().verticalScrollBar().setValue(300);
 }
 
 // The sheet of FillAndScroll in place on a page of the file.
@@ -119,10 +120,10 @@ TEST(RealPrint, TwoCopiesBecomeTwoOnePageJobsWithTheSheetInPlace) {
     const auto outputs = EmptyOutputs();
     SKIP_WITHOUT_PRINT_SYSTEM(outputs);
     platform::ScriptedDialogs dialogs;
-    Form1 window(&dialogs);  // the real default printer
+    SheetWindow window(&dialogs);  // the real default printer
     FillAndScroll(window);
     dialogs.inputAnswers.push_back(QStringLiteral("2"));
-    window.miPrint_Click();
+    window.printSheet();
     ASSERT_EQ(dialogs.shown.size(), 1u) << dialogs.shown.back().text.toStdString();
 
     const QStringList pdfs = WaitForFiles(outputs->first, 2);
@@ -137,14 +138,14 @@ TEST(RealPrint, ThePdfOfTheProgramHasTheSheetWhereAPrintedCopyHasIt) {
     const auto outputs = EmptyOutputs();
     SKIP_WITHOUT_PRINT_SYSTEM(outputs);
     platform::ScriptedDialogs dialogs;
-    Form1 window(&dialogs);
+    SheetWindow window(&dialogs);
     FillAndScroll(window);
     QTemporaryDir dir;
     const QString saved = dir.filePath("sheet.pdf");
     dialogs.fileAnswers.push_back(saved);
-    window.miPdf_Click();
+    window.saveSheetAsPdf();
     dialogs.inputAnswers.push_back(QStringLiteral("1"));
-    window.miPrint_Click();
+    window.printSheet();
     ASSERT_EQ(dialogs.shown.size(), 2u) << dialogs.shown.back().text.toStdString();
 
     const QStringList printed = WaitForFiles(outputs->first, 1);
@@ -164,7 +165,7 @@ TEST(RealPrint, TheChosenPrinterGetsTheCopiesAndTheDefaultNone) {
     const auto outputs = EmptyOutputs();
     SKIP_WITHOUT_PRINT_SYSTEM(outputs);
     platform::ScriptedDialogs dialogs;
-    Form1 window(&dialogs);
+    SheetWindow window(&dialogs);
     FillAndScroll(window);
 
     // The desktop's print dialog, opened at the second queue and accepted,
@@ -186,11 +187,11 @@ TEST(RealPrint, TheChosenPrinterGetsTheCopiesAndTheDefaultNone) {
     EXPECT_EQ(chosen->layout.pageSize().id(), QPageSize::A4);
 
     dialogs.printerAnswers.push_back(chosen);
-    window.miPrinter_Click();
+    window.choosePrinter();
     ASSERT_EQ(dialogs.shown.back().kind, "printer");
     EXPECT_EQ(dialogs.shown.back().text, DefaultQueue());  // it opened at the default
     dialogs.inputAnswers.push_back(QStringLiteral("1"));
-    window.miPrint_Click();
+    window.printSheet();
     ASSERT_EQ(dialogs.shown.size(), 2u) << dialogs.shown.back().text.toStdString();
 
     const QStringList pdfs = WaitForFiles(outputs->second, 1);
@@ -217,9 +218,9 @@ TEST(RealPrint, AQueueThatRefusesJobsIsReportedAndNothingIsPrinted) {
     } acceptAgain{queue};
 
     platform::ScriptedDialogs dialogs;
-    Form1 window(&dialogs);
+    SheetWindow window(&dialogs);
     dialogs.inputAnswers.push_back(QStringLiteral("2"));
-    window.miPrint_Click();
+    window.printSheet();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].title, "Lumesta");
     const QString text = dialogs.shown[1].text;

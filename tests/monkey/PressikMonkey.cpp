@@ -19,8 +19,9 @@
 #include <memory>
 
 #include "platform/Recovery.h"
-#include "print_sheet/Form1.h"
 #include "print_sheet/SheetGrids.h"
+#include "print_sheet/SheetView.h"
+#include "print_sheet/SheetWindow.h"
 #include "tests/monkey/Monkey.h"
 #include "tests/print_sheet/WindowFixture.h"
 #include "tests/support/RecoveryRuns.h"
@@ -112,17 +113,20 @@ class PressikMonkey : public ::testing::Test {
         }
     }
 
+    SheetView& View() { return window->sheetView(); }
+
     // What is wrong with the window now, or "".
     std::string Check() {
         if (!window->isVisible()) {
             return "the window is gone";
         }
-        const QPoint sheetAt = window->Picture2().pos();
-        if (sheetAt != QPoint(-window->HScroll1().value(), -window->VScroll1().value())) {
+        const QPoint sheetAt = View().sheetPicture().pos();
+        if (sheetAt !=
+            QPoint(-View().horizontalScrollBar().value(), -View().verticalScrollBar().value())) {
             return "the sheet stands at " + monkey::PointText(sheetAt) +
                    " where the bars do not put it";
         }
-        const QImage& shown = window->Picture2().Image();
+        const QImage& shown = View().sheetPicture().Image();
         const SheetDigits& digits = window->sheetDigits();
         for (int r = 0; r < sheetRows; ++r) {
             for (int c = 0; c < sheetCols; ++c) {
@@ -158,31 +162,32 @@ class PressikMonkey : public ::testing::Test {
 
     // A point of the viewport, where the user sees the sheet (or the empty
     // space beside it).
-    QPoint ViewportPoint() { return monkey.PointIn(window->Picture1().rect()); }
+    QPoint ViewportPoint() { return monkey.PointIn(View().viewport().rect()); }
 
     std::string PressSheet() {
         const Qt::MouseButton buttons[] = {Qt::RightButton, Qt::RightButton, Qt::RightButton,
                                            Qt::LeftButton, Qt::MiddleButton};
         const Qt::MouseButton button = buttons[monkey.Below(5)];
         const QPoint at = ViewportPoint();
-        const QPoint sheet = window->Picture2().mapFrom(&window->Picture1(), at);
-        if (window->Picture2().rect().contains(sheet)) {
-            QTest::mouseClick(&window->Picture2(), button, {}, sheet);
+        const QPoint sheet = View().sheetPicture().mapFrom(&View().viewport(), at);
+        if (View().sheetPicture().rect().contains(sheet)) {
+            QTest::mouseClick(&View().sheetPicture(), button, {}, sheet);
             return "sheet press " + monkey::ButtonName(button) + " at " + monkey::PointText(sheet);
         }
-        QTest::mouseClick(&window->Picture1(), button, {}, at);
+        QTest::mouseClick(&View().viewport(), button, {}, at);
         return "press " + monkey::ButtonName(button) + " beside the sheet at " +
                monkey::PointText(at);
     }
 
     std::string KeyOverSheet() {
         const QPoint at = ViewportPoint();
-        QCursor::setPos(window->Picture1().mapToGlobal(at));
+        QCursor::setPos(View().viewport().mapToGlobal(at));
         return monkey.TypeAnyKey(*window, keys) + " with the pointer at " + monkey::PointText(at);
     }
 
     std::string Scroll() {
-        QScrollBar& bar = monkey.Chance(0.5) ? window->HScroll1() : window->VScroll1();
+        QScrollBar& bar =
+            monkey.Chance(0.5) ? View().horizontalScrollBar() : View().verticalScrollBar();
         if (!bar.isVisible() || monkey.Chance(0.5)) {
             const int value = bar.minimum() + monkey.Below(bar.maximum() - bar.minimum() + 1);
             bar.setValue(value);
@@ -205,7 +210,7 @@ class PressikMonkey : public ::testing::Test {
         if (path.isEmpty()) {
             return {};
         }
-        const QPoint at = window->Picture1().mapTo(window.get(), ViewportPoint());
+        const QPoint at = View().viewport().mapTo(window.get(), ViewportPoint());
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
         const Qt::DropActions offered = Qt::MoveAction | Qt::CopyAction;
@@ -255,7 +260,7 @@ class PressikMonkey : public ::testing::Test {
     QTemporaryDir files;
     platform::ScriptedDialogs dialogs;
     FakePrinter printer;
-    std::unique_ptr<Form1> window = std::make_unique<Form1>(&dialogs, &printer);
+    std::unique_ptr<SheetWindow> window = std::make_unique<SheetWindow>(&dialogs, &printer);
     QImage tiles[10];
     std::array<std::array<std::array<QImage, 2>, sheetCols>, sheetRows> emptyPlaces;
     const std::vector<QKeySequence> keys = [] {

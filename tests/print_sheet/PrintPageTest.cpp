@@ -16,20 +16,20 @@
 namespace pressik::sheet_test {
 namespace {
 
-class PrintPageTest : public Form1Test {
+class PrintPageTest : public SheetWindowTest {
   protected:
     // A 5 in row 4, column 13 and a 1 in the first cell, then scrolled so
     // that neither is in view.
     void FillAndScroll() {
         ShowWithClientArea(322, 295);
-        const std::pair<QPoint, const char*> entries[] = {{{28 * 13 + 15, 28 * 4 + 15}, "mi05"},
-                                                          {{15, 15}, "mi01"}};
+        const std::pair<QPoint, const char*> entries[] = {
+            {{28 * 13 + 15, 28 * 4 + 15}, "writeDigit5"}, {{15, 15}, "writeDigit1"}};
         for (const auto& [at, item] : entries) {
-            window.Picture2_MouseDown(Qt::RightButton, at.x(), at.y());
+            view.pressSheet(Qt::RightButton, at.x(), at.y());
             Action(item)->trigger();
             Popup()->close();
         }
-        window.VScroll1().setValue(300);
+        view.verticalScrollBar().setValue(300);
     }
 
     QTemporaryDir dir;
@@ -56,12 +56,12 @@ TEST_F(PrintPageTest, ThePdfIsThePageOfACopyOnThePrintersPaper) {
         SCOPED_TRACE(c.name);
         if (c.chosen) {
             dialogs.printerAnswers = {c.chosen};
-            window.miPrinter_Click();
+            window.choosePrinter();
         }
         dialogs.shown.clear();
         const QString path = dir.filePath(QString("%1.pdf").arg(c.chosen ? "chosen" : "default"));
         dialogs.fileAnswers = {path};
-        window.miPdf_Click();
+        window.saveSheetAsPdf();
         ASSERT_EQ(dialogs.shown.size(), 1u) << Messages().toStdString();
         EXPECT_EQ(dialogs.shown[0].kind, "save");
         EXPECT_EQ(dialogs.shown[0].text, "PDF(*.pdf)|*.pdf");
@@ -88,7 +88,7 @@ TEST_F(PrintPageTest, AFailedPdfSaveKeepsTheOldFileAndSaysSo) {
     // Into a folder that does not exist.
     const QString missing = dir.filePath("missing/sheet.pdf");
     dialogs.fileAnswers = {missing};
-    window.miPdf_Click();
+    window.saveSheetAsPdf();
     EXPECT_EQ(Messages(), "Lumesta: ファイルを保存できませんでした。\n" + missing + ";");
     EXPECT_FALSE(QDir(dir.filePath("missing")).exists());
 
@@ -102,7 +102,7 @@ TEST_F(PrintPageTest, AFailedPdfSaveKeepsTheOldFileAndSaysSo) {
     const QString path = QString::fromStdString(fault.Path("sheet.pdf"));
     const bool reported = fault.Run([&] {
         dialogs.fileAnswers = {path};
-        window.miPdf_Click();
+        window.saveSheetAsPdf();
         return Messages() == "Lumesta: ファイルを保存できませんでした。\n" + path + ";";
     });
     EXPECT_TRUE(reported);
@@ -111,13 +111,13 @@ TEST_F(PrintPageTest, AFailedPdfSaveKeepsTheOldFileAndSaysSo) {
 
     // A cancelled dialog: nothing.
     dialogs.shown.clear();
-    window.miPdf_Click();
+    window.saveSheetAsPdf();
     EXPECT_EQ(Messages(), "");
 }
 
 TEST_F(PrintPageTest, ThePreviewGetsTheWholeSheetAsItPrints) {
     FillAndScroll();
-    window.miPreview_Click();
+    window.previewSheet();
     ASSERT_EQ(printer.previews, 1);
     EXPECT_EQ(printer.calls, 0);
     EXPECT_EQ(printer.previewParent, &window);
@@ -133,11 +133,11 @@ TEST_F(PrintPageTest, TheChosenPrinterTakesTheFollowingCopies) {
     dialogs.printerAnswers = {std::nullopt, second, std::nullopt};
     dialogs.inputAnswers = {"1", "2"};
 
-    window.miPrinter_Click();  // cancelled: still the first printer
-    window.miPrint_Click();
-    window.miPrinter_Click();
-    window.miPrint_Click();
-    window.miPrinter_Click();  // cancelled again: the choice stands
+    window.choosePrinter();  // cancelled: still the first printer
+    window.printSheet();
+    window.choosePrinter();
+    window.printSheet();
+    window.choosePrinter();  // cancelled again: the choice stands
     EXPECT_EQ(printer.jobSetups, QStringList({"", "Second"}));
     EXPECT_EQ(printer.jobs, 3);
     EXPECT_EQ(printer.setup.layout, second.layout);
@@ -155,7 +155,7 @@ TEST_F(PrintPageTest, TheChosenPrinterTakesTheFollowingCopies) {
 // The real preview dialog, with the window's own printer.
 TEST(PrintPreview, ShowsOnePageAndLeavesPrintingToTheWindow) {
     platform::ScriptedDialogs dialogs;
-    Form1 window(&dialogs);
+    SheetWindow window(&dialogs);
     window.show();
     int pages = -1;
     QStringList visibleActions;
@@ -173,7 +173,7 @@ TEST(PrintPreview, ShowsOnePageAndLeavesPrintingToTheWindow) {
         }
         dialog->reject();
     });
-    window.miPreview_Click();
+    window.previewSheet();
     EXPECT_EQ(pages, 1);
     EXPECT_FALSE(visibleActions.contains("Print"));
     EXPECT_FALSE(visibleActions.contains("Page setup"));

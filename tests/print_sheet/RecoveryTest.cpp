@@ -40,10 +40,10 @@ SheetDigits SampleSheet() {
     return digits;
 }
 
-class Recovery : protected WithStateFolder, public Form1Test {
+class Recovery : protected WithStateFolder, public SheetWindowTest {
   protected:
     QString Folder() { return platform::RecoveryFolder("pressik"); }
-    static std::string Kept(Form1& w) {
+    static std::string Kept(SheetWindow& w) {
         w.Recovery().WriteNow();
         return FileText(w.Recovery().Path());
     }
@@ -57,7 +57,7 @@ class Recovery : protected WithStateFolder, public Form1Test {
         }
         platform::ScriptedDialogs dialogs;
         FakePrinter printer;
-        Form1 window{&dialogs, &printer};
+        SheetWindow window{&dialogs, &printer};
     };
 
     QString SheetFile(const SheetDigits& digits) {
@@ -81,19 +81,19 @@ TEST_F(Recovery, EveryChangeOfTheSheetIsKeptAMomentLater) {
         const char* name;
         std::function<void()> act;
     } changes[] = {
-        {"a popup choice", [&] { Choose(20, 20, "mi03"); }},
+        {"a popup choice", [&] { Choose(20, 20, "writeDigit3"); }},
         {"a key",
          [&] {
-             QCursor::setPos(window.Picture2().mapToGlobal(QPoint(300, 300)));
-             window.Form_KeyDigit(8);
+             QCursor::setPos(view.sheetPicture().mapToGlobal(QPoint(300, 300)));
+             view.writeDigitAtPointer(8);
          }},
         {"a paste",
          [&] {
              QGuiApplication::clipboard()->setText(QString(80, '.') + "2");
-             window.Form_KeyPaste();
+             window.pastePuzzleAtPointer();
          }},
         {"a file opened", [&] { window.OpenSheetFile(path); }},
-        {"c", [&] { Choose(20, 20, "mi00"); }},
+        {"c", [&] { Choose(20, 20, "clearCell"); }},
     };
     std::string before;
     for (const auto& change : changes) {
@@ -106,7 +106,7 @@ TEST_F(Recovery, EveryChangeOfTheSheetIsKeptAMomentLater) {
         before = Kept(window);
         EXPECT_EQ(before, WriteSheetFile(window.sheetDigits()));
     }
-    window.miCls_Click();
+    window.clearSheet();
     Kept(window);
     EXPECT_FALSE(QFile::exists(window.Recovery().Path()));
 }
@@ -119,7 +119,7 @@ TEST_F(Recovery, YesShowsTheLeftSheetAsAFileOpenWouldUnderTheBareCaption) {
     EXPECT_EQ(restarted.window.sheetDigits(), SampleSheet());
     EXPECT_EQ(restarted.window.windowTitle(), "Lumesta");
     window.OpenSheetFile(SheetFile(SampleSheet()));
-    EXPECT_EQ(restarted.window.Picture2().Image(), window.Picture2().Image());
+    EXPECT_EQ(restarted.window.sheetView().sheetPicture().Image(), view.sheetPicture().Image());
     EXPECT_EQ(FileText(restarted.window.Recovery().Path()), WriteSheetFile(SampleSheet()));
     EXPECT_EQ(FilesIn(Folder()).size(), 2u);
 }
@@ -129,7 +129,7 @@ TEST_F(Recovery, NoKeepsTheEmptySheetAndRemovesTheLeftFile) {
     Run restarted({false});
     EXPECT_TRUE(test_support::AskedOnce(restarted.dialogs, "Lumesta"));
     EXPECT_EQ(restarted.window.sheetDigits(), SheetDigits{});
-    EXPECT_EQ(restarted.window.Picture2().Image(), EmptySheet());
+    EXPECT_EQ(restarted.window.sheetView().sheetPicture().Image(), EmptySheet());
     EXPECT_EQ(FilesIn(Folder()).size(), 1u);  // the new run's lock alone
 }
 
@@ -152,7 +152,7 @@ TEST_F(Recovery, ANormalEndLeavesNoFile) {
     auto run = std::make_unique<Run>(std::deque<bool>{});
     run->window.OpenSheetFile(SheetFile(SampleSheet()));
     ASSERT_EQ(Kept(run->window), WriteSheetFile(SampleSheet()));
-    QTimer::singleShot(0, run->window.findChild<QAction*>("miExit"), &QAction::trigger);
+    QTimer::singleShot(0, run->window.findChild<QAction*>("quit"), &QAction::trigger);
     EXPECT_EQ(QApplication::exec(), 0);
     run.reset();
     EXPECT_EQ(FilesIn(Folder()), std::vector<std::string>());
@@ -162,8 +162,8 @@ TEST_F(Recovery, TwoRunsAtOnceKeepTheirOwnFiles) {
     Run first({});
     Run second({});
     first.window.OpenSheetFile(SheetFile(SampleSheet()));
-    second.window.Picture2_MouseDown(Qt::RightButton, 20, 20);
-    second.window.mi04_Click();
+    second.window.sheetView().pressSheet(Qt::RightButton, 20, 20);
+    second.window.sheetView().writeDigitAtPopup(4);
     const std::string firstText = Kept(first.window);
     const std::string secondText = Kept(second.window);
     EXPECT_EQ(firstText, WriteSheetFile(SampleSheet()));
@@ -182,19 +182,19 @@ TEST_F(Recovery, TwoRunsAtOnceKeepTheirOwnFiles) {
 TEST_F(Recovery, AFailedWriteKeepsTheLastFileSilentlyAndTheNextChangeWritesAgain) {
     test_support::ForEachWriteFault([&](test_support::WriteFault& fault) {
         auto run = std::make_unique<Run>(std::deque<bool>{});
-        Form1& w = run->window;
-        w.Picture2_MouseDown(Qt::RightButton, 20, 20);
-        w.mi01_Click();
+        SheetWindow& w = run->window;
+        w.sheetView().pressSheet(Qt::RightButton, 20, 20);
+        w.sheetView().writeDigitAtPopup(1);
         const std::string last = Kept(w);
         const QString path = w.Recovery().Path();
         const bool wentOn = fault.Run([&] {
-            w.mi02_Click();
+            w.sheetView().writeDigitAtPopup(2);
             const bool kept = Kept(w) == last && w.sheetDigits()[0][0] == 2;
-            w.Picture2_MouseDown(Qt::RightButton, 48, 20);
-            w.mi03_Click();
+            w.sheetView().pressSheet(Qt::RightButton, 48, 20);
+            w.sheetView().writeDigitAtPopup(3);
             const bool placed = w.sheetDigits()[0][1] == 3;
             fault.Lift();
-            w.mi05_Click();
+            w.sheetView().writeDigitAtPopup(5);
             return kept && placed && Kept(w) == WriteSheetFile(w.sheetDigits()) &&
                    w.sheetDigits()[0][1] == 5 && run->dialogs.shown.empty();
         });
@@ -207,21 +207,21 @@ TEST_F(Recovery, AFailedWriteKeepsTheLastFileSilentlyAndTheNextChangeWritesAgain
 // The program killed in the middle of a run of entries, right after the last
 // one was kept: the next start offers exactly the sheet of that moment.
 TEST_F(Recovery, AKilledRunIsOfferedAtTheNextStartExactlyAsItWasLast) {
-    const auto play = [](Form1& w, const test_support::Report& report) {
+    const auto play = [](SheetWindow& w, const test_support::Report& report) {
         const int places[][2] = {{20, 20}, {48, 48}, {300, 20}, {20, 300}, {540, 820}, {48, 48}};
         for (int i = 0; i < 6; ++i) {
-            w.Picture2_MouseDown(Qt::RightButton, places[i][0], places[i][1]);
-            (i % 2 == 0 ? w.mi07_Click() : w.mi00_Click());
+            w.sheetView().pressSheet(Qt::RightButton, places[i][0], places[i][1]);
+            w.sheetView().writeDigitAtPopup(i % 2 == 0 ? 7 : 0);
             report("entry " + std::to_string(i));
         }
         QGuiApplication::clipboard()->setText("12345678" + QString(73, '.'));
-        QCursor::setPos(w.Picture2().mapToGlobal(QPoint(320, 320)));
-        w.Form_KeyPaste();
+        QCursor::setPos(w.sheetView().sheetPicture().mapToGlobal(QPoint(320, 320)));
+        w.pastePuzzleAtPointer();
         report("paste");
     };
     const auto run = test_support::RunUntilKilled([&](const test_support::Report& report) {
         auto& answers = *new platform::ScriptedDialogs;
-        auto& w = *new Form1(&answers, new FakePrinter);
+        auto& w = *new SheetWindow(&answers, new FakePrinter);
         w.show();
         w.resize(600, 900);
         w.StartRecovery();
@@ -244,7 +244,7 @@ TEST_F(Recovery, AKilledRunIsOfferedAtTheNextStartExactlyAsItWasLast) {
     EXPECT_TRUE(test_support::AskedOnce(restarted.dialogs, "Lumesta"));
     EXPECT_EQ(restarted.window.sheetDigits(), last);
     window.OpenSheetFile(SheetFile(last));
-    EXPECT_EQ(restarted.window.Picture2().Image(), window.Picture2().Image());
+    EXPECT_EQ(restarted.window.sheetView().sheetPicture().Image(), view.sheetPicture().Image());
 }
 
 // A sheet file named at start (an argument, a double-click on it) opens

@@ -63,7 +63,7 @@ QImage PictureOf(const SheetDigits& digits, int drawnGrid = -1) {
     return SheetWith(tiles);
 }
 
-class SheetInputTest : public Form1Test {
+class SheetInputTest : public SheetWindowTest {
   protected:
     SheetInputTest() {
         // A sheet with something in every grid and in a gap, so that a change
@@ -93,7 +93,7 @@ class SheetInputTest : public Form1Test {
         dialogs.shown.clear();
     }
 
-    QPoint WindowPoint(QPoint sheet) { return window.Picture2().mapTo(&window, sheet); }
+    QPoint WindowPoint(QPoint sheet) { return view.sheetPicture().mapTo(&window, sheet); }
 
     // Drags path over the sheet pixel and drops it there, as a file manager
     // does; whether the window wanted the file at that place.
@@ -119,12 +119,12 @@ class SheetInputTest : public Form1Test {
 
     // The sheet pixel hidden under the middle of the horizontal bar.
     QPoint SheetUnderHorizontalBar() {
-        const QScrollBar& bar = window.HScroll1();
-        return window.Picture2().mapFromGlobal(bar.mapToGlobal(bar.rect().center()));
+        const QScrollBar& bar = view.horizontalScrollBar();
+        return view.sheetPicture().mapFromGlobal(bar.mapToGlobal(bar.rect().center()));
     }
 
     // Puts the mouse pointer over a sheet pixel.
-    void PointAt(QPoint sheet) { QCursor::setPos(window.Picture2().mapToGlobal(sheet)); }
+    void PointAt(QPoint sheet) { QCursor::setPos(view.sheetPicture().mapToGlobal(sheet)); }
 
     // Types a key into whatever has the focus.
     void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -215,7 +215,7 @@ TEST_F(SheetInputTest, ADroppedFileFillsTheGridUnderItOrOpensTheSheet) {
             picture = PictureOf(table, c.grid);
         }
         EXPECT_EQ(window.sheetDigits(), table);
-        EXPECT_EQ(window.Picture2().Image(), picture);
+        EXPECT_EQ(view.sheetPicture().Image(), picture);
         EXPECT_EQ(window.windowTitle(), title);
     }
 }
@@ -243,7 +243,7 @@ TEST_F(SheetInputTest, OnlyOneLocalFileIsTakenFromADrag) {
 TEST_F(SheetInputTest, ADropUsesTheScrolledViewAndNotTheSheetBelowTheBars) {
     ShowWithClientArea(322, 295);
     const QString file = Write("puzzle.txt", firstPuzzle);
-    window.VScroll1().setValue(100);
+    view.verticalScrollBar().setValue(100);
     const QPoint underBar = SheetUnderHorizontalBar();
     ASSERT_TRUE(GridCellAt(underBar.x(), underBar.y()).has_value());
     EXPECT_FALSE(DropAt(file, underBar));
@@ -252,8 +252,8 @@ TEST_F(SheetInputTest, ADropUsesTheScrolledViewAndNotTheSheetBelowTheBars) {
     EXPECT_TRUE(DropAt(file, CellMiddle(2, 1, 1)));
     EXPECT_EQ(window.sheetDigits(), WithGrid({}, 2, Grid(firstPuzzle)));
 
-    window.HScroll1().setValue(window.HScroll1().maximum());
-    window.VScroll1().setValue(window.VScroll1().maximum());
+    view.horizontalScrollBar().setValue(view.horizontalScrollBar().maximum());
+    view.verticalScrollBar().setValue(view.verticalScrollBar().maximum());
     EXPECT_TRUE(DropAt(file, CellMiddle(5, 3, 3)));
     EXPECT_EQ(window.sheetDigits(),
               WithGrid(WithGrid({}, 2, Grid(firstPuzzle)), 5, Grid(firstPuzzle)));
@@ -263,9 +263,9 @@ TEST_F(SheetInputTest, KeysOverACellPlaceOrClearItsDigitWhateverHasTheFocus) {
     ShowWithClientArea(322, 295);
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.VScroll1().setFocusPolicy(Qt::StrongFocus);
-    window.VScroll1().setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), &window.VScroll1());
+    view.verticalScrollBar().setFocusPolicy(Qt::StrongFocus);
+    view.verticalScrollBar().setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &view.verticalScrollBar());
 
     const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
                               Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9};
@@ -274,8 +274,8 @@ TEST_F(SheetInputTest, KeysOverACellPlaceOrClearItsDigitWhateverHasTheFocus) {
     // The first grid in view, then the last one.
     for (const int g : {0, 5}) {
         SCOPED_TRACE(g == 0 ? "first grid" : "last grid");
-        window.HScroll1().setValue(g == 0 ? 0 : window.HScroll1().maximum());
-        window.VScroll1().setValue(g == 0 ? 0 : window.VScroll1().maximum());
+        view.horizontalScrollBar().setValue(g == 0 ? 0 : view.horizontalScrollBar().maximum());
+        view.verticalScrollBar().setValue(g == 0 ? 0 : view.verticalScrollBar().maximum());
         const QPoint cell = CellMiddle(g, 6, 7);
         const int row = (cell.y() - 10) / 28;
         const int col = (cell.x() - 10) / 28;
@@ -283,7 +283,7 @@ TEST_F(SheetInputTest, KeysOverACellPlaceOrClearItsDigitWhateverHasTheFocus) {
             PointAt(cell);
             Type(digits[d - 1]);
             EXPECT_EQ(window.sheetDigits()[row][col], d);
-            EXPECT_EQ(window.Picture2().Image(), SheetWith({{row, col, d}}));
+            EXPECT_EQ(view.sheetPicture().Image(), SheetWith({{row, col, d}}));
         }
         for (const Qt::Key key : clears) {
             SCOPED_TRACE(QKeySequence(key).toString().toStdString());
@@ -291,21 +291,21 @@ TEST_F(SheetInputTest, KeysOverACellPlaceOrClearItsDigitWhateverHasTheFocus) {
             Type(Qt::Key_4);
             Type(key);
             EXPECT_TRUE(TableIsEmpty());
-            EXPECT_EQ(window.Picture2().Image(), SheetWith({{row, col, 0}}));
+            EXPECT_EQ(view.sheetPicture().Image(), SheetWith({{row, col, 0}}));
         }
-        window.miCls_Click();
+        window.clearSheet();
     }
 
     // Over a gap, a grid outline, or the part of the sheet under a bar: nothing.
-    window.HScroll1().setValue(0);
-    window.VScroll1().setValue(100);
+    view.horizontalScrollBar().setValue(0);
+    view.verticalScrollBar().setValue(100);
     const QPoint underBar = SheetUnderHorizontalBar();
     ASSERT_TRUE(GridCellAt(underBar.x(), underBar.y()).has_value());
     for (const QPoint at : {QPoint(276, 100), QPoint(10, 100), underBar}) {
         PointAt(at);
         Type(Qt::Key_7);
         EXPECT_TRUE(TableIsEmpty());
-        EXPECT_EQ(window.Picture2().Image(), EmptySheet());
+        EXPECT_EQ(view.sheetPicture().Image(), EmptySheet());
     }
 }
 
@@ -325,7 +325,7 @@ TEST_F(SheetInputTest, PasteFillsTheGridUnderThePointerOrSaysWhyItCannot) {
         const SheetDigits expected =
             WithGrid(before, c.grid, Grid(c.text == firstPuzzle ? firstPuzzle : secondPuzzle));
         EXPECT_EQ(window.sheetDigits(), expected);
-        EXPECT_EQ(window.Picture2().Image(), PictureOf(expected, c.grid));
+        EXPECT_EQ(view.sheetPicture().Image(), PictureOf(expected, c.grid));
         EXPECT_EQ(Messages(), "");
     }
 
@@ -352,7 +352,7 @@ TEST_F(SheetInputTest, PasteFillsTheGridUnderThePointerOrSaysWhyItCannot) {
             EXPECT_EQ(Messages(),
                       "Lumesta: 貼り付けた文字は問題として読めません。\n" + b.reason + ";");
             EXPECT_EQ(window.sheetDigits(), before);
-            EXPECT_EQ(window.Picture2().Image(), PictureOf(before));
+            EXPECT_EQ(view.sheetPicture().Image(), PictureOf(before));
         }
     }
 
@@ -391,7 +391,7 @@ TEST_F(SheetInputTest, AFileNamedAtStartIsOpenedAsTheOpenCommandWould) {
     EXPECT_EQ(Messages(), "");
     EXPECT_EQ(window.windowTitle(), "Lumesta " + beforePath);
     EXPECT_EQ(window.sheetDigits(), before);
-    EXPECT_EQ(window.Picture2().Image(), PictureOf(before));
+    EXPECT_EQ(view.sheetPicture().Image(), PictureOf(before));
 }
 
 // Whichever way a file comes in (opened, named at start, dropped as a sheet
@@ -431,7 +431,7 @@ TEST_F(SheetInputTest, OnlyRegularFilesAreReadAndALongOneNoFurtherThanNeeded) {
         {"opened",
          [&](const QString& path) {
              dialogs.fileAnswers.push_back(path);
-             window.findChild<QAction*>("miOpen")->trigger();
+             window.findChild<QAction*>("openSheet")->trigger();
          }},
         {"named at start",
          [&](const QString& path) {

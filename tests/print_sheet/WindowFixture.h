@@ -13,7 +13,8 @@
 #include <tuple>
 #include <vector>
 
-#include "print_sheet/Form1.h"
+#include "print_sheet/SheetView.h"
+#include "print_sheet/SheetWindow.h"
 #include "tests/support/ScriptedDialogs.h"
 
 namespace pressik::sheet_test {
@@ -86,11 +87,11 @@ inline QImage SheetWith(const std::vector<std::tuple<int, int, int>>& tiles) {
     return sheet;
 }
 
-class Form1Test : public ::testing::Test {
+class SheetWindowTest : public ::testing::Test {
   protected:
-    Form1Test() : window(&dialogs, &printer) {}
+    SheetWindowTest() : window(&dialogs, &printer) {}
 
-    QMenu* Popup() { return window.findChild<QMenu*>("nyu"); }
+    QMenu* Popup() { return window.findChild<QMenu*>("digitPopup"); }
     QAction* Action(const char* name) { return window.findChild<QAction*>(name); }
 
     // Shows the window with a client area of w x h pixels.
@@ -103,7 +104,7 @@ class Form1Test : public ::testing::Test {
 
     // A real right press on the sheet, then the popup item `item`.
     void Choose(int x, int y, const char* item) {
-        QTest::mouseClick(&window.Picture2(), Qt::RightButton, {}, QPoint(x, y));
+        QTest::mouseClick(&view.sheetPicture(), Qt::RightButton, {}, QPoint(x, y));
         ASSERT_TRUE(Popup()->isVisible());
         Action(item)->trigger();
         Popup()->close();
@@ -115,7 +116,8 @@ class Form1Test : public ::testing::Test {
 
     platform::ScriptedDialogs dialogs;
     FakePrinter printer;
-    Form1 window;
+    SheetWindow window;
+    SheetView& view = window.sheetView();
 };
 
 }  // namespace pressik::sheet_test

@@ -10,18 +10,18 @@
 namespace pressik::sheet_test {
 namespace {
 
-TEST_F(Form1Test, StartsWithItsCaptionClientAreaAndMenus) {
+TEST_F(SheetWindowTest, StartsWithItsCaptionClientAreaAndMenus) {
     window.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(window.windowTitle(), "Lumesta");
     EXPECT_FALSE(window.windowIcon().isNull());
     EXPECT_EQ(window.centralWidget()->size(), QSize(322, 295));
-    EXPECT_EQ(window.findChild<QWidget*>("Picture1"), &window.Picture1());
-    EXPECT_EQ(window.findChild<platform::Picture*>("Picture2"), &window.Picture2());
-    EXPECT_EQ(window.findChild<QScrollBar*>("HScroll1"), &window.HScroll1());
-    EXPECT_EQ(window.findChild<QScrollBar*>("VScroll1"), &window.VScroll1());
+    EXPECT_EQ(window.findChild<QWidget*>("viewport"), &view.viewport());
+    EXPECT_EQ(window.findChild<platform::Picture*>("sheetPicture"), &view.sheetPicture());
+    EXPECT_EQ(window.findChild<QScrollBar*>("horizontalScrollBar"), &view.horizontalScrollBar());
+    EXPECT_EQ(window.findChild<QScrollBar*>("verticalScrollBar"), &view.verticalScrollBar());
     EXPECT_TRUE(TableIsEmpty());
-    EXPECT_EQ(window.Picture2().Image(), EmptySheet());
+    EXPECT_EQ(view.sheetPicture().Image(), EmptySheet());
 
     QStringList bar;
     for (QAction* a : window.menuBar()->actions()) {
@@ -29,7 +29,7 @@ TEST_F(Form1Test, StartsWithItsCaptionClientAreaAndMenus) {
     }
     EXPECT_EQ(bar, QStringList({"ファイル(&F)", "消去(&E)"}));
     QStringList file;
-    for (QAction* a : window.findChild<QMenu*>("menFile")->actions()) {
+    for (QAction* a : window.findChild<QMenu*>("fileMenu")->actions()) {
         file << (a->isSeparator() ? "-" : a->text());
     }
     EXPECT_EQ(file,
@@ -43,7 +43,7 @@ TEST_F(Form1Test, StartsWithItsCaptionClientAreaAndMenus) {
     EXPECT_EQ(popup, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "c"}));
 }
 
-TEST_F(Form1Test, OnlyPressesStrictlyInsideAGridPlaceADigit) {
+TEST_F(SheetWindowTest, OnlyPressesStrictlyInsideAGridPlaceADigit) {
     ShowWithClientArea(600, 900);  // the whole sheet in view, so every press lands on it
     struct Case {
         int x, y;
@@ -59,50 +59,48 @@ TEST_F(Form1Test, OnlyPressesStrictlyInsideAGridPlaceADigit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "press at " << c.x << "," << c.y);
-        window.miCls_Click();
-        Choose(c.x, c.y, "mi07");
+        window.clearSheet();
+        Choose(c.x, c.y, "writeDigit7");
         if (c.row < 0) {
             EXPECT_TRUE(TableIsEmpty());
-            EXPECT_EQ(window.Picture2().Image(), EmptySheet());
+            EXPECT_EQ(view.sheetPicture().Image(), EmptySheet());
         } else {
             SheetDigits expected{};
             expected[c.row][c.col] = 7;
             EXPECT_EQ(window.sheetDigits(), expected);
-            EXPECT_EQ(window.Picture2().Image(), SheetWith({{c.row, c.col, 7}}));
+            EXPECT_EQ(view.sheetPicture().Image(), SheetWith({{c.row, c.col, 7}}));
         }
     }
 }
 
-TEST_F(Form1Test, RightPressOpensThePopupAtTheMouseAndALeftPressDoesNothing) {
+TEST_F(SheetWindowTest, RightPressOpensThePopupAtTheMouseAndALeftPressDoesNothing) {
     ShowWithClientArea(600, 900);
-    QTest::mouseClick(&window.Picture2(), Qt::RightButton, {}, QPoint(100, 150));
+    QTest::mouseClick(&view.sheetPicture(), Qt::RightButton, {}, QPoint(100, 150));
     ASSERT_TRUE(Popup()->isVisible());
-    EXPECT_EQ(Popup()->pos(), window.Picture2().mapToGlobal(QPoint(100, 150)));
+    EXPECT_EQ(Popup()->pos(), view.sheetPicture().mapToGlobal(QPoint(100, 150)));
     Popup()->close();
 
     // A left press neither opens the menu nor moves the remembered press.
-    QTest::mouseClick(&window.Picture2(), Qt::LeftButton, {}, QPoint(400, 400));
+    QTest::mouseClick(&view.sheetPicture(), Qt::LeftButton, {}, QPoint(400, 400));
     EXPECT_FALSE(Popup()->isVisible());
-    Action("mi04")->trigger();
+    Action("writeDigit4")->trigger();
     SheetDigits expected{};
     expected[5][3] = 4;
     EXPECT_EQ(window.sheetDigits(), expected);
 }
 
-TEST_F(Form1Test, EveryPopupItemCopiesItsOwnTileAndStoresItsValue) {
+TEST_F(SheetWindowTest, EveryPopupItemCopiesItsOwnTileAndStoresItsValue) {
     ShowWithClientArea(600, 900);
     struct Case {
         const char* item;
-        void (Form1::*handler)();
         int stripY;
         int value;
     };
     const Case cases[] = {
-        {"mi01", &Form1::mi01_Click, 0, 1},   {"mi02", &Form1::mi02_Click, 28, 2},
-        {"mi03", &Form1::mi03_Click, 56, 3},  {"mi04", &Form1::mi04_Click, 84, 4},
-        {"mi05", &Form1::mi05_Click, 112, 5}, {"mi06", &Form1::mi06_Click, 140, 6},
-        {"mi07", &Form1::mi07_Click, 168, 7}, {"mi08", &Form1::mi08_Click, 196, 8},
-        {"mi09", &Form1::mi09_Click, 224, 9}, {"mi00", &Form1::mi00_Click, 252, 0},
+        {"writeDigit1", 0, 1},   {"writeDigit2", 28, 2},  {"writeDigit3", 56, 3},
+        {"writeDigit4", 84, 4},  {"writeDigit5", 112, 5}, {"writeDigit6", 140, 6},
+        {"writeDigit7", 168, 7}, {"writeDigit8", 196, 8}, {"writeDigit9", 224, 9},
+        {"clearCell", 252, 0},
     };
     const int row = 12, col = 15;  // a cell of the middle right grid
     for (const Case& c : cases) {
@@ -110,40 +108,40 @@ TEST_F(Form1Test, EveryPopupItemCopiesItsOwnTileAndStoresItsValue) {
         const QImage tile = Strip().copy(0, c.stripY, 24, 24);
         // The handler itself, and the menu item that runs it.
         for (const bool throughMenu : {false, true}) {
-            window.miCls_Click();
-            Choose(28 * col + 20, 28 * row + 20, "mi05");  // something to overwrite
-            window.Picture2_MouseDown(Qt::RightButton, 28 * col + 20, 28 * row + 20);
+            window.clearSheet();
+            Choose(28 * col + 20, 28 * row + 20, "writeDigit5");  // something to overwrite
+            view.pressSheet(Qt::RightButton, 28 * col + 20, 28 * row + 20);
             if (throughMenu) {
                 Action(c.item)->trigger();
             } else {
-                (window.*c.handler)();
+                view.writeDigitAtPopup(c.value);
             }
             Popup()->close();
             EXPECT_EQ(window.sheetDigits()[row][col], c.value);
-            EXPECT_EQ(CellOf(window.Picture2().Image(), row, col), tile);
+            EXPECT_EQ(CellOf(view.sheetPicture().Image(), row, col), tile);
         }
     }
 }
 
-TEST_F(Form1Test, ChoicesReplaceWhateverTheCellHeld) {
+TEST_F(SheetWindowTest, ChoicesReplaceWhateverTheCellHeld) {
     ShowWithClientArea(600, 900);
     const int x = 300, y = 580;  // row 20, column 10
-    Choose(x, y, "mi00");        // "c" on an empty cell: the blank tile, still 0
+    Choose(x, y, "clearCell");   // "c" on an empty cell: the blank tile, still 0
     EXPECT_TRUE(TableIsEmpty());
-    EXPECT_EQ(CellOf(window.Picture2().Image(), 20, 10), Tile(0));
+    EXPECT_EQ(CellOf(view.sheetPicture().Image(), 20, 10), Tile(0));
 
-    Choose(x, y, "mi03");
-    Choose(x, y, "mi05");  // 5 over 3 shows only 5
+    Choose(x, y, "writeDigit3");
+    Choose(x, y, "writeDigit5");  // 5 over 3 shows only 5
     EXPECT_EQ(window.sheetDigits()[20][10], 5);
-    EXPECT_EQ(window.Picture2().Image(), SheetWith({{20, 10, 5}}));
+    EXPECT_EQ(view.sheetPicture().Image(), SheetWith({{20, 10, 5}}));
 
-    Choose(x, y, "mi00");
+    Choose(x, y, "clearCell");
     EXPECT_TRUE(TableIsEmpty());
-    EXPECT_EQ(CellOf(window.Picture2().Image(), 20, 10), Tile(0));
+    EXPECT_EQ(CellOf(view.sheetPicture().Image(), 20, 10), Tile(0));
 }
 
-TEST_F(Form1Test, ClearResetsCaptionPictureAndTable) {
-    Action("miCls")->trigger();  // right after start
+TEST_F(SheetWindowTest, ClearResetsCaptionPictureAndTable) {
+    Action("clearSheet")->trigger();  // right after start
     EXPECT_EQ(window.windowTitle(), "Lumesta");
     EXPECT_TRUE(TableIsEmpty());
 
@@ -151,17 +149,17 @@ TEST_F(Form1Test, ClearResetsCaptionPictureAndTable) {
     QTemporaryDir dir;
     const QString path = dir.filePath("a.lmp");
     dialogs.fileAnswers = {path};
-    Choose(50, 50, "mi09");
-    window.miSave_Click();
+    Choose(50, 50, "writeDigit9");
+    window.saveSheet();
     ASSERT_EQ(window.windowTitle(), "Lumesta " + path);
 
-    Action("miCls")->trigger();
+    Action("clearSheet")->trigger();
     EXPECT_EQ(window.windowTitle(), "Lumesta");
     EXPECT_TRUE(TableIsEmpty());
-    EXPECT_EQ(window.Picture2().Image(), EmptySheet());
+    EXPECT_EQ(view.sheetPicture().Image(), EmptySheet());
 }
 
-TEST_F(Form1Test, LayoutFollowsTheClientArea) {
+TEST_F(SheetWindowTest, LayoutFollowsTheClientArea) {
     struct Case {
         int w, h;         // client area
         bool hBar, vBar;  // visible
@@ -179,48 +177,48 @@ TEST_F(Form1Test, LayoutFollowsTheClientArea) {
         ShowWithClientArea(c.w, c.h);
         const int w = std::max(c.w - 17, 0);
         const int h = std::max(c.h - 17, 0);
-        EXPECT_EQ(window.Picture1().geometry(), QRect(0, 0, w, h));
-        EXPECT_EQ(window.HScroll1().geometry(), QRect(0, h, w, 17));
-        EXPECT_EQ(window.VScroll1().geometry(), QRect(w, 0, 17, h));
-        EXPECT_EQ(window.HScroll1().isVisible(), c.hBar);
-        EXPECT_EQ(window.VScroll1().isVisible(), c.vBar);
+        EXPECT_EQ(view.viewport().geometry(), QRect(0, 0, w, h));
+        EXPECT_EQ(view.horizontalScrollBar().geometry(), QRect(0, h, w, 17));
+        EXPECT_EQ(view.verticalScrollBar().geometry(), QRect(w, 0, 17, h));
+        EXPECT_EQ(view.horizontalScrollBar().isVisible(), c.hBar);
+        EXPECT_EQ(view.verticalScrollBar().isVisible(), c.vBar);
         if (c.hBar) {
-            EXPECT_EQ(window.HScroll1().maximum(), c.hMax);
+            EXPECT_EQ(view.horizontalScrollBar().maximum(), c.hMax);
         }
         if (c.vBar) {
-            EXPECT_EQ(window.VScroll1().maximum(), c.vMax);
+            EXPECT_EQ(view.verticalScrollBar().maximum(), c.vMax);
         }
-        EXPECT_EQ(window.Picture2().size(), QSize(552, 832));
+        EXPECT_EQ(view.sheetPicture().size(), QSize(552, 832));
     }
 }
 
-TEST_F(Form1Test, BarsMoveTheSheetByTheirValue) {
+TEST_F(SheetWindowTest, BarsMoveTheSheetByTheirValue) {
     ShowWithClientArea(322, 295);
-    QScrollBar* h = &window.HScroll1();
-    QScrollBar* v = &window.VScroll1();
+    QScrollBar* h = &view.horizontalScrollBar();
+    QScrollBar* v = &view.verticalScrollBar();
     EXPECT_EQ(h->minimum(), 0);
     EXPECT_EQ(h->singleStep(), 10);
     EXPECT_EQ(v->pageStep(), 280);
 
     h->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // arrow click
     v->triggerAction(QAbstractSlider::SliderPageStepAdd);    // track click
-    EXPECT_EQ(window.Picture2().pos(), QPoint(-10, -280));
+    EXPECT_EQ(view.sheetPicture().pos(), QPoint(-10, -280));
 
     // A dragged thumb moves the sheet only when it is let go.
     v->setSliderDown(true);
     v->setSliderPosition(400);
-    EXPECT_EQ(window.Picture2().pos(), QPoint(-10, -280));
+    EXPECT_EQ(view.sheetPicture().pos(), QPoint(-10, -280));
     v->setSliderDown(false);
-    EXPECT_EQ(window.Picture2().pos(), QPoint(-10, -400));
+    EXPECT_EQ(view.sheetPicture().pos(), QPoint(-10, -400));
 
     // A larger window shrinks the ranges; sheet and bars stay in step.
     ShowWithClientArea(322, 700);
     EXPECT_EQ(v->maximum(), 832 - 683);
-    EXPECT_EQ(window.Picture2().pos(), QPoint(-h->value(), -v->value()));
+    EXPECT_EQ(view.sheetPicture().pos(), QPoint(-h->value(), -v->value()));
     EXPECT_EQ(v->value(), 149);
 }
 
-TEST_F(Form1Test, CopiesAnswerDecidesThePrintJobs) {
+TEST_F(SheetWindowTest, CopiesAnswerDecidesThePrintJobs) {
     struct Case {
         QString answer;  // a null string: the box was cancelled
         int jobs;
@@ -234,7 +232,7 @@ TEST_F(Form1Test, CopiesAnswerDecidesThePrintJobs) {
         printer.jobs = 0;
         dialogs.shown.clear();
         dialogs.inputAnswers = {c.answer};
-        window.miPrint_Click();
+        window.printSheet();
         EXPECT_EQ(printer.jobs, c.jobs);
         ASSERT_EQ(dialogs.shown.size(), 1u);  // the input box only, no message
         EXPECT_EQ(dialogs.shown[0].text, "部数を入力してください。");
@@ -243,23 +241,23 @@ TEST_F(Form1Test, CopiesAnswerDecidesThePrintJobs) {
     }
 }
 
-TEST_F(Form1Test, PrintsTheWholeSheetAsDrawnWhateverIsScrolledIntoView) {
+TEST_F(SheetWindowTest, PrintsTheWholeSheetAsDrawnWhateverIsScrolledIntoView) {
     ShowWithClientArea(322, 295);
-    window.Picture2_MouseDown(Qt::RightButton, 500, 800);
-    Action("mi08")->trigger();
+    view.pressSheet(Qt::RightButton, 500, 800);
+    Action("writeDigit8")->trigger();
     Popup()->close();
-    window.VScroll1().setValue(554);
+    view.verticalScrollBar().setValue(554);
     dialogs.inputAnswers = {"1"};
-    window.miPrint_Click();
+    window.printSheet();
     ASSERT_EQ(printer.calls, 1);
     EXPECT_EQ(printer.lastOffset, QPoint(860, 860));
     EXPECT_EQ(printer.lastImage.convertToFormat(QImage::Format_RGB32), SheetWith({{28, 17, 8}}));
 }
 
-TEST_F(Form1Test, APrintFailureIsReportedWithItsReason) {
+TEST_F(SheetWindowTest, APrintFailureIsReportedWithItsReason) {
     printer.failure = "既定のプリンターが設定されていません。";
     dialogs.inputAnswers = {"2"};
-    window.miPrint_Click();
+    window.printSheet();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].kind, "message");
     EXPECT_EQ(dialogs.shown[1].title, "Lumesta");
@@ -267,7 +265,7 @@ TEST_F(Form1Test, APrintFailureIsReportedWithItsReason) {
               "印刷できませんでした。\n既定のプリンターが設定されていません。");
 }
 
-class SheetFileCommands : public Form1Test {
+class SheetFileCommands : public SheetWindowTest {
   protected:
     QByteArray ReadAll(const QString& path) {
         QFile file(path);
@@ -284,11 +282,11 @@ class SheetFileCommands : public Form1Test {
 
 TEST_F(SheetFileCommands, SaveWritesTheTableAndOpenRedrawsIt) {
     ShowWithClientArea(600, 900);
-    Choose(20, 20, "mi01");
-    Choose(541, 821, "mi09");
+    Choose(20, 20, "writeDigit1");
+    Choose(541, 821, "writeDigit9");
     const QString path = dir.filePath("sheet.lmp");
     dialogs.fileAnswers = {path};
-    window.miSave_Click();
+    window.saveSheet();
     EXPECT_EQ(window.windowTitle(), "Lumesta " + path);
     EXPECT_EQ(dialogs.shown.back().text, "問題ファイル(*.lmp)|*.lmp");
     const QByteArray text = ReadAll(path);
@@ -296,16 +294,16 @@ TEST_F(SheetFileCommands, SaveWritesTheTableAndOpenRedrawsIt) {
     EXPECT_TRUE(text.startsWith("\" 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\"\r\n"));
     EXPECT_TRUE(text.endsWith("\" 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 9\"\r\n"));
 
-    window.miCls_Click();
-    Choose(300, 300, "mi02");  // replaced by the open below
+    window.clearSheet();
+    Choose(300, 300, "writeDigit2");  // replaced by the open below
     dialogs.fileAnswers = {path};
-    window.miOpen_Click();
+    window.openSheet();
     EXPECT_EQ(window.windowTitle(), "Lumesta " + path);
     EXPECT_EQ(window.sheetDigits()[0][0], 1);
     EXPECT_EQ(window.sheetDigits()[28][18], 9);
     EXPECT_EQ(window.sheetDigits()[10][10], 0);
     // Empty places get the blank tile's white inside, which leaves the grid lines.
-    EXPECT_EQ(window.Picture2().Image(), SheetWith({{0, 0, 1}, {28, 18, 9}}));
+    EXPECT_EQ(view.sheetPicture().Image(), SheetWith({{0, 0, 1}, {28, 18, 9}}));
     EXPECT_EQ(Messages(), "");
 }
 
@@ -317,20 +315,20 @@ TEST_F(SheetFileCommands, AGapDigitFromAFileIsDrawnAndSavedAgain) {
     const QString in = dir.filePath("gap.lmp");
     Write(in, text);
     dialogs.fileAnswers = {in};
-    window.miOpen_Click();
+    window.openSheet();
     EXPECT_EQ(window.sheetDigits()[9][4], 6);
-    EXPECT_EQ(CellOf(window.Picture2().Image(), 9, 4), Tile(6));
+    EXPECT_EQ(CellOf(view.sheetPicture().Image(), 9, 4), Tile(6));
 
     const QString out = dir.filePath("again.lmp");
     dialogs.fileAnswers = {out};
-    window.miSave_Click();
+    window.saveSheet();
     EXPECT_EQ(ReadAll(out).mid(9 * 42, 42), "\" 0 0 0 0 6 0 0 0 0 0 0 0 0 0 0 0 0 0 0\"\r\n");
 }
 
 TEST_F(SheetFileCommands, AFailedOpenChangesNothingAndSaysSo) {
     ShowWithClientArea(600, 900);
-    Choose(20, 20, "mi03");
-    const QImage before = window.Picture2().Image();
+    Choose(20, 20, "writeDigit3");
+    const QImage before = view.sheetPicture().Image();
     const SheetDigits table = window.sheetDigits();
 
     const QString shortFile = dir.filePath("short.lmp");
@@ -340,17 +338,17 @@ TEST_F(SheetFileCommands, AFailedOpenChangesNothingAndSaysSo) {
         SCOPED_TRACE(path.toStdString());
         dialogs.shown.clear();
         dialogs.fileAnswers = {path};
-        window.miOpen_Click();
+        window.openSheet();
         EXPECT_EQ(Messages(), "Lumesta: ファイルを開けませんでした。\n" + path + ";");
         EXPECT_EQ(window.windowTitle(), "Lumesta");
         EXPECT_EQ(window.sheetDigits(), table);
-        EXPECT_EQ(window.Picture2().Image(), before);
+        EXPECT_EQ(view.sheetPicture().Image(), before);
     }
 
     // A cancelled dialog: nothing at all.
     dialogs.shown.clear();
-    window.miOpen_Click();
-    window.miSave_Click();
+    window.openSheet();
+    window.saveSheet();
     EXPECT_EQ(Messages(), "");
     EXPECT_EQ(window.windowTitle(), "Lumesta");
     EXPECT_EQ(window.sheetDigits(), table);
@@ -359,14 +357,14 @@ TEST_F(SheetFileCommands, AFailedOpenChangesNothingAndSaysSo) {
 TEST_F(SheetFileCommands, AFailedSaveKeepsTheCaptionAndSaysSo) {
     const QString first = dir.filePath("first.lmp");
     dialogs.fileAnswers = {first};
-    window.miSave_Click();
+    window.saveSheet();
     ASSERT_EQ(window.windowTitle(), "Lumesta " + first);
 
     // A folder stands where the file should go.
     ASSERT_TRUE(QDir(dir.path()).mkdir("taken.lmp"));
     const QString taken = dir.filePath("taken.lmp");
     dialogs.fileAnswers = {taken};
-    window.miSave_Click();
+    window.saveSheet();
     EXPECT_EQ(Messages(), "Lumesta: ファイルを保存できませんでした。\n" + taken + ";");
     EXPECT_EQ(window.windowTitle(), "Lumesta " + first);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"first.lmp"}));
@@ -383,20 +381,20 @@ TEST_F(SheetFileCommands, ASaveWhoseWritesFailKeepsTheOldFileAndSaysSo) {
     old[3][4] = 8;
     const std::string oldBytes = WriteSheetFile(old);
     fault.WriteFile("sheet.lmp", oldBytes);
-    Choose(20, 20, "mi01");
+    Choose(20, 20, "writeDigit1");
     dialogs.shown.clear();
     const QString path = QString::fromStdString(fault.Path("sheet.lmp"));
     const QString again = QString::fromStdString(fault.Path("again.lmp"));
     const bool reported = fault.Run([&] {
         dialogs.fileAnswers = {path};
-        window.miSave_Click();
+        window.saveSheet();
         const bool said =
             Messages() == "Lumesta: ファイルを保存できませんでした。\n" + path + ";" &&
             window.windowTitle() == "Lumesta";
         fault.Lift();
         dialogs.shown.clear();
         dialogs.fileAnswers = {again};
-        window.miSave_Click();
+        window.saveSheet();
         return said && Messages().isEmpty() && window.windowTitle() == "Lumesta " + again;
     });
     EXPECT_TRUE(reported);

@@ -1,0 +1,197 @@
+#include "print_sheet/SheetView.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace pressik {
+
+namespace {
+
+constexpr int sheetWidth = 552;
+constexpr int sheetHeight = 832;
+constexpr int barThickness = 17;
+// Tiles stand every 28 pixels on the sheet and in the digit strip; a tile is
+// 24 pixels square, its place 10 pixels from the sheet's edges.
+constexpr int tilePitch = 28;
+constexpr int tileBlock = 24;
+constexpr int sheetMargin = 10;
+
+// The digit strip's row of the tile for value: the digit's, or the blank tile.
+int StripY(std::uint8_t value) {
+    return value == 0 ? 9 * tilePitch : tilePitch * (value - 1);
+}
+
+QPoint TilePixel(SheetPlace place) {
+    return {tilePitch * place.col + sheetMargin, tilePitch * place.row + sheetMargin};
+}
+
+}  // namespace
+
+SheetView::SheetView(QWidget* parent) : QWidget(parent) {
+    viewport_ = new QWidget(this);
+    viewport_->setObjectName("viewport");
+    sheetPicture_ = new platform::Picture(QSize(sheetWidth, sheetHeight), viewport_);
+    sheetPicture_->setObjectName("sheetPicture");
+    sheetPicture_->SetBackground(QImage(":/pressik/sheet.png"));
+    digitStrip_ = QImage(":/pressik/digit_strip.png");
+
+    horizontalScrollBar_ = new QScrollBar(Qt::Horizontal, this);
+    horizontalScrollBar_->setObjectName("horizontalScrollBar");
+    verticalScrollBar_ = new QScrollBar(Qt::Vertical, this);
+    verticalScrollBar_->setObjectName("verticalScrollBar");
+    for (QScrollBar* bar : {horizontalScrollBar_, verticalScrollBar_}) {
+        bar->setMinimum(0);
+        bar->setSingleStep(10);
+        bar->setPageStep(280);
+        // The sheet moves when a dragged thumb is let go, not while it moves.
+        bar->setTracking(false);
+    }
+    horizontalScrollBar_->setFixedHeight(barThickness);
+    verticalScrollBar_->setFixedWidth(barThickness);
+    connect(horizontalScrollBar_, &QScrollBar::valueChanged, this,
+            [this](int value) { sheetPicture_->move(-value, sheetPicture_->y()); });
+    connect(verticalScrollBar_, &QScrollBar::valueChanged, this,
+            [this](int value) { sheetPicture_->move(sheetPicture_->x(), -value); });
+    connect(sheetPicture_, &platform::Picture::MouseDown, this, &SheetView::pressSheet);
+
+    // "1" to "9" write the digit's tile, "c" the blank tile.
+    digitPopup_ = new QMenu(QStringLiteral("入力"), this);
+    digitPopup_->setObjectName("digitPopup");
+    for (const int value : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
+        QAction* item =
+            digitPopup_->addAction(value == 0 ? QStringLiteral("c") : QString::number(value));
+        item->setObjectName(value == 0 ? QStringLiteral("clearCell")
+                                       : QStringLiteral("writeDigit%1").arg(value));
+        connect(item, &QAction::triggered, this, [this, value] { writeDigitAtPopup(value); });
+    }
+}
+
+const QImage& SheetView::sheetImage() const {
+    return sheetPicture_->Image();
+}
+
+// ---- Viewport
+
+void SheetView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutViewport();
+}
+
+void SheetView::layoutViewport() {
+    const int w = std::max(width() - verticalScrollBar_->width(), 0);
+    const int h = std::max(height() - horizontalScrollBar_->height(), 0);
+    viewport_->setGeometry(0, 0, w, h);
+    sheetPicture_->move(0, 0);
+    horizontalScrollBar_->setGeometry(0, h, w, barThickness);
+    verticalScrollBar_->setGeometry(w, 0, barThickness, h);
+    // The bars' values are 16-bit. A maximum below the minimum (the viewport is
+    // the larger) keeps the minimum at 0 and leaves the bar at 0.
+    horizontalScrollBar_->setRange(0, static_cast<std::int16_t>(sheetWidth - w));
+    verticalScrollBar_->setRange(0, static_cast<std::int16_t>(sheetHeight - h));
+    verticalScrollBar_->setVisible(sheetHeight > h);
+    horizontalScrollBar_->setVisible(sheetWidth > w);
+    // Keep the sheet where the bars say it is, so the two never disagree.
+    sheetPicture_->move(-horizontalScrollBar_->value(), -verticalScrollBar_->value());
+}
+
+std::optional<QPoint> SheetView::sheetPixelAt(QPoint point) const {
+    if (!viewport_->rect().contains(viewport_->mapFrom(this, point))) {
+        return std::nullopt;
+    }
+    const QPoint sheet = sheetPicture_->mapFrom(this, point);
+    if (!sheetPicture_->rect().contains(sheet)) {
+        return std::nullopt;
+    }
+    return sheet;
+}
+
+std::optional<SheetPlace> SheetView::gridCellAtPointer() const {
+    const auto pixel = sheetPixelAt(mapFromGlobal(QCursor::pos()));
+    return pixel ? GridCellAt(pixel->x(), pixel->y()) : std::nullopt;
+}
+
+// ---- Digits
+
+void SheetView::pressSheet(Qt::MouseButton button, int x, int y) {
+    if (button != Qt::RightButton) {
+        return;
+    }
+    popupPixel_ = QPoint(x, y);
+    digitPopup_->popup(sheetPicture_->mapToGlobal(popupPixel_));
+}
+
+void SheetView::writeDigitAtPopup(int value) {
+    writeDigitAt(popupPixel_, static_cast<std::uint8_t>(value));
+}
+
+void SheetView::writeDigitAtPointer(std::uint8_t value) {
+    if (const auto pixel = sheetPixelAt(mapFromGlobal(QCursor::pos()))) {
+        writeDigitAt(*pixel, value);
+    }
+}
+
+void SheetView::writeDigitAt(QPoint sheetPixel, std::uint8_t value) {
+    const std::optional<SheetPlace> place = GridCellAt(sheetPixel.x(), sheetPixel.y());
+    if (!place) {
+        return;
+    }
+    drawTile(*place, value);
+    sheetPicture_->Refresh();
+    sheetDigits_[place->row][place->col] = value;
+    emit sheetChanged();
+}
+
+void SheetView::drawTile(SheetPlace place, std::uint8_t value) {
+    const QPoint at = TilePixel(place);
+    sheetPicture_->BitBlt(digitStrip_, 0, StripY(value), tileBlock, tileBlock, at.x(), at.y());
+}
+
+void SheetView::putPuzzle(SheetPlace cell, const puzzle_files::DigitGrid& givens) {
+    const SheetPlace origin = GridOrigin(cell);
+    PutGrid(sheetDigits_, origin, givens);
+    for (int r = origin.row; r < origin.row + 9; ++r) {
+        for (int c = origin.col; c < origin.col + 9; ++c) {
+            drawTile({r, c}, sheetDigits_[r][c]);
+        }
+    }
+    sheetPicture_->Refresh();
+    emit sheetChanged();
+}
+
+// ---- The whole sheet
+
+void SheetView::showSheet(const SheetDigits& digits) {
+    sheetPicture_->Cls();
+    sheetDigits_ = digits;
+    redrawSheet();
+    sheetPicture_->Refresh();
+    emit sheetChanged();
+}
+
+void SheetView::redrawSheet() {
+    for (int c = 0; c < sheetCols; ++c) {
+        for (int r = 0; r < sheetRows; ++r) {
+            const std::uint8_t d = sheetDigits_[r][c];
+            if (d >= 1 && d <= 9) {
+                drawTile({r, c}, d);
+            } else {
+                // The white inside of the blank tile, which leaves the grid
+                // lines of a gap place.
+                const QPoint at = TilePixel({r, c});
+                sheetPicture_->BitBlt(digitStrip_, 1, StripY(0) + 1, tileBlock, tileBlock,
+                                      at.x() + 1, at.y() + 1);
+            }
+        }
+    }
+}
+
+void SheetView::clearSheet() {
+    sheetPicture_->Cls();
+    sheetDigits_ = {};
+    emit sheetChanged();
+}
+
+}  // namespace pressik

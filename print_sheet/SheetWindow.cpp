@@ -1,0 +1,285 @@
+#include "print_sheet/SheetWindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <cmath>
+
+#include "platform/DesktopFiles.h"
+#include "platform/Menus.h"
+#include "platform/PuzzleClipboard.h"
+#include "platform/TextFiles.h"
+#include "print_sheet/Copies.h"
+#include "print_sheet/SheetView.h"
+#include "puzzle_files/PuzzleText.h"
+
+// Resources of a static library have to be registered by name, outside any
+// namespace.
+static void InitPressikResources() {
+    Q_INIT_RESOURCE(pressik);
+}
+
+namespace pressik {
+
+namespace {
+
+const QString caption = QStringLiteral("Lumesta");
+const platform::FileFilter sheetFileFilter{"問題ファイル(*.lmp)", "*.lmp"};
+const platform::FileFilter pdfFileFilter{"PDF(*.pdf)", "*.pdf"};
+
+// The printed sheet's top-left corner, in 1/1440 inch from the printable area's.
+constexpr int printOffset = 860;
+
+bool IsSheetFile(const QString& path) {
+    return path.endsWith(QStringLiteral(".lmp"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+SheetWindow::SheetWindow(platform::Dialogs* dialogs, platform::Printer* printer, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), printer_(printer) {
+    InitPressikResources();
+    if (dialogs_ == nullptr) {
+        ownDialogs_ = std::make_unique<platform::QtDialogs>(this);
+        dialogs_ = ownDialogs_.get();
+    }
+    if (printer_ == nullptr) {
+        ownPrinter_ = std::make_unique<platform::SystemPrinter>(caption);
+        printer_ = ownPrinter_.get();
+    }
+    setObjectName("sheetWindow");
+    setWindowTitle(caption);
+    setWindowIcon(QIcon(":/pressik/pressik_icon.png"));
+    view_ = new SheetView(this);
+    setCentralWidget(view_);
+    connect(view_, &SheetView::sheetChanged, this, [this] { recovery_.Changed(); });
+    BuildMenus();
+    BuildKeys();
+    setAcceptDrops(true);
+    // The client area starts at 322 x 295 pixels below the menu bar.
+    view_->resize(322, 295);
+    resize(322, 295 + menuBar()->sizeHint().height());
+}
+
+SheetWindow::~SheetWindow() = default;
+
+const SheetDigits& SheetWindow::sheetDigits() const {
+    return view_->sheetDigits();
+}
+
+void SheetWindow::BuildMenus() {
+    const platform::MenuItem<SheetWindow> fileItems[] = {
+        {"openSheet", "開く(&O)...", &SheetWindow::openSheet},
+        {"saveSheet", "保存(&S)...", &SheetWindow::saveSheet},
+        {"saveSeparator", nullptr, nullptr},
+        {"printSheet", "印刷(&P)...", &SheetWindow::printSheet},
+        {"saveSheetAsPdf", "PDFに保存(&D)...", &SheetWindow::saveSheetAsPdf},
+        {"previewSheet", "印刷プレビュー(&V)...", &SheetWindow::previewSheet},
+        {"choosePrinter", "プリンタの設定(&R)...", &SheetWindow::choosePrinter},
+        {"printSeparator", nullptr, nullptr},
+        {"quit", "終了(&X)", &SheetWindow::quit},
+    };
+    platform::AddMenu(*this, "fileMenu", "ファイル(&F)", fileItems);
+    const platform::MenuItem<SheetWindow> barItems[] = {
+        {"clearSheet", "消去(&E)", &SheetWindow::clearSheet},
+    };
+    platform::AddMenuItems(*menuBar(), *this, barItems);
+}
+
+// Window-wide shortcuts of actions that no menu shows: a digit 1 to 9 (0 and
+// the others clear) for the grid cell under the pointer, and a paste into its
+// grid.
+void SheetWindow::BuildKeys() {
+    const auto addKeys = [this](const QList<QKeySequence>& keys, auto handler) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+    };
+    for (std::uint8_t d = 1; d <= 9; ++d) {
+        addKeys({QKeySequence(Qt::Key_0 + d)}, [this, d] { view_->writeDigitAtPointer(d); });
+    }
+    addKeys({QKeySequence(Qt::Key_0), QKeySequence(Qt::Key_C), QKeySequence(Qt::Key_Space),
+             QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)},
+            [this] { view_->writeDigitAtPointer(0); });
+    addKeys(QKeySequence::keyBindings(QKeySequence::Paste), [this] { pastePuzzleAtPointer(); });
+}
+
+// ---- Puzzles pasted and dropped
+
+void SheetWindow::pastePuzzleAtPointer() {
+    const std::optional<SheetPlace> cell = view_->gridCellAtPointer();
+    if (!cell) {
+        return;
+    }
+    if (const auto givens = platform::PastedPuzzle(*dialogs_, caption)) {
+        view_->putPuzzle(*cell, *givens);
+    }
+}
+
+std::optional<QPoint> SheetWindow::SheetPixelAt(QPointF windowPoint) const {
+    const QPoint at(static_cast<int>(std::floor(windowPoint.x())),
+                    static_cast<int>(std::floor(windowPoint.y())));
+    return view_->sheetPixelAt(view_->mapFrom(this, at));
+}
+
+void SheetWindow::dragEnterEvent(QDragEnterEvent* event) {
+    platform::AcceptAsCopy(event, !platform::DraggedFile(event->mimeData()).isEmpty());
+}
+
+void SheetWindow::dragMoveEvent(QDragMoveEvent* event) {
+    // A sheet file may be dropped anywhere, a puzzle only onto a grid.
+    const QString path = platform::DraggedFile(event->mimeData());
+    const auto pixel = SheetPixelAt(event->position());
+    platform::AcceptAsCopy(
+        event,
+        !path.isEmpty() && (IsSheetFile(path) || (pixel && GridCellAt(pixel->x(), pixel->y()))));
+}
+
+void SheetWindow::dropEvent(QDropEvent* event) {
+    const QString path = platform::DraggedFile(event->mimeData());
+    if (!platform::AcceptAsCopy(event, !path.isEmpty())) {
+        return;
+    }
+    if (IsSheetFile(path)) {
+        OpenSheetFile(path);
+    } else if (const auto pixel = SheetPixelAt(event->position())) {
+        DropPuzzleFile(path, *pixel);
+    }
+}
+
+void SheetWindow::DropPuzzleFile(const QString& path, QPoint sheetPixel) {
+    const std::optional<SheetPlace> cell = GridCellAt(sheetPixel.x(), sheetPixel.y());
+    if (!cell) {
+        return;  // between grids
+    }
+    // A puzzle file gives its given cells, puzzle text its first puzzle.
+    const std::optional<puzzle_files::PuzzleData> puzzle = platform::ReadPuzzleFromFile(path);
+    if (!puzzle) {
+        dialogs_->Message("ファイルを開けませんでした。\n" + path, caption);
+        return;
+    }
+    view_->putPuzzle(*cell, puzzle_files::GivensOf(*puzzle));
+}
+
+// ---- Sheet file
+
+void SheetWindow::clearSheet() {
+    setWindowTitle(caption);
+    view_->clearSheet();
+}
+
+bool SheetWindow::SaveOrSay(const QString& path, std::optional<std::string_view> bytes) {
+    if (!bytes || !platform::SaveWholeFile(path, *bytes)) {
+        dialogs_->Message("ファイルを保存できませんでした。\n" + path, caption);
+        return false;
+    }
+    return true;
+}
+
+void SheetWindow::saveSheet() {
+    const std::string text = WriteSheetFile(sheetDigits());
+    const QString path = dialogs_->SaveFileName(sheetFileFilter);
+    if (path.isEmpty()) {
+        return;  // cancelled
+    }
+    if (SaveOrSay(path, text)) {
+        setWindowTitle(caption + " " + path);
+    }
+}
+
+void SheetWindow::openSheet() {
+    const QString path = dialogs_->OpenFileName(sheetFileFilter);
+    if (path.isEmpty()) {
+        return;  // cancelled
+    }
+    OpenSheetFile(path);
+}
+
+void SheetWindow::OpenCommandLine(const QStringList& arguments) {
+    if (const QString path = platform::CommandLineFile(arguments); !path.isEmpty()) {
+        OpenSheetFile(path);
+    }
+}
+
+void SheetWindow::OpenSheetFile(const QString& path) {
+    std::optional<SheetDigits> read;
+    if (const auto text = platform::ReadWholeFile(path)) {
+        read = ReadSheetFile(*text);
+    }
+    if (!read) {
+        dialogs_->Message("ファイルを開けませんでした。\n" + path, caption);
+        return;
+    }
+    setWindowTitle(caption + " " + path);
+    view_->showSheet(*read);
+}
+
+// ---- Printing
+
+void SheetWindow::printSheet() {
+    const std::optional<QString> answer =
+        dialogs_->InputText("部数を入力してください。", "印刷部数", "1");
+    const std::int32_t copies = CopiesFromAnswer(answer.value_or(QString()).toStdString());
+    if (copies < 1) {
+        return;
+    }
+    const QString reason =
+        printer_->PrintImage(view_->sheetImage(), copies, printOffset, printOffset);
+    if (!reason.isEmpty()) {
+        dialogs_->Message("印刷できませんでした。\n" + reason, caption);
+    }
+}
+
+void SheetWindow::saveSheetAsPdf() {
+    const QString path = dialogs_->SaveFileName(pdfFileFilter);
+    if (path.isEmpty()) {
+        return;  // cancelled
+    }
+    const QByteArray pdf = platform::PagePdf(view_->sheetImage(), printer_->CurrentSetup().layout,
+                                             printOffset, printOffset, caption);
+    std::optional<std::string_view> bytes;
+    if (!pdf.isEmpty()) {
+        bytes.emplace(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    }
+    SaveOrSay(path, bytes);
+}
+
+void SheetWindow::previewSheet() {
+    printer_->PreviewImage(view_->sheetImage(), printOffset, printOffset, this);
+}
+
+void SheetWindow::choosePrinter() {
+    if (const auto chosen = dialogs_->ChoosePrinter(printer_->CurrentSetup())) {
+        printer_->ChooseSetup(*chosen);
+    }
+}
+
+void SheetWindow::quit() {
+    QCoreApplication::quit();
+}
+
+// ---- Recovery
+
+void SheetWindow::Start(const QStringList& arguments) {
+    StartRecovery(platform::CommandLineFile(arguments).isEmpty());
+    OpenCommandLine(arguments);
+}
+
+void SheetWindow::StartRecovery(bool offerLeftFiles) {
+    if (recovery_.Start(platform::RecoveryFolder("pressik")) && offerLeftFiles) {
+        recovery_.OfferAbandoned(*dialogs_, caption, ReadExactSheetFile,
+                                 [this](const SheetDigits& digits) { view_->showSheet(digits); });
+    }
+}
+
+std::string SheetWindow::RecoveryText() const {
+    const SheetDigits& digits = sheetDigits();
+    return digits == SheetDigits{} ? std::string() : WriteSheetFile(digits);
+}
+
+}  // namespace pressik

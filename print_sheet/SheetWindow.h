@@ -1,0 +1,104 @@
+// pressik's window "Lumesta": the sheet view under a menu bar, and what goes
+// beyond the sheet on screen: the sheet file, printing, the caption, keys,
+// pastes and dropped files, and the recovery file.
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "platform/Recovery.h"
+#include "print_sheet/SheetFile.h"
+#include "print_sheet/SheetGrids.h"
+
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+
+namespace pressik {
+
+class SheetView;
+
+class SheetWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // dialogs answers every dialog of the window and printer prints; without
+    // them the desktop's own dialogs and default printer are used. Those given
+    // must outlive the window.
+    explicit SheetWindow(platform::Dialogs* dialogs = nullptr, platform::Printer* printer = nullptr,
+                         QWidget* parent = nullptr);
+    ~SheetWindow() override;
+
+    SheetView& sheetView() { return *view_; }
+    const SheetDigits& sheetDigits() const;
+
+    // The menu commands.
+    void openSheet();
+    void saveSheet();
+    void printSheet();
+    // The page of one printed copy, saved as a PDF file.
+    void saveSheetAsPdf();
+    void previewSheet();
+    // The printer and paper for the rest of the run.
+    void choosePrinter();
+    void quit();
+    void clearSheet();
+    // Ctrl+V with the pointer over a grid: fills it with a puzzle copied as
+    // text.
+    void pastePuzzleAtPointer();
+
+    // Opens the sheet file at path as "開く(&O)..." does after its dialog.
+    void OpenSheetFile(const QString& path);
+    // Opens the file named by the program's one argument, if it has one;
+    // arguments are the program's, its own name first.
+    void OpenCommandLine(const QStringList& arguments);
+
+    // ---- Recovery
+    // Starts keeping the sheet in this run's recovery file and, when
+    // offerLeftFiles, offers the sheets that runs which ended abnormally left
+    // behind.
+    void StartRecovery(bool offerLeftFiles = true);
+    // The start as main() makes it once the window shows: keeps the sheet in
+    // this run's recovery file and opens the file named by the program's one
+    // argument (OpenCommandLine). The sheets that ended runs left are offered
+    // only when no file is named; otherwise they stay for a start without
+    // one, so that the file never replaces a sheet just restored.
+    void Start(const QStringList& arguments);
+    platform::RecoveryKeeper& Recovery() { return recovery_; }
+
+  protected:
+    // Files dragged from a file manager: a sheet file opens wherever it is
+    // dropped, a puzzle goes into the grid under the drop point.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    void BuildMenus();
+    // Keys that work wherever the focus is inside the window.
+    void BuildKeys();
+    // The sheet pixel under the window point, when the viewport shows it there.
+    std::optional<QPoint> SheetPixelAt(QPointF windowPoint) const;
+    // Puts the puzzle of the file at path into the grid under the sheet pixel.
+    void DropPuzzleFile(const QString& path, QPoint sheetPixel);
+    // Saves bytes to path atomically; says so when that fails or when there
+    // are no bytes to save.
+    bool SaveOrSay(const QString& path, std::optional<std::string_view> bytes);
+    // The recovery file's text; empty while the sheet is empty.
+    std::string RecoveryText() const;
+
+    std::unique_ptr<platform::Dialogs> ownDialogs_;
+    std::unique_ptr<platform::Printer> ownPrinter_;
+    platform::Dialogs* dialogs_;
+    platform::Printer* printer_;
+    SheetView* view_ = nullptr;
+    platform::RecoveryKeeper recovery_{[this] { return RecoveryText(); }};
+};
+
+}  // namespace pressik
