@@ -4,8 +4,6 @@ namespace pressik {
 
 namespace {
 
-constexpr int placePitch = 28;
-constexpr int sheetMargin = 10;
 // A grid is 9 places followed by one gap place.
 constexpr int gridStride = 10;
 constexpr int gridCells = 9;

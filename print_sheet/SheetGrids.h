@@ -9,6 +9,11 @@
 
 namespace pressik {
 
+// Cell places stand every placePitch sheet pixels, the first sheetMargin
+// pixels from the sheet's top and left edges.
+constexpr int placePitch = 28;
+constexpr int sheetMargin = 10;
+
 // A cell place of sheetDigits: row 0..28, column 0..18.
 struct SheetPlace {
     int row = 0;

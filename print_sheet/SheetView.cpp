@@ -13,19 +13,19 @@ namespace {
 constexpr int sheetWidth = 552;
 constexpr int sheetHeight = 832;
 constexpr int barThickness = 17;
-// Tiles stand every 28 pixels on the sheet and in the digit strip; a tile is
-// 24 pixels square, its place 10 pixels from the sheet's edges.
-constexpr int tilePitch = 28;
+// The digit strip holds a tile every 28 pixels down, "1" to "9" and then the
+// blank tile; a tile is 24 pixels square.
+constexpr int stripPitch = 28;
 constexpr int tileBlock = 24;
-constexpr int sheetMargin = 10;
 
 // The digit strip's row of the tile for value: the digit's, or the blank tile.
 int StripY(std::uint8_t value) {
-    return value == 0 ? 9 * tilePitch : tilePitch * (value - 1);
+    return value == 0 ? 9 * stripPitch : stripPitch * (value - 1);
 }
 
+// Where a cell place's tile goes on the sheet.
 QPoint TilePixel(SheetPlace place) {
-    return {tilePitch * place.col + sheetMargin, tilePitch * place.row + sheetMargin};
+    return {placePitch * place.col + sheetMargin, placePitch * place.row + sheetMargin};
 }
 
 }  // namespace
