@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -61,6 +62,11 @@ void Picture::BitBlt(const QImage& source, int sx, int sy, int w, int h, int dx,
     if (w <= 0 || h <= 0) {
         return;
     }
+    if (source.format() == QImage::Format_Mono || source.format() == QImage::Format_MonoLSB) {
+        BlitOneBit(source, sx, sy, w, h, dx, dy);
+        update(dx, dy, w, h);
+        return;
+    }
     // A source in the layer's format is read in place; another one (or the
     // layer itself) only for the block, converted.
     const bool sameFormat =
@@ -75,6 +81,44 @@ void Picture::BitBlt(const QImage& source, int sx, int sy, int w, int h, int dx,
         std::copy(from, from + w, to);
     }
     update(dx, dy, w, h);
+}
+
+// One bit a pixel, as the sheet and the board grid are: each pixel takes one of
+// the two colours that Qt's own conversion gives. Converting the block first
+// costs several times as much, which shows at start-up, where the whole sheet
+// is drawn before the window first appears.
+void Picture::BlitOneBit(const QImage& source, int sx, int sy, int w, int h, int dx, int dy) {
+    QImage probe(2, 1, source.format());
+    probe.setColorTable(source.colorTable());
+    probe.setPixel(0, 0, 0);
+    probe.setPixel(1, 0, 1);
+    probe.convertTo(QImage::Format_RGB32);
+    const QRgb colours[2] = {probe.pixel(0, 0), probe.pixel(1, 0)};
+    // The eight pixels that each byte stands for, in the source's bit order.
+    const bool lowBitFirst = source.format() == QImage::Format_MonoLSB;
+    QRgb pixelsOf[256][8];
+    for (int byte = 0; byte < 256; ++byte) {
+        for (int k = 0; k < 8; ++k) {
+            pixelsOf[byte][k] = colours[(byte >> (lowBitFirst ? k : 7 - k)) & 1];
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        const uchar* bits = source.constScanLine(sy + y);
+        auto* to = reinterpret_cast<QRgb*>(image_.scanLine(dy + y)) + dx;
+        // The pixels up to the source's next whole byte, the whole bytes, and
+        // the pixels left after them.
+        int at = sx;
+        const int end = sx + w;
+        for (; at < end && (at & 7) != 0; ++at) {
+            *to++ = pixelsOf[bits[at >> 3]][at & 7];
+        }
+        for (; at + 8 <= end; at += 8, to += 8) {
+            std::copy_n(pixelsOf[bits[at >> 3]], 8, to);
+        }
+        for (; at < end; ++at) {
+            *to++ = pixelsOf[bits[at >> 3]][at & 7];
+        }
+    }
 }
 
 void Picture::BitBlt(const Picture& source, int sx, int sy, int w, int h, int dx, int dy) {

@@ -53,6 +53,8 @@ class Picture : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
+    // BitBlt's copy from a one-bit source, already clipped.
+    void BlitOneBit(const QImage& source, int sx, int sy, int w, int h, int dx, int dy);
     void PaintShown(QPainter& painter) const;
 
     QImage background_;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <random>
 
 namespace platform {
 namespace {
@@ -49,6 +50,51 @@ TEST(Picture, BitBltReplacesTheBlockAndClips) {
     EXPECT_EQ(picture.Image().pixel(1, 0), qRgb(255, 255, 255));
     EXPECT_EQ(picture.Image().pixel(0, 1), qRgb(0, 0, 255));
     EXPECT_EQ(picture.Image().pixel(1, 1), qRgb(255, 255, 255));  // only one column lands
+}
+
+// One-bit sources are copied bit by bit; they must land exactly as the same
+// source converted to the layer's format does, for either bit order, any
+// colour table (with alpha, or too short) and blocks that start at any bit
+// and are clipped on every side.
+TEST(Picture, AOneBitSourceLandsAsItsConvertedImageDoes) {
+    const QList<QList<QRgb>> tables = {
+        {qRgb(0, 0, 0), qRgb(255, 255, 255)},
+        {qRgba(10, 20, 30, 0), qRgba(200, 100, 50, 128)},
+        {qRgb(255, 255, 255)},
+        {},
+    };
+    struct Block {
+        int sx, sy, w, h, dx, dy;
+    };
+    const Block blocks[] = {
+        {0, 0, 37, 11, 0, 0},   {3, 2, 29, 7, 5, 4},   {9, 1, 1, 1, 39, 19},
+        {-4, -2, 20, 9, 3, 3},  {7, 0, 40, 11, -6, 2}, {30, 5, 20, 20, 30, 15},
+        {0, 0, 37, 11, 38, 18},
+    };
+    std::mt19937 random(25);
+    for (const QImage::Format format : {QImage::Format_Mono, QImage::Format_MonoLSB}) {
+        for (const QList<QRgb>& table : tables) {
+            QImage source(37, 11, format);  // rows of 5 bytes, the last one partly used
+            source.setColorTable(table);
+            for (int y = 0; y < source.height(); ++y) {
+                for (int x = 0; x < source.width(); ++x) {
+                    source.setPixel(x, y, random() & 1);
+                }
+            }
+            const QImage converted = source.convertToFormat(QImage::Format_RGB32);
+            for (const Block& b : blocks) {
+                SCOPED_TRACE(testing::Message()
+                             << (format == QImage::Format_Mono ? "high bit first" : "low bit first")
+                             << ", " << table.size() << " colours, block at " << b.sx << ","
+                             << b.sy);
+                Picture bitByBit(QSize(40, 20));
+                Picture fromConverted(QSize(40, 20));
+                bitByBit.BitBlt(source, b.sx, b.sy, b.w, b.h, b.dx, b.dy);
+                fromConverted.BitBlt(converted, b.sx, b.sy, b.w, b.h, b.dx, b.dy);
+                EXPECT_EQ(bitByBit.Image(), fromConverted.Image());
+            }
+        }
+    }
 }
 
 TEST(Picture, MousePressArrivesInPicturePixels) {
