@@ -36,7 +36,6 @@ SheetView::SheetView(QWidget* parent) : QWidget(parent) {
     sheetPicture_ = new platform::Picture(QSize(sheetWidth, sheetHeight), viewport_);
     sheetPicture_->setObjectName("sheetPicture");
     sheetPicture_->SetBackground(QImage(":/pressik/sheet.png"));
-    digitStrip_ = QImage(":/pressik/digit_strip.png");
 
     horizontalScrollBar_ = new QScrollBar(Qt::Horizontal, this);
     horizontalScrollBar_->setObjectName("horizontalScrollBar");
@@ -144,9 +143,16 @@ void SheetView::writeDigitAt(QPoint sheetPixel, std::uint8_t value) {
     emit sheetChanged();
 }
 
+const QImage& SheetView::digitStrip() {
+    if (digitStrip_.isNull()) {
+        digitStrip_ = QImage(":/pressik/digit_strip.png");
+    }
+    return digitStrip_;
+}
+
 void SheetView::drawTile(SheetPlace place, std::uint8_t value) {
     const QPoint at = TilePixel(place);
-    sheetPicture_->BitBlt(digitStrip_, 0, StripY(value), tileBlock, tileBlock, at.x(), at.y());
+    sheetPicture_->BitBlt(digitStrip(), 0, StripY(value), tileBlock, tileBlock, at.x(), at.y());
 }
 
 void SheetView::putPuzzle(SheetPlace cell, const puzzle_files::DigitGrid& givens) {
@@ -181,7 +187,7 @@ void SheetView::redrawSheet() {
                 // The white inside of the blank tile, which leaves the grid
                 // lines of a gap place.
                 const QPoint at = TilePixel({r, c});
-                sheetPicture_->BitBlt(digitStrip_, 1, StripY(0) + 1, tileBlock, tileBlock,
+                sheetPicture_->BitBlt(digitStrip(), 1, StripY(0) + 1, tileBlock, tileBlock,
                                       at.x() + 1, at.y() + 1);
             }
         }

@@ -74,10 +74,13 @@ class SheetView : public QWidget {
     // cell place.
     void drawTile(SheetPlace place, std::uint8_t value);
     void redrawSheet();
+    // The tiles, read when the first one is drawn: the sheet's first picture
+    // does not need them.
+    const QImage& digitStrip();
 
     SheetDigits sheetDigits_{};
     QPoint popupPixel_;  // the sheet pixel of the last right press
-    QImage digitStrip_;  // the tiles, never shown
+    QImage digitStrip_;  // never shown
     QWidget* viewport_ = nullptr;
     platform::Picture* sheetPicture_ = nullptr;
     QScrollBar* horizontalScrollBar_ = nullptr;

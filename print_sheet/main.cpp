@@ -1,6 +1,7 @@
 // pressik: the print sheet, window "Lumesta". Fills in a printable sheet of
 // six 9x9 grids and prints it. Its one argument names a sheet file to open.
 #include <QApplication>
+#include <QTimer>
 
 #include "platform/AccessibilityGuard.h"
 #include "print_sheet/SheetWindow.h"
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
     platform::GuardAccessibilityBridge(&app);
     pressik::SheetWindow window;
     window.show();
-    window.Start(QApplication::arguments());
+    // The recovery file and the file named at start follow in the event
+    // loop's first turn: after the window is on screen, before any input.
+    QTimer::singleShot(0, &window, [&window] { window.Start(QApplication::arguments()); });
     return app.exec();
 }
