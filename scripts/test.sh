@@ -1,8 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest: once in
-# a plain build and once built with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs the tests through CTest.
+#   scripts/test.sh          every test, as CI runs them: once in a plain build
+#                            and once built with AddressSanitizer and
+#                            UndefinedBehaviorSanitizer, with a local print
+#                            system, then the fuzz targets
+#   scripts/test.sh --quick  the plain build and its tests alone, for everyday
+#                            work: no print system, package check, monkey runs,
+#                            accessibility tests, sanitizer build or fuzzing
 set -euo pipefail
+quick=false
+case "${1:-}" in
+  "") ;;
+  --quick) quick=true ;;
+  *)
+    echo "usage: $0 [--quick]" >&2
+    exit 2
+    ;;
+esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 passed=0
@@ -23,6 +37,12 @@ export QT_QPA_PLATFORM=offscreen
 
 echo "== Plain build"
 "$root/scripts/build.sh" build -DBUILD_TESTING=ON
+
+if $quick; then
+  run_ctest build -LE '^(print|package|monkey|a11y)$'
+  echo "tests: $passed passed, 0 failed (quick: without printing, package, monkey and accessibility tests)"
+  exit 0
+fi
 
 # The printing tests print through a real print system: a PDF queue as the
 # default printer, its files in a folder of the build. It runs for both test
