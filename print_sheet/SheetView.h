@@ -30,7 +30,6 @@ class SheetView : public QWidget {
     platform::Picture& sheetPicture() { return *sheetPicture_; }
     QScrollBar& horizontalScrollBar() { return *horizontalScrollBar_; }
     QScrollBar& verticalScrollBar() { return *verticalScrollBar_; }
-    QMenu& digitPopup() { return *digitPopup_; }
     // The whole sheet as drawn, also where it is scrolled out of view.
     const QImage& sheetImage() const;
 
