@@ -10,7 +10,7 @@
 
 #include "board/Board.h"
 #include "solver_window/CellEntry.h"
-#include "techniques/TechniqueCommand.h"
+#include "techniques/TechniqueFrame.h"
 
 namespace marvik::bench {
 
@@ -60,8 +60,8 @@ inline Board BoardFromGivens(std::string_view givens) {
 // One press of a technique button on a copy of start: the refresh and the
 // button's searches, without the frame's message. Also reports what one press
 // rules out on this state.
-inline void PressOnCopy(benchmark::State& state, const Board& start, int command) {
-    const TechniqueButton& button = *FindTechniqueButton(command);
+inline void PressOnCopy(benchmark::State& state, const Board& start, Button pressed) {
+    const TechniqueButton& button = *FindTechniqueButton(pressed);
     Board board = start;
     for (auto _ : state) {
         board = start;

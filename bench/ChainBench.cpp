@@ -9,7 +9,7 @@
 
 #include "bench/BenchBoards.h"
 #include "board/Board.h"
-#include "techniques/TechniqueCommand.h"
+#include "techniques/TechniqueFrame.h"
 
 namespace marvik::bench {
 namespace {
@@ -46,9 +46,10 @@ Board HalfSolved(const SolvedPuzzle& puzzle) {
 // already carry technique exclusions.
 Board AfterOneRound(std::string_view givens) {
     Board board = BoardFromGivens(givens);
-    for (const int command : {11, 12, 26, 28}) {
+    for (const Button button :
+         {Button::Pointing, Button::Claiming, Button::CrossBandXWings, Button::PairChains}) {
         board.RefreshCandidates();
-        RunTechniqueProcedures(board, *FindTechniqueButton(command));
+        RunTechniqueProcedures(board, *FindTechniqueButton(button));
     }
     return board;
 }
@@ -64,10 +65,12 @@ const int registered = [] {
         {"expert_half", HalfSolved(solvedPuzzles[0])},
         {"expert2_half", HalfSolved(solvedPuzzles[1])},
     };
-    for (const int command : {11, 12, 26, 28}) {
+    for (const Button button :
+         {Button::Pointing, Button::Claiming, Button::CrossBandXWings, Button::PairChains}) {
         for (const NamedState& named : states) {
-            const std::string name = "Press/Command" + std::to_string(command) + "/" + named.name;
-            benchmark::RegisterBenchmark(name.c_str(), PressOnCopy, named.board, command);
+            const std::string name =
+                "Press/Button" + std::to_string(NumberOf(button)) + "/" + named.name;
+            benchmark::RegisterBenchmark(name.c_str(), PressOnCopy, named.board, button);
         }
     }
     return 0;

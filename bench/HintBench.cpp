@@ -1,8 +1,8 @@
 // A hint (duplicate and contradiction check, then the fills and the technique
 // buttons tried on copies until one changes something) and the remaining
 // candidates, on the bench puzzles as entered and, for the hint, once the
-// hints have been followed as far as they go. The counters: "command", the
-// button the hint names (0 for none), and "kind", the HintKind.
+// hints have been followed as far as they go. The counters: "button", the
+// number of the button the hint names (0 for none), and "kind", the HintKind.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -21,16 +21,16 @@ void Hint(benchmark::State& state, const Board& board) {
         hint = FindHint(board);
         benchmark::DoNotOptimize(hint);
     }
-    state.counters["command"] = hint.command;
+    state.counters["button"] = hint.button ? NumberOf(*hint.button) : 0;
     state.counters["kind"] = static_cast<int>(hint.kind);
 }
 
 // The board after following the hints until none is left: a hint there tries
 // every button.
 Board FollowHints(Board board) {
-    for (marvik::Hint hint = FindHint(board); hint.command != 0; hint = FindHint(board)) {
+    for (marvik::Hint hint = FindHint(board); hint.button; hint = FindHint(board)) {
         SilentView view;
-        PressButton(board, view, hint.command);
+        PressButton(board, view, *hint.button);
     }
     return board;
 }

@@ -9,7 +9,7 @@
 
 #include "bench/BenchBoards.h"
 #include "board/Candidates.h"
-#include "techniques/TechniqueCommand.h"
+#include "techniques/TechniqueFrame.h"
 
 namespace marvik::bench {
 namespace {
@@ -117,10 +117,14 @@ int RegisterPresses() {
         {"inkala+2", AfterRounds(benchPuzzles[3].givens, 2)},
         {"twoCandidates", ManyTwoCandidateCells()},
     };
-    for (const int command : {13, 14, 15, 16, 17, 18, 29}) {
+    for (const Button button :
+         {Button::BoxHiddenPairs, Button::RowNakedPairs, Button::ColumnNakedPairs,
+          Button::BoxNakedPairs, Button::RowHiddenPairs, Button::ColumnHiddenPairs,
+          Button::TarselWings}) {
         for (const NamedBoard& named : boards) {
-            const std::string name = "Press/Command" + std::to_string(command) + "/" + named.name;
-            benchmark::RegisterBenchmark(name.c_str(), PressOnCopy, named.board, command);
+            const std::string name =
+                "Press/Button" + std::to_string(NumberOf(button)) + "/" + named.name;
+            benchmark::RegisterBenchmark(name.c_str(), PressOnCopy, named.board, button);
         }
     }
     for (const NamedBoard& named : boards) {

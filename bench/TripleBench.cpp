@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench/BenchBoards.h"
-#include "techniques/TechniqueCommand.h"
+#include "techniques/TechniqueFrame.h"
 
 namespace marvik::bench {
 namespace {
@@ -82,17 +82,17 @@ void RefreshOnly(benchmark::State& state, Board start) {
     }
 }
 
-struct Button {
-    int command;
-    const char* caption;
+struct NamedButton {
+    Button button;
+    const char* name;
 };
-constexpr std::array<Button, 7> buttons{{{19, "box3"},
-                                         {20, "row3"},
-                                         {21, "col3"},
-                                         {22, "row4"},
-                                         {23, "col4"},
-                                         {24, "row5"},
-                                         {25, "col5"}}};
+constexpr std::array<NamedButton, 7> buttons{{{Button::BoxNakedTriples, "box3"},
+                                              {Button::RowTriples, "row3"},
+                                              {Button::ColumnTriples, "col3"},
+                                              {Button::RowNakedQuads, "row4"},
+                                              {Button::ColumnNakedQuads, "col4"},
+                                              {Button::RowNakedQuints, "row5"},
+                                              {Button::ColumnNakedQuints, "col5"}}};
 
 const bool registered = [] {
     for (const NamedPuzzle& puzzle : benchPuzzles) {
@@ -101,12 +101,12 @@ const bool registered = [] {
         benchmark::RegisterBenchmark((std::string("RefreshOnly/") + puzzle.name).c_str(),
                                      RefreshOnly, start)
             ->Unit(benchmark::kMicrosecond);
-        for (const Button& button : buttons) {
-            const std::string name = std::string("Press/") + button.caption + "/" + puzzle.name;
+        for (const NamedButton& named : buttons) {
+            const std::string name = std::string("Press/") + named.name + "/" + puzzle.name;
             benchmark::RegisterBenchmark((name + "/start").c_str(), PressOnCopy, start,
-                                         button.command)
+                                         named.button)
                 ->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark((name + "/mid").c_str(), PressOnCopy, mid, button.command)
+            benchmark::RegisterBenchmark((name + "/mid").c_str(), PressOnCopy, mid, named.button)
                 ->Unit(benchmark::kMicrosecond);
         }
     }

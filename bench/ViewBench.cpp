@@ -51,7 +51,7 @@ std::shared_ptr<Window> OpenWindow(const NamedPuzzle& puzzle, bool view, const Q
         form.findChild<QAction*>("menHighlight")->trigger();
         for (const TechniqueButton& button : techniqueButtons) {
             const std::size_t shown = window->dialogs.shown.size();
-            form.Command(button.command).click();
+            form.Command(button.button).click();
             if (window->dialogs.shown.size() != shown) {
                 break;
             }

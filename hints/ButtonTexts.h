@@ -1,32 +1,37 @@
-// What each tool button looks for, in plain Japanese: the texts of its
-// tooltip and of its accessible name and description, so that a newcomer and
-// a screen reader both learn what a caption such as "口21" means.
+// Every button's caption, and what each tool button looks for in plain
+// Japanese: the texts of its tooltip and of its accessible name and
+// description, so that a newcomer and a screen reader both learn what a
+// caption such as "口21" means.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "board/Button.h"
+
 namespace marvik {
 
 struct ButtonText {
-    int command;                   // n of "Commandn"
-    std::string_view caption;      // as on the button
-    std::string_view name;         // a few words: "ボックスの隠れたペア"
-    std::string_view description;  // one or two sentences: what it looks for and does
+    Button button;
+    std::string_view caption;     // as on the button
+    std::string_view objectName;  // the button's object name in the window
+    // A few words ("ボックスの隠れたペア") and one or two sentences: what the
+    // button looks for and does. Empty for the mode, snapshot and quit
+    // buttons, whose captions say it.
+    std::string_view name;
+    std::string_view description;
 };
 
-// The 24 tool buttons, Command5 to Command26, Command28, Command29, in
-// command order.
-extern const std::array<ButtonText, 24> buttonTexts;
+// Every button, in number order.
+extern const std::array<ButtonText, 29> buttonTexts;
 
-// The entry for a tool button, or null for any other command number.
-const ButtonText* FindButtonText(int command);
+const ButtonText& TextOf(Button button);
 
 // The accessible name: the caption, then the few words ("口21 ボックスの隠れたペア").
 std::string AccessibleName(const ButtonText& text);
 
-// The board (Picture1) and the palette (Picture2).
+// The board and the digit palette.
 inline constexpr std::string_view boardName = "盤面";
 inline constexpr std::string_view boardDescription =
     "9×9 の盤面。左クリックでパレットの数字を置き、右クリックで消します。";

@@ -147,18 +147,18 @@ Hint FindHint(const Board& board, const ButtonFilter& usable) {
         hint.text = "すべてのマスが埋まっています。";
         return hint;
     }
-    for (const int command : hintOrder) {
-        if (usable && !usable(command)) {
+    for (const Button button : hintOrder) {
+        if (usable && !usable(button)) {
             continue;
         }
         Board copy = board;
         SilentView view;
-        PressEffect effect = PressButton(copy, view, command);
+        PressEffect effect = PressButton(copy, view, button);
         if (!effect.Changed()) {
             continue;
         }
-        const std::string caption(FindButtonText(command)->caption);
-        hint.command = command;
+        const std::string caption(TextOf(button).caption);
+        hint.button = button;
         hint.caption = caption;
         if (effect.FilledCount() > 0) {
             hint.kind = HintKind::Fill;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "board/Board.h"
@@ -13,12 +14,18 @@
 namespace marvik {
 
 // The order in which a hint tries the buttons: the two fills, then the
-// technique buttons in the order a person learns them. "*" (Command10) comes
-// before "口" (Command9): it fills from one refresh, so every cell it names is
-// a single in the candidates as they stand, while "口" goes on through chains
+// technique buttons in the order a person learns them. The second-row "*"
+// comes before "口": it fills from one refresh, so every cell it names is a
+// single in the candidates as they stand, while "口" goes on through chains
 // of box fills, each resting on the one before.
-inline constexpr std::array<int, 20> hintOrder{10, 9,  11, 12, 13, 16, 14, 15, 17, 18,
-                                               19, 20, 21, 22, 23, 24, 25, 26, 28, 29};
+inline constexpr std::array<Button, 20> hintOrder{
+    Button::FillSingles,       Button::FillBoxHiddenSingles, Button::Pointing,
+    Button::Claiming,          Button::BoxHiddenPairs,       Button::BoxNakedPairs,
+    Button::RowNakedPairs,     Button::ColumnNakedPairs,     Button::RowHiddenPairs,
+    Button::ColumnHiddenPairs, Button::BoxNakedTriples,      Button::RowTriples,
+    Button::ColumnTriples,     Button::RowNakedQuads,        Button::ColumnNakedQuads,
+    Button::RowNakedQuints,    Button::ColumnNakedQuints,    Button::CrossBandXWings,
+    Button::PairChains,        Button::TarselWings};
 
 enum class HintKind {
     Fill,           // a fill button would fill cells
@@ -30,7 +37,8 @@ enum class HintKind {
 
 struct Hint {
     HintKind kind = HintKind::Nothing;
-    int command = 0;      // the button the hint names; 0 when it names none
+    // The button the hint names, if it names one.
+    std::optional<Button> button;
     std::string caption;  // its caption
     // What the hint says in plain Japanese, e.g. "口21: 3 つの候補を消せます。".
     std::string text;
@@ -41,7 +49,7 @@ struct Hint {
 };
 
 // Which buttons a hint may name; by default every one.
-using ButtonFilter = std::function<bool(int command)>;
+using ButtonFilter = std::function<bool(Button button)>;
 
 // The first of hintOrder that `usable` allows and that would change something
 // when pressed now; a board with a duplicate or a contradiction gets that

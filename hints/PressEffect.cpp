@@ -3,7 +3,7 @@
 #include <bit>
 
 #include "singles/Singles.h"
-#include "techniques/TechniqueCommand.h"
+#include "techniques/TechniqueFrame.h"
 
 namespace marvik {
 
@@ -52,15 +52,17 @@ int PressEffect::FilledCount() const {
     return count;
 }
 
-PressEffect PressButton(Board& board, BoardView& view, int command) {
+PressEffect PressButton(Board& board, BoardView& view, Button button) {
     PressEffect effect;
-    effect.command = command;
+    effect.button = button;
     using MarkOrFill = void (*)(Board&, BoardView&);
-    constexpr std::array<MarkOrFill, 6> singles{Command5, Command6, Command7,
-                                                Command8, Command9, Command10};
-    if (command >= 5 && command <= 10) {
+    // From MarkBoxHiddenSingles to FillSingles, in number order.
+    constexpr std::array<MarkOrFill, 6> singles{
+        PressMarkBoxHiddenSingles,    PressMarkNakedSingles,     PressMarkRowHiddenSingles,
+        PressMarkColumnHiddenSingles, PressFillBoxHiddenSingles, PressFillSingles};
+    if (IsMarkButton(button) || IsFillButton(button)) {
         const ByteGrid before = board.cellDigit;
-        singles[command - 5](board, view);
+        singles[NumberOf(button) - NumberOf(Button::MarkBoxHiddenSingles)](board, view);
         // A fill only ever writes cells that were empty at its refresh.
         for (int r = 0; r < 9; ++r) {
             for (int c = 0; c < 9; ++c) {
@@ -69,13 +71,13 @@ PressEffect PressButton(Board& board, BoardView& view, int command) {
                 }
             }
         }
-    } else if (const TechniqueButton* button = FindTechniqueButton(command)) {
+    } else if (const TechniqueButton* technique = FindTechniqueButton(button)) {
         // The press opens with RefreshCandidates, whose cube depends only on
         // the digits and the cube it starts from; the same refresh on a copy
         // therefore gives the cube the searches start from, and the board is
         // refreshed once, by the press itself, as without this wrapper.
         const ExclusionCube start = RefreshedCube(board);
-        TechniqueCommand(board, view, *button);
+        PressTechniqueButton(board, view, *technique);
         for (int d = 1; d <= 9; ++d) {
             for (int r = 0; r < 9; ++r) {
                 for (int c = 0; c < 9; ++c) {

@@ -29,7 +29,7 @@ ExclusionCube RefreshedCube(const Board& board);
 
 // What one press did beyond the refresh that opens it.
 struct PressEffect {
-    int command = 0;
+    Button button = Button::ProblemEntry;
     // The digits the press's searches ruled out of each cell: the cube after
     // the press minus the cube after its own opening refresh. Only technique
     // presses rule out; the fills leave the cube alone.
@@ -42,10 +42,9 @@ struct PressEffect {
     bool Changed() const { return RuledOutCount() > 0 || FilledCount() > 0; }
 };
 
-// Presses tool button `command` (Command5 to Command26, Command28, Command29)
-// exactly as its handler does, through `view`, and returns what the press
-// ruled out or filled. The marks fill and rule out nothing, so their effect is
-// empty; any other command number does nothing.
-PressEffect PressButton(Board& board, BoardView& view, int command);
+// Presses a tool button exactly as the window does, through `view`, and
+// returns what the press ruled out or filled. The marks fill and rule out
+// nothing, so their effect is empty; any other button does nothing.
+PressEffect PressButton(Board& board, BoardView& view, Button button);
 
 }  // namespace marvik

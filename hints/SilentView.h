@@ -17,7 +17,7 @@ class SilentView final : public BoardView {
         messages.push_back(text);
     }
     void SetWaitCursor(bool) override {}
-    void SetEnabled(int, bool) override {}
+    void SetEnabled(Button, bool) override {}
     void UpdateRemainingCounts() override {}
 
     std::vector<std::string> messages;

@@ -87,10 +87,10 @@ bool FillBoxes(Board& board, BoardView& view, Scan scan) {
 }
 
 // What the second-row "口" does once its passes and the grid check are done.
-void FinishCommand9(BoardView& view) {
+void FinishBoxFill(BoardView& view) {
     view.UpdateRemainingCounts();
     SetGroupEnabled(view, fillAndTechniqueButtons, true);
-    view.SetEnabled(9, false);
+    view.SetEnabled(Button::FillBoxHiddenSingles, false);
 }
 
 // The scans as values, for the fills above.
@@ -103,19 +103,19 @@ constexpr auto plainScan = [](const Board& board, const std::array<UnitCells, 9>
 
 }  // namespace
 
-void Command5(Board& board, BoardView& view) {
+void PressMarkBoxHiddenSingles(Board& board, BoardView& view) {
     board.RefreshCandidates();
     ScanHiddenSingles<false>(board, allBoxCells,
                              [&](Cell x, int) { DrawSpriteAt(view, squareMark, x); });
 }
 
-void Command7(Board& board, BoardView& view) {
+void PressMarkRowHiddenSingles(Board& board, BoardView& view) {
     board.RefreshCandidates();
     ScanHiddenSingles<false>(board, allLineCells<LineKind::Row>,
                              [&](Cell x, int) { DrawSpriteAt(view, horizontalBarMark, x); });
 }
 
-void Command8(Board& board, BoardView& view) {
+void PressMarkColumnHiddenSingles(Board& board, BoardView& view) {
     board.RefreshCandidates();
     ScanHiddenSingles<false>(board, allLineCells<LineKind::Column>,
                              [&](Cell x, int) { DrawSpriteAt(view, verticalBarMark, x); });
@@ -155,23 +155,23 @@ bool FillBoxHiddenSingles(Board& board, BoardView& view) {
     return FillBoxes(board, view, plainScan);
 }
 
-void Command9(Board& board, BoardView& view) {
+void PressFillBoxHiddenSingles(Board& board, BoardView& view) {
     bool filled = true;
     while (filled) {
         board.RefreshCandidates();
         filled = plain::FillBoxHiddenSingles(board, view);
     }
     plain::VerifyGrid(board, view);
-    FinishCommand9(view);
+    FinishBoxFill(view);
 }
 
 }  // namespace plain
 
-void Command9(Board& board, BoardView& view) {
-    Command9(board, view, {});
+void PressFillBoxHiddenSingles(Board& board, BoardView& view) {
+    PressFillBoxHiddenSingles(board, view, {});
 }
 
-void Command9(Board& board, BoardView& view, const RefreshStart& start) {
+void PressFillBoxHiddenSingles(Board& board, BoardView& view, const RefreshStart& start) {
     // Each pass that fills something fills a cell that was empty at its
     // refresh, and the next refresh rules every digit out of it, so the passes
     // end within 81. After the first, a refresh needs to propagate only the
@@ -184,7 +184,7 @@ void Command9(Board& board, BoardView& view, const RefreshStart& start) {
         board.RebuildMasks();
     }
     VerifyGrid(board, view);
-    FinishCommand9(view);
+    FinishBoxFill(view);
 }
 
 }  // namespace marvik

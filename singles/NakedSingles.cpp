@@ -8,7 +8,7 @@
 
 namespace marvik {
 
-void Command6(Board& board, BoardView& view) {
+void PressMarkNakedSingles(Board& board, BoardView& view) {
     board.RefreshCandidates();
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
@@ -73,8 +73,8 @@ using Fill = void (*)(Board&, BoardView&);
 
 // The second-row "*" with the given fills of the naked singles and the hidden
 // singles of the columns and the rows.
-void Command10With(Board& board, BoardView& view, const RefreshStart& start, Fill fillNaked,
-                   Fill fillColumns, Fill fillRows) {
+void FillSinglesWith(Board& board, BoardView& view, const RefreshStart& start, Fill fillNaked,
+                     Fill fillColumns, Fill fillRows) {
     // All three fills work from this one refresh: a digit placed by one of
     // them is not seen by the next.
     RefreshFrom(board, start);
@@ -83,10 +83,10 @@ void Command10With(Board& board, BoardView& view, const RefreshStart& start, Fil
     fillColumns(board, view);
     fillRows(board, view);
     if (board.fillMade == 1) {
-        view.SetEnabled(9, true);
-        view.SetEnabled(10, true);
+        view.SetEnabled(Button::FillBoxHiddenSingles, true);
+        view.SetEnabled(Button::FillSingles, true);
     } else {
-        view.SetEnabled(10, false);
+        view.SetEnabled(Button::FillSingles, false);
     }
     VerifyGrid(board, view);
     view.UpdateRemainingCounts();
@@ -94,21 +94,21 @@ void Command10With(Board& board, BoardView& view, const RefreshStart& start, Fil
 
 }  // namespace
 
-void Command10(Board& board, BoardView& view) {
-    Command10(board, view, {});
+void PressFillSingles(Board& board, BoardView& view) {
+    PressFillSingles(board, view, {});
 }
 
-void Command10(Board& board, BoardView& view, const RefreshStart& start) {
+void PressFillSingles(Board& board, BoardView& view, const RefreshStart& start) {
     // The fills touch neither the cube nor the masks, so these still match.
-    Command10With(board, view, start, FillNakedSingles, FillColumnHiddenSinglesAfterRefresh,
-                  FillRowHiddenSinglesAfterRefresh);
+    FillSinglesWith(board, view, start, FillNakedSingles, FillColumnHiddenSinglesAfterRefresh,
+                    FillRowHiddenSinglesAfterRefresh);
 }
 
 namespace plain {
 
-void Command10(Board& board, BoardView& view) {
-    Command10With(board, view, {}, plain::FillNakedSingles, plain::FillColumnHiddenSingles,
-                  plain::FillRowHiddenSingles);
+void PressFillSingles(Board& board, BoardView& view) {
+    FillSinglesWith(board, view, {}, plain::FillNakedSingles, plain::FillColumnHiddenSingles,
+                    plain::FillRowHiddenSingles);
 }
 
 }  // namespace plain

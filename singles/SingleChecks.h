@@ -1,5 +1,5 @@
-// The naked- and hidden-single tests and the fill step shared by the mark and fill
-// commands.
+// The naked- and hidden-single tests and the fill step shared by the mark and
+// fill buttons.
 #pragma once
 
 #include <array>

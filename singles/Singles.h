@@ -11,7 +11,7 @@ namespace marvik {
 // ---- Fills ----
 // A fill draws the black digit sprite at the cell, then writes cellDigit and
 // cellFilled. None of them refreshes or touches the cube or the masks, so all
-// tests of one command rest on the state of its last refresh.
+// tests of one button rest on the state of its last refresh.
 
 // For each digit 1 to 9, a row-major scan for cells whose mask leaves exactly
 // that digit. Sets fillMade when it fills.
@@ -40,27 +40,27 @@ void FillColumnHiddenSingles(Board& board, BoardView& view);
 bool FillBoxHiddenSingles(Board& board, BoardView& view);
 void VerifyGrid(const Board& board, BoardView& view);
 // The second-row "口" with a whole refresh before every pass.
-void Command9(Board& board, BoardView& view);
+void PressFillBoxHiddenSingles(Board& board, BoardView& view);
 // The second-row "*" with the fills above.
-void Command10(Board& board, BoardView& view);
+void PressFillSingles(Board& board, BoardView& view);
 }  // namespace plain
 
-// ---- Button commands ----
+// ---- The buttons ----
 
 // Top-row "口": square marks on the hidden singles of the boxes.
-void Command5(Board& board, BoardView& view);
+void PressMarkBoxHiddenSingles(Board& board, BoardView& view);
 // Top-row "*": circle marks on the naked singles.
-void Command6(Board& board, BoardView& view);
+void PressMarkNakedSingles(Board& board, BoardView& view);
 // "横": horizontal bar marks on the hidden singles of the rows.
-void Command7(Board& board, BoardView& view);
+void PressMarkRowHiddenSingles(Board& board, BoardView& view);
 // "縦": vertical bar marks on the hidden singles of the columns.
-void Command8(Board& board, BoardView& view);
+void PressMarkColumnHiddenSingles(Board& board, BoardView& view);
 // Second-row "口": box fill passes until one fills nothing, then the grid
 // check, the counts and the enabling.
-void Command9(Board& board, BoardView& view);
+void PressFillBoxHiddenSingles(Board& board, BoardView& view);
 // Second-row "*": naked, then column, then row hidden singles from one
 // refresh, the enabling, the grid check and the counts.
-void Command10(Board& board, BoardView& view);
+void PressFillSingles(Board& board, BoardView& view);
 
 // What the caller knows of the board before the first refresh of a fill
 // button, so that the refresh can leave out what would change nothing; the
@@ -73,7 +73,7 @@ struct RefreshStart {
     // The masks match the cube.
     bool masksMatchCube = false;
 };
-void Command9(Board& board, BoardView& view, const RefreshStart& start);
-void Command10(Board& board, BoardView& view, const RefreshStart& start);
+void PressFillBoxHiddenSingles(Board& board, BoardView& view, const RefreshStart& start);
+void PressFillSingles(Board& board, BoardView& view, const RefreshStart& start);
 
 }  // namespace marvik

@@ -12,11 +12,9 @@ namespace {
 
 std::array<RoundButton, 20> MakeRoundButtons() {
     std::array<RoundButton, 20> buttons{};
-    for (std::size_t i = 0; i < roundCommands.size(); ++i) {
-        const int command = roundCommands[i];
-        const ButtonText* text = FindButtonText(command);
-        buttons[i] = {command, text != nullptr ? text->caption : std::string_view(),
-                      command == 9 || command == 10};
+    for (std::size_t i = 0; i < roundButtons.size(); ++i) {
+        const ButtonText& text = TextOf(roundButtons[i]);
+        buttons[i] = {text.button, text.caption, text.name, IsFillButton(text.button)};
     }
     return buttons;
 }
@@ -36,38 +34,40 @@ void AppendFixed(double value, int decimals, std::string& out) {
 // The count of a button in a report or in the totals.
 template <typename Counts>
 std::int64_t CountOf(const RoundButton& button, const Counts& ruledOut, const Counts& placed) {
-    return button.fill ? placed[button.command] : ruledOut[button.command];
+    const auto n = static_cast<std::size_t>(NumberOf(button.button));
+    return button.fill ? placed[n] : ruledOut[n];
 }
 
-// "ruled out: 複合1 (Command11) 12, ..." and "placed: ..." lines of the text
-// format: only the buttons that did something.
+// The "消した候補: 複合1（ボックスの候補が一列に並ぶとき）12、..." and
+// "埋めたマス: ..." lines of the text format: only the buttons that did
+// something.
 template <typename Counts>
 void AppendTextCounts(const Counts& ruledOut, const Counts& placed, std::string& out) {
     for (const bool fills : {false, true}) {
-        out += fills ? "  placed:" : "  ruled out:";
+        out += fills ? "  埋めたマス:" : "  消した候補:";
         bool any = false;
         for (const RoundButton& button : RoundButtons()) {
             const std::int64_t count = CountOf(button, ruledOut, placed);
             if (button.fill != fills || count == 0) {
                 continue;
             }
-            out += any ? ", " : " ";
+            out += any ? "、" : " ";
             out += button.caption;
-            out += " (Command";
-            AppendNumber(button.command, out);
-            out += ") ";
+            out += "（";
+            out += button.name;
+            out += "）";
             AppendNumber(count, out);
             any = true;
         }
-        out += any ? "\n" : " none\n";
+        out += any ? "\n" : " なし\n";
     }
 }
 
-// The column names of the buttons: "Command11 複合1".
+// The column names of the buttons: their number and caption, "11 複合1".
 void AppendCsvButtonColumns(std::string& out) {
     for (const RoundButton& button : RoundButtons()) {
-        out += ",Command";
-        AppendNumber(button.command, out);
+        out += ',';
+        AppendNumber(NumberOf(button.button), out);
         out += ' ';
         out += button.caption;
     }
@@ -78,11 +78,13 @@ void AppendJsonButtons(const Counts& ruledOut, const Counts& placed, std::string
     out += "\"buttons\":[";
     bool first = true;
     for (const RoundButton& button : RoundButtons()) {
-        out += first ? "{\"command\":" : ",{\"command\":";
+        out += first ? "{\"button\":" : ",{\"button\":";
         first = false;
-        AppendNumber(button.command, out);
+        AppendNumber(NumberOf(button.button), out);
         out += ",\"caption\":";
         out += JsonString(button.caption);
+        out += ",\"name\":";
+        out += JsonString(button.name);
         out += button.fill ? ",\"placed\":" : ",\"ruled_out\":";
         AppendNumber(CountOf(button, ruledOut, placed), out);
         out += '}';
@@ -92,7 +94,7 @@ void AppendJsonButtons(const Counts& ruledOut, const Counts& placed, std::string
 
 }  // namespace
 
-// Made at first use: the table of commands it is made from is set up at start
+// Made at first use: the table of buttons it is made from is set up at start
 // in another file.
 const std::array<RoundButton, 20>& RoundButtons() {
     static const std::array<RoundButton, 20> buttons = MakeRoundButtons();
@@ -100,6 +102,10 @@ const std::array<RoundButton, 20>& RoundButtons() {
 }
 
 std::string_view StatusWord(const SolveReport& report) {
+    return report.solved ? "解けた" : "行き詰まり";
+}
+
+std::string_view StatusValue(const SolveReport& report) {
     return report.solved ? "solved" : "stuck";
 }
 
@@ -163,14 +169,14 @@ void AppendResult(Format format, std::string_view file, int line, const SolvedPu
             AppendNumber(line, out);
             out += ": ";
             out += StatusWord(report);
-            out += ", ";
+            out += "、";
             AppendNumber(report.rounds, out);
-            out += report.rounds == 1 ? " round" : " rounds";
+            out += " 巡";
             if (report.duplicateShown) {
-                out += ", 重複";
+                out += "、重複";
             }
             if (report.emptyCellWithoutCandidate) {
-                out += ", contradiction";
+                out += "、矛盾";
             }
             out += "\n  ";
             out += puzzle.board;
@@ -184,7 +190,7 @@ void AppendResult(Format format, std::string_view file, int line, const SolvedPu
             out += ',';
             out += puzzle.board;
             out += ',';
-            out += StatusWord(report);
+            out += StatusValue(report);
             out += ',';
             AppendNumber(report.rounds, out);
             out += report.duplicateShown ? ",1" : ",0";
@@ -203,7 +209,7 @@ void AppendResult(Format format, std::string_view file, int line, const SolvedPu
             out += ",\"board\":\"";
             out += puzzle.board;
             out += "\",\"status\":\"";
-            out += StatusWord(report);
+            out += StatusValue(report);
             out += "\",\"rounds\":";
             AppendNumber(report.rounds, out);
             out += report.duplicateShown ? ",\"duplicate\":true" : ",\"duplicate\":false";
@@ -241,31 +247,31 @@ void AppendSummary(Format format, const Totals& totals, double seconds, int jobs
     const double rate = seconds > 0 ? static_cast<double>(totals.puzzles) / seconds : 0.0;
     switch (format) {
         case Format::Text:
-            out += "Summary\n  puzzles: ";
+            out += "合計\n  問題: ";
             AppendNumber(totals.puzzles, out);
-            out += " (";
+            out += "（うち不正 ";
             AppendNumber(totals.bad, out);
-            out += " bad)\n  solved: ";
+            out += "）\n  解けた: ";
             AppendNumber(totals.solved, out);
-            out += " (";
+            out += "（正しい問題の ";
             AppendFixed(share * 100.0, 1, out);
-            out += "% of the good ones)\n  stuck: ";
+            out += "%）\n  行き詰まり: ";
             AppendNumber(totals.Stuck(), out);
-            out += "\n  重複 shown: ";
+            out += "\n  重複の表示: ";
             AppendNumber(totals.duplicate, out);
-            out += "\n  contradictions: ";
+            out += "\n  矛盾: ";
             AppendNumber(totals.contradiction, out);
-            out += "\n  rounds: ";
+            out += "\n  巡: ";
             AppendNumber(totals.rounds, out);
             out += '\n';
             AppendTextCounts(totals.ruledOut, totals.placed, out);
-            out += "  time: ";
+            out += "  時間: ";
             AppendFixed(seconds, 3, out);
-            out += " s on ";
+            out += " 秒（";
             AppendNumber(jobs, out);
-            out += jobs == 1 ? " thread, " : " threads, ";
+            out += " スレッド）、毎秒 ";
             AppendFixed(rate, 1, out);
-            out += " puzzles a second\n";
+            out += " 問\n";
             break;
         case Format::Csv:
         case Format::Json: {

@@ -14,16 +14,19 @@ namespace marvik::solve_cli {
 
 // A button of one round, in pressing order.
 struct RoundButton {
-    int command;               // n of "Commandn"
+    Button button;
     std::string_view caption;  // as on the button
+    std::string_view name;     // what it does, in a few words
     bool fill;                 // counts digits placed; else candidates ruled out
 };
 
-// The 18 technique buttons, then "*" (Command10) and "口" (Command9).
+// The 18 technique buttons, then the second-row "*" and "口".
 const std::array<RoundButton, 20>& RoundButtons();
 
-// "solved" or "stuck".
+// "解けた" or "行き詰まり", as the text results say it.
 std::string_view StatusWord(const SolveReport& report);
+// "solved" or "stuck", as the CSV and JSON results hold it.
+std::string_view StatusValue(const SolveReport& report);
 
 // The header line of the CSV results, with its line end.
 void AppendCsvHeader(std::string& out);
@@ -41,8 +44,8 @@ struct Totals {
     std::int64_t duplicate = 0;      // "重複" shown
     std::int64_t contradiction = 0;  // an empty cell without a candidate
     std::int64_t rounds = 0;
-    std::array<std::int64_t, 30> ruledOut{};
-    std::array<std::int64_t, 30> placed{};
+    std::array<std::int64_t, buttonNumberEnd> ruledOut{};
+    std::array<std::int64_t, buttonNumberEnd> placed{};
 
     void Add(const SolvedPuzzle& puzzle);
     void AddBad() {

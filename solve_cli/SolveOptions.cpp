@@ -2,8 +2,14 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 #include <thread>
+
+#include "hints/ButtonTexts.h"
+#include "puzzle_files/Utf8.h"
+#include "solving/ButtonRounds.h"
 
 namespace marvik::solve_cli {
 
@@ -23,6 +29,18 @@ bool ReadJobs(const std::string& text, int& jobs) {
     return true;
 }
 
+// Columns on a terminal: two for a character beyond U+07FF (the Japanese
+// ones here), one for any other.
+int DisplayWidth(std::string_view text) {
+    int width = 0;
+    while (!text.empty()) {
+        const std::size_t length = std::max<std::size_t>(1, puzzle_files::Utf8SequenceLength(text));
+        width += length >= 3 ? 2 : 1;
+        text.remove_prefix(std::min(length, text.size()));
+    }
+    return width;
+}
+
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -31,7 +49,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     bool formatChosen = false;
     const auto chooseFormat = [&](Format format, const std::string& option) {
         if (formatChosen && options.format != format) {
-            parsed.error = option + " cannot be combined with another output format";
+            parsed.error = option + " は他の出力形式と一緒には使えません。";
         }
         formatChosen = true;
         options.format = format;
@@ -71,7 +89,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             options.version = true;
         } else if (argument == "--jobs" || argument == "-j") {
             if (i + 1 == arguments.size()) {
-                parsed.error = argument + " needs a number";
+                parsed.error = argument + " の後に数がありません。";
                 break;
             }
             jobsText = arguments[++i];
@@ -83,11 +101,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             jobsText = argument.substr(2);
             jobsGiven = true;
         } else {
-            parsed.error = "unknown option " + argument;
+            parsed.error = "不明なオプションです: " + argument;
         }
         if (jobsGiven && !ReadJobs(jobsText, options.jobs)) {
-            parsed.error = "the number of jobs must be a whole number from 1 to " +
-                           std::to_string(maxJobs) + ", not '" + jobsText + "'";
+            parsed.error = "スレッドの数は 1 から " + std::to_string(maxJobs) +
+                           " までの整数で指定してください: '" + jobsText + "'";
         }
     }
     if (parsed.ok() && options.files.empty()) {
@@ -111,65 +129,69 @@ std::string VersionText() {
 }
 
 std::string HelpText() {
-    return R"(Usage: marvik-solve [OPTION]... [FILE]...
-Solve 9x9 number-placement puzzles the way the buttons of Kivaro (marvik)
-solve them, and print what the buttons did to each puzzle.
+    std::string text = R"(使い方: marvik-solve [オプション]... [ファイル]...
+9×9 のナンバープレースを Kivaro (marvik) のボタンと同じ手順で解き、ボタンが
+それぞれの問題に何をしたかを書き出します。
 
-For each puzzle the givens are entered in problem entry with Kivaro's own
-placement check, answer entry is chosen, and then one round after another
-presses the 18 technique buttons (Command11 to Command26, Command28,
-Command29), the fill "*" (Command10) and the fill "口" (Command9), until a
-whole round changes nothing.
+問題ごとに、問題の数字を Kivaro と同じ置き方の検査付きで「問題入力」で入れ、
+「答え入力」を選んでから、次のボタンをこの順に一巡ずつ押します。一巡で何も
+変わらなくなるまで続けます。
 
-With no FILE, or when FILE is -, standard input is read.
-
-Input:
-  A FILE holding a Kivaro puzzle file (*.kvr; told by its content, whatever
-  its name) is one puzzle: its cells with the given flag. Any other FILE is
-  puzzle text, any number of puzzles: one puzzle of 81 cells a line, or grids
-  of 9 lines of 9 cells (.sdk, .ss). A cell is a digit 1 to 9, or one of
-  . 0 * _ - for an empty cell; blanks, | and + between cells are ignored, and
-  so are blank lines, lines of - = + | and lines starting with #.
-
-Output (on standard output, in input order):
-  (default)       one block a puzzle: "FILE:LINE: solved" or "stuck", the
-                  number of rounds, "重複" when the duplicate message was
-                  shown, "contradiction" when an empty cell has every digit
-                  ruled out; the final board as 81 characters ('.' empty);
-                  the candidates each technique button ruled out and the
-                  digits each fill placed, by caption and command number
-                  (only the buttons that did something)
-  --csv           a header line, then one row a puzzle, a column a button
-  --json          one JSON object a line
-  --text          the default block
-  --stuck-only    print only the puzzles that were not solved
-  --summary       after the results, print the totals: puzzles, bad ones,
-                  solved and their share, stuck, "重複" shown,
-                  contradictions, rounds, each button's count, the time and
-                  puzzles a second (CSV: a second table after a blank line;
-                  JSON: one last object with the key "summary")
-  --summary-only  print the totals alone
-
-Running:
-  -j, --jobs N    solve on N threads (default: every core this process may
-                  use); the results still come in input order, each as soon
-                  as the ones before it are done
-  -h, --help      print this help and exit
-      --version   print the version and exit
-
-Bad puzzles are reported on standard error as "FILE:LINE: REASON" and the
-other puzzles go on; the reasons of the puzzle-text reader are Japanese, the
-program's own messages English. A puzzle is bad when the text is not a
-puzzle, or when the placement check takes a given back. When standard error
-is a terminal and a run takes longer than a second, a progress line is shown
-there.
-
-Exit status:
-  0  every puzzle was good
-  1  some puzzle was bad, or an input held no puzzle
-  2  a usage error, or an input that could not be read (the others are still
-     solved)
 )";
+    for (const Button button : roundButtons) {
+        const ButtonText& entry = TextOf(button);
+        text += "  ";
+        text += entry.caption;
+        text.append(static_cast<std::size_t>(std::max(1, 8 - DisplayWidth(entry.caption))), ' ');
+        text += entry.name;
+        text += '\n';
+    }
+    text += R"(
+ファイルを指定しないとき、またはファイルが - のときは標準入力を読みます。
+
+入力:
+  Kivaro の問題ファイル（*.kvr。名前ではなく中身で見分けます）は 1 問です:
+  各マスの数字と、問題の数字かどうかの印。それ以外のファイルは問題のテキスト
+  で、何問あっても構いません: 1 行に 81 マスの問題、または 9 マスの行 9 行の
+  盤面（.sdk, .ss）。マスは 1 から 9 の数字、空きマスは . 0 * _ - のどれか
+  です。マスの間の空白、| と + は読み飛ばし、空行、- = + | だけの行と # で
+  始まる行も読み飛ばします。
+
+出力（標準出力に、入力の順に）:
+  (指定なし)      1 問に 1 ブロック: 「ファイル:行: 解けた」または
+                  「行き詰まり」、巡の数、重複の表示が出たときは「重複」、
+                  空きマスの候補がすべて消えたときは「矛盾」; 最後の盤面を
+                  81 文字で（空きマスは '.'）; 技のボタンが消した候補の数と
+                  埋めるボタンが埋めたマスの数を、ボタンの表示とその働きで
+                  （何かしたボタンだけ）
+  --csv           見出しの行のあと、1 問に 1 行、1 ボタンに 1 列
+  --json          1 行に 1 つの JSON オブジェクト
+  --text          既定の 1 問 1 ブロック
+  --stuck-only    解けなかった問題だけを書き出す
+  --summary       結果のあとに合計を書き出す: 問題の数、不正な問題の数、
+                  解けた数とその割合、行き詰まりの数、「重複」の表示の数、
+                  矛盾の数、巡の数、ボタンごとの数、かかった時間と毎秒の問題数
+                  （CSV では空行のあとの 2 つ目の表、JSON ではキー "summary" の
+                  最後のオブジェクト）
+  --summary-only  合計だけを書き出す
+
+実行:
+  -j, --jobs N    N 個のスレッドで解く（既定: このプロセスが使えるすべての
+                  コア）。結果は入力の順のまま、前の問題が済みしだい出ます
+  -h, --help      この説明を書き出して終わる
+      --version   版を書き出して終わる
+
+不正な問題は標準エラーに「ファイル:行: 理由」と書き出し、他の問題は続けて
+解きます。問題のテキストでないとき、または置き方の検査が問題の数字を取り消す
+とき、その問題は不正です。標準エラーが端末で、実行が 1 秒より長くかかるとき
+は、そこに進み具合の行を出します。
+
+終了ステータス:
+  0  すべての問題が正しかった
+  1  不正な問題があった、または問題のない入力があった
+  2  使い方の誤り、または読めない入力があった（他の入力は解きます）
+)";
+    return text;
 }
 
 }  // namespace marvik::solve_cli

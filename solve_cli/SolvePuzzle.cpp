@@ -20,9 +20,9 @@ SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens) {
             if (EnterDigit(board, r, c, d).change != CellChange::Placed) {
                 result.rejectedRow = r;
                 result.rejectedCol = c;
-                result.reason = "the given " + std::to_string(d) + " in row " +
-                                std::to_string(r + 1) + ", column " + std::to_string(c + 1) +
-                                " clashes with another given.";
+                result.reason = std::to_string(r + 1) + " 行 " + std::to_string(c + 1) +
+                                " 列の問題の数字 " + std::to_string(d) +
+                                " が他の問題の数字と重複しています。";
                 return result;
             }
         }

@@ -80,11 +80,11 @@ class ProgressLine {
                 bar[i] = i < full ? '#' : '.';
             }
             bar[width] = '\0';
-            length = std::snprintf(line, sizeof line, "\r[%s] %3d%%  %lld puzzles  %.0f a second ",
-                                   bar, static_cast<int>(share * 100.0),
-                                   static_cast<long long>(puzzles), rate);
+            length = std::snprintf(line, sizeof line, "\r[%s] %3d%%  %lld 問  毎秒 %.0f 問 ", bar,
+                                   static_cast<int>(share * 100.0), static_cast<long long>(puzzles),
+                                   rate);
         } else {
-            length = std::snprintf(line, sizeof line, "\r%lld puzzles  %.0f a second ",
+            length = std::snprintf(line, sizeof line, "\r%lld 問  毎秒 %.0f 問 ",
                                    static_cast<long long>(puzzles), rate);
         }
         std::fwrite(line, 1, static_cast<std::size_t>(std::max(length, 0)), err_);
@@ -245,7 +245,7 @@ class Run {
         InputReader reader;
         std::string error;
         if (!reader.Open(name, error)) {
-            Complain("marvik-solve: " + name + ": cannot read: " + error);
+            Complain("marvik-solve: " + name + ": 読み込めませんでした (" + error + ")。");
             status_ = exitUsageOrInput;
             return;
         }
@@ -279,10 +279,10 @@ class Run {
             return;
         }
         if (!error.empty()) {
-            Complain("marvik-solve: " + name + ": cannot read: " + error);
+            Complain("marvik-solve: " + name + ": 読み込めませんでした (" + error + ")。");
             status_ = exitUsageOrInput;
         } else if (puzzles == 0) {
-            Complain("marvik-solve: " + name + ": no puzzle found");
+            Complain("marvik-solve: " + name + ": 問題がありません。");
             status_ = std::max(status_, exitBadPuzzle);
         }
     }
@@ -412,7 +412,7 @@ int SolveMain(const std::vector<std::string>& arguments, const RunStreams& strea
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
     if (!parsed.ok()) {
         std::fprintf(streams.err,
-                     "marvik-solve: %s\nTry 'marvik-solve --help' for more information.\n",
+                     "marvik-solve: %s\n詳しくは 'marvik-solve --help' を見てください。\n",
                      parsed.error.c_str());
         return exitUsageOrInput;
     }

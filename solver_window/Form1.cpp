@@ -66,44 +66,43 @@ constexpr double statusPoints = 12.0;
 constexpr double smallPoints = 8.25;
 
 struct ButtonPlace {
-    int command;
-    const char* caption;
+    Button button;
     int frame;  // 0 the window, 1 Frame1, 2 Frame2
     int x, y, w, h;
     double points;  // 0: the window's font
 };
 
 const ButtonPlace buttonPlaces[] = {
-    {1, "問題入力", 0, 392, 232, 65, 25, 0},
-    {2, "答え入力", 0, 392, 264, 65, 25, 0},
-    {3, "一時保存", 0, 392, 296, 65, 25, 0},
-    {4, "戻す", 0, 392, 328, 65, 25, 0},
-    {27, "終了", 0, 400, 416, 57, 25, 0},
-    {5, "口", 0, 48, 296, 33, 25, 0},
-    {6, "*", 0, 96, 296, 33, 25, 0},
-    {7, "横", 0, 144, 296, 33, 25, 0},
-    {8, "縦", 0, 192, 296, 33, 25, 0},
-    {9, "口", 0, 8, 344, 41, 25, 0},
-    {10, "*", 0, 8, 376, 41, 25, 0},
-    {11, "複合1", 0, 64, 344, 41, 25, 0},
-    {12, "複合2", 0, 64, 376, 41, 25, 0},
-    {13, "口21", 1, 8, 16, 33, 25, smallPoints},
-    {14, "横21", 1, 8, 48, 33, 25, smallPoints},
-    {15, "縦21", 1, 8, 80, 33, 25, smallPoints},
-    {16, "口22", 1, 48, 16, 33, 25, smallPoints},
-    {17, "横22", 1, 48, 48, 33, 25, smallPoints},
-    {18, "縦22", 1, 48, 80, 33, 25, smallPoints},
-    {19, "口3", 2, 8, 16, 33, 25, 0},
-    {20, "横3", 2, 8, 48, 33, 25, 0},
-    {21, "縦3", 2, 8, 80, 33, 25, 0},
-    {22, "横4", 2, 48, 48, 33, 25, 0},
-    {23, "縦4", 2, 48, 80, 33, 25, 0},
+    {Button::ProblemEntry, 0, 392, 232, 65, 25, 0},
+    {Button::AnswerEntry, 0, 392, 264, 65, 25, 0},
+    {Button::KeepSnapshot, 0, 392, 296, 65, 25, 0},
+    {Button::RestoreSnapshot, 0, 392, 328, 65, 25, 0},
+    {Button::Quit, 0, 400, 416, 57, 25, 0},
+    {Button::MarkBoxHiddenSingles, 0, 48, 296, 33, 25, 0},
+    {Button::MarkNakedSingles, 0, 96, 296, 33, 25, 0},
+    {Button::MarkRowHiddenSingles, 0, 144, 296, 33, 25, 0},
+    {Button::MarkColumnHiddenSingles, 0, 192, 296, 33, 25, 0},
+    {Button::FillBoxHiddenSingles, 0, 8, 344, 41, 25, 0},
+    {Button::FillSingles, 0, 8, 376, 41, 25, 0},
+    {Button::Pointing, 0, 64, 344, 41, 25, 0},
+    {Button::Claiming, 0, 64, 376, 41, 25, 0},
+    {Button::BoxHiddenPairs, 1, 8, 16, 33, 25, smallPoints},
+    {Button::RowNakedPairs, 1, 8, 48, 33, 25, smallPoints},
+    {Button::ColumnNakedPairs, 1, 8, 80, 33, 25, smallPoints},
+    {Button::BoxNakedPairs, 1, 48, 16, 33, 25, smallPoints},
+    {Button::RowHiddenPairs, 1, 48, 48, 33, 25, smallPoints},
+    {Button::ColumnHiddenPairs, 1, 48, 80, 33, 25, smallPoints},
+    {Button::BoxNakedTriples, 2, 8, 16, 33, 25, 0},
+    {Button::RowTriples, 2, 8, 48, 33, 25, 0},
+    {Button::ColumnTriples, 2, 8, 80, 33, 25, 0},
+    {Button::RowNakedQuads, 2, 48, 48, 33, 25, 0},
+    {Button::ColumnNakedQuads, 2, 48, 80, 33, 25, 0},
     // Outside the 89-pixel frame, so clipped out of sight.
-    {24, "横5", 2, 104, 48, 33, 25, 0},
-    {25, "縦5", 2, 104, 80, 33, 25, 0},
-    {26, "＃4", 0, 304, 344, 33, 25, 0},
-    {28, "変4", 0, 304, 376, 33, 25, 0},
-    {29, "Tarsel", 0, 304, 408, 33, 25, smallPoints},
+    {Button::RowNakedQuints, 2, 104, 48, 33, 25, 0},
+    {Button::ColumnNakedQuints, 2, 104, 80, 33, 25, 0},
+    {Button::CrossBandXWings, 0, 304, 344, 33, 25, 0},
+    {Button::PairChains, 0, 304, 376, 33, 25, 0},
+    {Button::TarselWings, 0, 304, 408, 33, 25, smallPoints},
 };
 
 // Label3 to Label11 (digits 1 to 9): y and height; all at x 336, 33 wide.
@@ -198,19 +197,22 @@ void Form1::BuildLayout() {
 
     for (const ButtonPlace& place : buttonPlaces) {
         QWidget* parent = place.frame == 1 ? frame1_ : place.frame == 2 ? frame2_ : client;
-        auto* button = new QPushButton(QString::fromUtf8(place.caption), parent);
-        button->setObjectName(QString("Command%1").arg(place.command));
+        const ButtonText& text = TextOf(place.button);
+        auto* button = new QPushButton(Utf8(text.caption), parent);
+        button->setObjectName(QString("Command%1").arg(NumberOf(place.button)));
         button->setGeometry(place.x, place.y, place.w, place.h);
         if (place.points > 0) {
             button->setFont(GothicFont(place.points));
         }
         // What a tool button looks for, on hover and for screen readers.
-        if (const ButtonText* text = FindButtonText(place.command)) {
-            button->setToolTip(Utf8(text->description));
-            button->setAccessibleName(QString::fromStdString(AccessibleName(*text)));
-            button->setAccessibleDescription(Utf8(text->description));
+        if (!text.description.empty()) {
+            button->setToolTip(Utf8(text.description));
+            button->setAccessibleName(QString::fromStdString(AccessibleName(text)));
+            button->setAccessibleDescription(Utf8(text.description));
         }
-        commands_[place.command] = button;
+        commands_[NumberOf(place.button)] = button;
+        connect(button, &QPushButton::clicked, this,
+                [this, which = place.button] { PressButton(which); });
     }
 
     line1_ = new QFrame(client);
@@ -223,22 +225,6 @@ void Form1::BuildLayout() {
     connect(picture1_, &platform::Picture::MouseDown, this, &Form1::BoardPressed);
     picture1_->SetOverlay([this](QPainter& painter) { PaintBoardOverlay(painter); });
     connect(picture2_, &platform::Picture::MouseDown, this, &Form1::Picture2_MouseDown);
-
-    const std::pair<int, void (Form1::*)()> handlers[] = {
-        {1, &Form1::Command1_Click},   {2, &Form1::Command2_Click},   {3, &Form1::Command3_Click},
-        {4, &Form1::Command4_Click},   {5, &Form1::Command5_Click},   {6, &Form1::Command6_Click},
-        {7, &Form1::Command7_Click},   {8, &Form1::Command8_Click},   {9, &Form1::Command9_Click},
-        {10, &Form1::Command10_Click}, {11, &Form1::Command11_Click}, {12, &Form1::Command12_Click},
-        {13, &Form1::Command13_Click}, {14, &Form1::Command14_Click}, {15, &Form1::Command15_Click},
-        {16, &Form1::Command16_Click}, {17, &Form1::Command17_Click}, {18, &Form1::Command18_Click},
-        {19, &Form1::Command19_Click}, {20, &Form1::Command20_Click}, {21, &Form1::Command21_Click},
-        {22, &Form1::Command22_Click}, {23, &Form1::Command23_Click}, {24, &Form1::Command24_Click},
-        {25, &Form1::Command25_Click}, {26, &Form1::Command26_Click}, {27, &Form1::Command27_Click},
-        {28, &Form1::Command28_Click}, {29, &Form1::Command29_Click},
-    };
-    for (const auto& [command, handler] : handlers) {
-        connect(commands_[command], &QPushButton::clicked, this, handler);
-    }
 }
 
 void Form1::BuildMenus() {
@@ -281,8 +267,8 @@ void Form1::SetWaitCursor(bool on) {
     }
 }
 
-void Form1::SetEnabled(int command, bool enabled) {
-    commands_.at(command)->setEnabled(enabled);
+void Form1::SetEnabled(Button button, bool enabled) {
+    commands_.at(NumberOf(button))->setEnabled(enabled);
 }
 
 void Form1::UpdateRemainingCounts() {
@@ -391,7 +377,39 @@ void Form1::CheckSolved() {
 
 // ---- Buttons
 
-void Form1::Command1_Click() {
+void Form1::PressButton(Button button) {
+    switch (button) {
+        case Button::ProblemEntry:
+            ChooseProblemEntry();
+            break;
+        case Button::AnswerEntry:
+            ChooseAnswerEntry();
+            break;
+        case Button::KeepSnapshot:
+            KeepBoardSnapshot();
+            break;
+        case Button::RestoreSnapshot:
+            RestoreBoardSnapshot();
+            break;
+        case Button::MarkBoxHiddenSingles:
+        case Button::MarkNakedSingles:
+        case Button::MarkRowHiddenSingles:
+        case Button::MarkColumnHiddenSingles: {
+            // Marks change no digit and no candidate: no step.
+            marvik::PressButton(board_, *this, button);
+            break;
+        }
+        case Button::Quit:
+            // The window is the last one, so closing it quits.
+            close();
+            break;
+        default:
+            pressTechnique(button);
+            break;
+    }
+}
+
+void Form1::ChooseProblemEntry() {
     const UndoState before = CaptureState();
     ClearBoardPicture();
     SetGroupEnabled(*this, toolButtons, false);
@@ -404,7 +422,7 @@ void Form1::Command1_Click() {
     RecordStep(before);
 }
 
-void Form1::Command2_Click() {
+void Form1::ChooseAnswerEntry() {
     const UndoState before = CaptureState();
     board_.inputMode = answerEntry;
     SetGroupEnabled(*this, toolButtons, true);
@@ -413,12 +431,12 @@ void Form1::Command2_Click() {
 
 // ---- Snapshot
 
-void Form1::Command3_Click() {
+void Form1::KeepBoardSnapshot() {
     KeepSnapshot(board_, TakePuzzle(board_));
     recovery_.Changed();
 }
 
-void Form1::Command4_Click() {
+void Form1::RestoreBoardSnapshot() {
     const UndoState before = CaptureState();
     PutPuzzle(board_, SnapshotOf(board_));
     ShowPuzzle();
@@ -516,9 +534,9 @@ void Form1::PaintBoardOverlay(QPainter& painter) const {
 
 UndoState Form1::CaptureState() const {
     UndoState state = PackBoard(board_);
-    for (int n = 1; n <= 29; ++n) {
-        if (commands_[n]->isEnabled()) {
-            state.enabledButtons |= 1u << n;
+    for (const Button button : allButtons) {
+        if (commands_[NumberOf(button)]->isEnabled()) {
+            state.enabledButtons |= 1u << NumberOf(button);
         }
     }
     state.solvedShown = labels_[1]->text() == solvedText;
@@ -540,8 +558,8 @@ void Form1::RecordStep(const UndoState& before) {
 void Form1::ShowState(const UndoState& state) {
     UnpackBoard(state, board_);
     ShowPuzzle();
-    for (int n = 1; n <= 29; ++n) {
-        SetEnabled(n, (state.enabledButtons >> n & 1) != 0);
+    for (const Button button : allButtons) {
+        SetEnabled(button, (state.enabledButtons >> NumberOf(button) & 1) != 0);
     }
     if (state.solvedShown) {
         labels_[1]->setText(solvedText);
@@ -598,107 +616,17 @@ void Form1::menO_Click() {
     OpenPuzzleFile(path);
 }
 
-// Marks and fills.
-void Form1::Command5_Click() {
-    marvik::Command5(board_, *this);
-}
-void Form1::Command6_Click() {
-    marvik::Command6(board_, *this);
-}
-void Form1::Command7_Click() {
-    marvik::Command7(board_, *this);
-}
-void Form1::Command8_Click() {
-    marvik::Command8(board_, *this);
-}
-void Form1::Command9_Click() {
-    RunFill(9);
-}
-void Form1::Command10_Click() {
-    RunFill(10);
-}
-
-// A fill is a step when it filled a cell. The press runs as its handler
-// does; what it filled stays on show until the next action.
-void Form1::RunFill(int command) {
+// A fill is a step when it filled a cell, a technique press when it ruled
+// something out beyond what the refresh at its start rules out. The press
+// runs as its handler does; what it did stays on show until the next action.
+void Form1::pressTechnique(Button button) {
     const UndoState before = CaptureState();
     const PuzzleData puzzle = TakePuzzle(board_);
-    const PressEffect effect = PressButton(board_, *this, command);
-    if (TakePuzzle(board_) != puzzle) {
+    const PressEffect effect = marvik::PressButton(board_, *this, button);
+    if (TakePuzzle(board_) != puzzle || effect.RuledOutCount() > 0) {
         RecordStep(before);
     }
     ShowPressEffect(effect);
-}
-
-// A technique press is a step when it ruled something out beyond what the
-// refresh at its start rules out; that stays on show until the next action.
-void Form1::RunTechnique(int command) {
-    const UndoState before = CaptureState();
-    const PressEffect effect = PressButton(board_, *this, command);
-    if (effect.RuledOutCount() > 0) {
-        RecordStep(before);
-    }
-    ShowPressEffect(effect);
-}
-
-void Form1::Command11_Click() {
-    RunTechnique(11);
-}
-void Form1::Command12_Click() {
-    RunTechnique(12);
-}
-void Form1::Command13_Click() {
-    RunTechnique(13);
-}
-void Form1::Command14_Click() {
-    RunTechnique(14);
-}
-void Form1::Command15_Click() {
-    RunTechnique(15);
-}
-void Form1::Command16_Click() {
-    RunTechnique(16);
-}
-void Form1::Command17_Click() {
-    RunTechnique(17);
-}
-void Form1::Command18_Click() {
-    RunTechnique(18);
-}
-void Form1::Command19_Click() {
-    RunTechnique(19);
-}
-void Form1::Command20_Click() {
-    RunTechnique(20);
-}
-void Form1::Command21_Click() {
-    RunTechnique(21);
-}
-void Form1::Command22_Click() {
-    RunTechnique(22);
-}
-void Form1::Command23_Click() {
-    RunTechnique(23);
-}
-void Form1::Command24_Click() {
-    RunTechnique(24);
-}
-void Form1::Command25_Click() {
-    RunTechnique(25);
-}
-void Form1::Command26_Click() {
-    RunTechnique(26);
-}
-void Form1::Command28_Click() {
-    RunTechnique(28);
-}
-void Form1::Command29_Click() {
-    RunTechnique(29);
-}
-
-// Ends the program: the window is the last one, so closing it quits.
-void Form1::Command27_Click() {
-    close();
 }
 
 // ---- Puzzles copied, pasted, dropped and named at start

@@ -49,8 +49,7 @@ class Form1 : public QMainWindow, public BoardView {
     platform::Picture& Picture1() { return *picture1_; }
     platform::Picture& Picture2() { return *picture2_; }
     platform::Picture& Picture3() { return *picture3_; }
-    // Command1 to Command29.
-    QPushButton& Command(int n) { return *commands_.at(n); }
+    QPushButton& Command(Button button) { return *commands_.at(NumberOf(button)); }
     // Label1 to Label11.
     QLabel& Label(int n) { return *labels_.at(n); }
 
@@ -58,7 +57,7 @@ class Form1 : public QMainWindow, public BoardView {
     void DrawCellSprite(int sx, int sy, int dx, int dy) override;
     void ShowMessage(const std::string& text, const std::string& title) override;
     void SetWaitCursor(bool on) override;
-    void SetEnabled(int command, bool enabled) override;
+    void SetEnabled(Button button, bool enabled) override;
     void UpdateRemainingCounts() override;
 
     // Sprite drawing.
@@ -70,35 +69,11 @@ class Form1 : public QMainWindow, public BoardView {
     void Form_Activate();
     void Picture1_MouseDown(Qt::MouseButton button, int x, int y);
     void Picture2_MouseDown(Qt::MouseButton button, int x, int y);
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Command7_Click();
-    void Command8_Click();
-    void Command9_Click();
-    void Command10_Click();
-    void Command11_Click();
-    void Command12_Click();
-    void Command13_Click();
-    void Command14_Click();
-    void Command15_Click();
-    void Command16_Click();
-    void Command17_Click();
-    void Command18_Click();
-    void Command19_Click();
-    void Command20_Click();
-    void Command21_Click();
-    void Command22_Click();
-    void Command23_Click();
-    void Command24_Click();
-    void Command25_Click();
-    void Command26_Click();
-    void Command27_Click();
-    void Command28_Click();
-    void Command29_Click();
+    // A press of any button of the window.
+    void PressButton(Button button);
+    // A fill or a technique press, recorded as a step when it changed the
+    // board; what it ruled out or filled stays on show until the next action.
+    void pressTechnique(Button button);
     void menO_Click();
     void menS_Click();
     void menUndo_Click();
@@ -157,6 +132,11 @@ class Form1 : public QMainWindow, public BoardView {
     // The palette choice of row index, as a click on the palette makes it.
     void ChoosePalette(int index);
     void BoardPressed(Qt::MouseButton button, int x, int y);
+    // The mode and snapshot buttons.
+    void ChooseProblemEntry();
+    void ChooseAnswerEntry();
+    void KeepBoardSnapshot();
+    void RestoreBoardSnapshot();
     // Moves the cell cursor by rows and cols, staying on the board, and shows
     // its frame.
     void MoveCursor(int rows, int cols);
@@ -173,10 +153,6 @@ class Form1 : public QMainWindow, public BoardView {
     // Enabling after a file open or a restore: mode 1 disables the tool
     // buttons, mode 2 enables them, any other mode leaves them.
     void EnableForMode();
-    // A fill or a technique press, recorded as a step when it changed the
-    // board.
-    void RunFill(int command);
-    void RunTechnique(int command);
 
     // The board with the enabling and the labels, as a step keeps it.
     UndoState CaptureState() const;
@@ -207,7 +183,7 @@ class Form1 : public QMainWindow, public BoardView {
     platform::Picture* picture1_ = nullptr;
     platform::Picture* picture2_ = nullptr;
     platform::Picture* picture3_ = nullptr;
-    std::array<QPushButton*, 30> commands_{};
+    std::array<QPushButton*, buttonNumberEnd> commands_{};
     std::array<QLabel*, 12> labels_{};
     QGroupBox* frame1_ = nullptr;
     QGroupBox* frame2_ = nullptr;
@@ -230,7 +206,7 @@ class Form1 : public QMainWindow, public BoardView {
     void BlinkButton(QPushButton* button);
     void BlinkStep();
     // Whether a hint may name the tool button: one the user can see and press.
-    bool Reachable(int command) const;
+    bool Reachable(Button button) const;
     bool Belongs(const QObject* object) const;
 
     QAction* candidatesAction_ = nullptr;

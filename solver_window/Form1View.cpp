@@ -97,12 +97,12 @@ void Form1::menHint_Click() {
             hint.text = problemEntryText;
         }
     } else {
-        hint = FindHint(board_, [this](int command) {
-            return Reachable(command) && commands_[command]->isEnabled();
+        hint = FindHint(board_, [this](Button button) {
+            return Reachable(button) && commands_[NumberOf(button)]->isEnabled();
         });
         if (hint.kind == HintKind::Nothing) {
-            Hint disabled = FindHint(board_, [this](int command) { return Reachable(command); });
-            if (disabled.command != 0) {
+            Hint disabled = FindHint(board_, [this](Button button) { return Reachable(button); });
+            if (disabled.button) {
                 hint = std::move(disabled);
                 hint.text += std::string("\n") + disabledText;
                 if (board_.inputMode == answerEntry) {
@@ -113,7 +113,7 @@ void Form1::menHint_Click() {
     }
     shownHint_ = hint;
     shownFor_ = board_;
-    QPushButton* button = hint.command != 0 ? commands_.at(hint.command) : nullptr;
+    QPushButton* button = hint.button ? commands_.at(NumberOf(*hint.button)) : nullptr;
     ShowHintNote(QString::fromStdString(hint.text),
                  button != nullptr ? static_cast<QWidget*>(button) : picture1_);
     if (button != nullptr) {
@@ -217,10 +217,10 @@ void Form1::BlinkStep() {
     }
 }
 
-// Command24 and Command25 lie outside their frame, out of sight.
-bool Form1::Reachable(int command) const {
-    const QPushButton* button = commands_.at(command);
-    return button->parentWidget()->rect().contains(button->geometry());
+// The row and column quint buttons lie outside their frame, out of sight.
+bool Form1::Reachable(Button button) const {
+    const QPushButton* widget = commands_.at(NumberOf(button));
+    return widget->parentWidget()->rect().contains(widget->geometry());
 }
 
 bool Form1::Belongs(const QObject* object) const {

@@ -1,13 +1,10 @@
 #include "solving/ButtonRounds.h"
 
 #include "singles/Singles.h"
-#include "techniques/TechniqueCommand.h"
+#include "techniques/TechniqueFrame.h"
 
 namespace marvik {
 namespace {
-
-constexpr int boxFillCommand = 9;
-constexpr int singlesFillCommand = 10;
 
 int FilledCells(const Board& board) {
     int count = 0;
@@ -32,14 +29,14 @@ Progress ProgressOf(const Board& board) {
 
 }  // namespace
 
-const std::array<int, 20> roundCommands = [] {
-    std::array<int, 20> commands{};
+const std::array<Button, 20> roundButtons = [] {
+    std::array<Button, 20> buttons{};
     for (std::size_t i = 0; i < techniqueButtons.size(); ++i) {
-        commands[i] = techniqueButtons[i].command;
+        buttons[i] = techniqueButtons[i].button;
     }
-    commands[18] = singlesFillCommand;
-    commands[19] = boxFillCommand;
-    return commands;
+    buttons[18] = Button::FillSingles;
+    buttons[19] = Button::FillBoxHiddenSingles;
+    return buttons;
 }();
 
 bool IsSolved(const Board& board) {
@@ -90,10 +87,10 @@ SolveReport PressButtonsToTheEnd(Board& board, CountingView& view, const PressOb
     for (bool changed = true; changed && !report.stopped;) {
         ++report.rounds;
         const Progress start = ProgressOf(board);
-        for (std::size_t i = 0; i < roundCommands.size(); ++i) {
-            const int command = roundCommands[i];
-            PressRecord record{report.rounds, command, 0, 0};
-            if (command == boxFillCommand || command == singlesFillCommand) {
+        for (std::size_t i = 0; i < roundButtons.size(); ++i) {
+            const Button button = roundButtons[i];
+            PressRecord record{report.rounds, button, 0, 0};
+            if (IsFillButton(button)) {
                 const int filledBefore = FilledCells(board);
                 const ByteGrid digitsBefore = board.cellDigit;
                 RefreshStart fillStart;
@@ -102,25 +99,25 @@ SolveReport PressButtonsToTheEnd(Board& board, CountingView& view, const PressOb
                 } else if (afterSinglesFill) {
                     fillStart = {&singlesFillDigits, true};
                 }
-                if (command == boxFillCommand) {
-                    Command9(board, view, fillStart);
+                if (button == Button::FillBoxHiddenSingles) {
+                    PressFillBoxHiddenSingles(board, view, fillStart);
                     // Its last pass filled nothing after its refresh: the
                     // placed digits are ruled out and the masks match the cube.
                     known = {true, true, -1};
                     afterSinglesFill = false;
                 } else {
-                    Command10(board, view, fillStart);
+                    PressFillSingles(board, view, fillStart);
                     // Its fills placed digits after its refresh.
                     known = {};
                     afterSinglesFill = true;
                     singlesFillDigits = digitsBefore;
                 }
                 record.placed = FilledCells(board) - filledBefore;
-                report.placed[command] += record.placed;
+                report.placed[NumberOf(button)] += record.placed;
             } else {
-                record.ruledOut = TechniqueCommand(board, view, buttons[i], known);
+                record.ruledOut = PressTechniqueButton(board, view, buttons[i], known);
                 afterSinglesFill = false;
-                report.ruledOut[command] += record.ruledOut;
+                report.ruledOut[NumberOf(button)] += record.ruledOut;
             }
             if (onPress && !onPress(record, board)) {
                 report.stopped = true;

@@ -1,6 +1,7 @@
 // Pressing the buttons to the end as a user would: one round is the 18
-// technique buttons in their table order, then the second-row "*" (Command10),
-// then the second-row "口" (Command9), each pressed through the same function
+// technique buttons in their table order, then the second-row "*"
+// (FillSingles), then the second-row "口" (FillBoxHiddenSingles), each pressed
+// through the same function
 // the window calls, whether or not the window would have it enabled. Rounds
 // repeat until a whole round changes neither the cube nor a digit. Between
 // fills the loop tells each press what the last one left refreshed
@@ -12,17 +13,17 @@
 
 #include "board/Board.h"
 #include "solving/CountingView.h"
-#include "techniques/TechniqueCommand.h"
+#include "techniques/TechniqueFrame.h"
 
 namespace marvik {
 
-// The commands of one round, in pressing order.
-extern const std::array<int, 20> roundCommands;
+// The buttons of one round, in pressing order.
+extern const std::array<Button, 20> roundButtons;
 
 // What one press did.
 struct PressRecord {
-    int round = 0;    // 1 for the first round
-    int command = 0;  // n of "Commandn"
+    int round = 0;  // 1 for the first round
+    Button button = Button::Pointing;
     // Candidates the technique ruled out, as the frame counts them (the
     // exclusions of placed digits are not the technique's); 0 for a fill.
     int ruledOut = 0;
@@ -37,10 +38,10 @@ using PressObserver = std::function<bool(const PressRecord&, const Board&)>;
 struct SolveReport {
     // Rounds pressed, the last one (which changed nothing) included.
     int rounds = 0;
-    // Totals over the run, indexed by command number: candidates ruled out by
+    // Totals over the run, indexed by button number: candidates ruled out by
     // each technique button and cells filled by each fill button.
-    std::array<int, 30> ruledOut{};
-    std::array<int, 30> placed{};
+    std::array<int, buttonNumberEnd> ruledOut{};
+    std::array<int, buttonNumberEnd> placed{};
     // Every cell holds a digit and each row, column and box holds each digit once.
     bool solved = false;
     // "間違っています。" titled "重複" was shown at least once.

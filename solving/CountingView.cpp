@@ -17,7 +17,7 @@ void CountingView::ShowMessage(const std::string& text, const std::string& title
 }
 
 void CountingView::SetWaitCursor(bool) {}
-void CountingView::SetEnabled(int, bool) {}
+void CountingView::SetEnabled(Button, bool) {}
 void CountingView::UpdateRemainingCounts() {}
 
 }  // namespace marvik

@@ -13,7 +13,7 @@ class CountingView : public BoardView {
     void DrawCellSprite(int sx, int sy, int dx, int dy) override;
     void ShowMessage(const std::string& text, const std::string& title) override;
     void SetWaitCursor(bool on) override;
-    void SetEnabled(int command, bool enabled) override;
+    void SetEnabled(Button button, bool enabled) override;
     void UpdateRemainingCounts() override;
 
     int sprites = 0;

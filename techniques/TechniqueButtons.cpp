@@ -1,5 +1,5 @@
 // Which searches each technique button runs, in call order.
-#include "techniques/TechniqueCommand.h"
+#include "techniques/TechniqueFrame.h"
 
 #include "techniques/BoxTriples.h"
 #include "techniques/Claims.h"
@@ -16,93 +16,57 @@
 namespace marvik {
 
 const std::array<TechniqueButton, 18> techniqueButtons{{
-    // "複合1"
-    {11,
+    {Button::Pointing,
      false,
      {FindRowPointingPairs, FindColumnPointingPairs, FindRowPointingTriples,
       FindColumnPointingTriples}},
-    // "複合2"
-    {12, false, {FindRowClaims, FindColumnClaims}},
-    // "口21"
-    {13, true, {FindBoxHiddenPairs}},
-    // "横21"
-    {14, true, {FindRowPairs}},
-    // "縦21"
-    {15, true, {FindColumnPairs}},
-    // "口22"
-    {16, true, {FindBoxPairs}},
-    // "横22"
-    {17, true, {FindRowHiddenPairs}},
-    // "縦22"
-    {18, true, {FindColumnHiddenPairs}},
-    // "口3"
-    {19,
+    {Button::Claiming, false, {FindRowClaims, FindColumnClaims}},
+    {Button::BoxHiddenPairs, true, {FindBoxHiddenPairs}},
+    {Button::RowNakedPairs, true, {FindRowPairs}},
+    {Button::ColumnNakedPairs, true, {FindColumnPairs}},
+    {Button::BoxNakedPairs, true, {FindBoxPairs}},
+    {Button::RowHiddenPairs, true, {FindRowHiddenPairs}},
+    {Button::ColumnHiddenPairs, true, {FindColumnHiddenPairs}},
+    {Button::BoxNakedTriples,
      true,
      {FindBoxTriplesTopLeft, FindBoxTriplesTopMiddle, FindBoxTriplesTopRight,
       FindBoxTriplesLowerRows}},
-    // "横3"
-    {20, true, {FindRowTriples, FindBoxRowSegmentTriples}},
-    // "縦3"
-    {21, true, {FindColumnTriples, FindBoxColumnSegmentTriples}},
-    // "横4"
-    {22, true, {FindRowQuads}},
-    // "縦4"
-    {23, true, {FindColumnQuads}},
-    // "横5"
-    {24, true, {FindRowQuints}},
-    // "縦5"
-    {25, true, {FindColumnQuints}},
-    // "＃4"
-    {26, true, {FindCrossBandXWings}},
-    // "変4"
-    {28, true, {FindPairChains}},
-    // "Tarsel"
-    {29, true, {FindTarselWings}},
+    {Button::RowTriples, true, {FindRowTriples, FindBoxRowSegmentTriples}},
+    {Button::ColumnTriples, true, {FindColumnTriples, FindBoxColumnSegmentTriples}},
+    {Button::RowNakedQuads, true, {FindRowQuads}},
+    {Button::ColumnNakedQuads, true, {FindColumnQuads}},
+    {Button::RowNakedQuints, true, {FindRowQuints}},
+    {Button::ColumnNakedQuints, true, {FindColumnQuints}},
+    {Button::CrossBandXWings, true, {FindCrossBandXWings}},
+    {Button::PairChains, true, {FindPairChains}},
+    {Button::TarselWings, true, {FindTarselWings}},
 }};
 
 const std::array<TechniqueButton, 18> plainTechniqueButtons{{
-    // "複合1"
-    {11,
+    {Button::Pointing,
      false,
      {plain::FindRowPointingPairs, plain::FindColumnPointingPairs, plain::FindRowPointingTriples,
       plain::FindColumnPointingTriples}},
-    // "複合2"
-    {12, false, {plain::FindRowClaims, plain::FindColumnClaims}},
-    // "口21"
-    {13, true, {plain::FindBoxHiddenPairs}},
-    // "横21"
-    {14, true, {plain::FindRowPairs}},
-    // "縦21"
-    {15, true, {plain::FindColumnPairs}},
-    // "口22"
-    {16, true, {plain::FindBoxPairs}},
-    // "横22"
-    {17, true, {plain::FindRowHiddenPairs}},
-    // "縦22"
-    {18, true, {plain::FindColumnHiddenPairs}},
-    // "口3"
-    {19,
+    {Button::Claiming, false, {plain::FindRowClaims, plain::FindColumnClaims}},
+    {Button::BoxHiddenPairs, true, {plain::FindBoxHiddenPairs}},
+    {Button::RowNakedPairs, true, {plain::FindRowPairs}},
+    {Button::ColumnNakedPairs, true, {plain::FindColumnPairs}},
+    {Button::BoxNakedPairs, true, {plain::FindBoxPairs}},
+    {Button::RowHiddenPairs, true, {plain::FindRowHiddenPairs}},
+    {Button::ColumnHiddenPairs, true, {plain::FindColumnHiddenPairs}},
+    {Button::BoxNakedTriples,
      true,
      {plain::FindBoxTriplesTopLeft, plain::FindBoxTriplesTopMiddle, plain::FindBoxTriplesTopRight,
       plain::FindBoxTriplesLowerRows}},
-    // "横3"
-    {20, true, {plain::FindRowTriples, plain::FindBoxRowSegmentTriples}},
-    // "縦3"
-    {21, true, {plain::FindColumnTriples, plain::FindBoxColumnSegmentTriples}},
-    // "横4"
-    {22, true, {plain::FindRowQuads}},
-    // "縦4"
-    {23, true, {plain::FindColumnQuads}},
-    // "横5"
-    {24, true, {plain::FindRowQuints}},
-    // "縦5"
-    {25, true, {plain::FindColumnQuints}},
-    // "＃4"
-    {26, true, {plain::FindCrossBandXWings}},
-    // "変4"
-    {28, true, {plain::FindPairChains}},
-    // "Tarsel"
-    {29, true, {plain::FindTarselWings}},
+    {Button::RowTriples, true, {plain::FindRowTriples, plain::FindBoxRowSegmentTriples}},
+    {Button::ColumnTriples, true, {plain::FindColumnTriples, plain::FindBoxColumnSegmentTriples}},
+    {Button::RowNakedQuads, true, {plain::FindRowQuads}},
+    {Button::ColumnNakedQuads, true, {plain::FindColumnQuads}},
+    {Button::RowNakedQuints, true, {plain::FindRowQuints}},
+    {Button::ColumnNakedQuints, true, {plain::FindColumnQuints}},
+    {Button::CrossBandXWings, true, {plain::FindCrossBandXWings}},
+    {Button::PairChains, true, {plain::FindPairChains}},
+    {Button::TarselWings, true, {plain::FindTarselWings}},
 }};
 
 }  // namespace marvik

@@ -7,8 +7,10 @@
 int main() {
     using namespace marvik;
     for (const ButtonText& text : buttonTexts) {
-        std::cout << "Command" << text.command << '\t' << AccessibleName(text) << '\t'
-                  << text.description << '\n';
+        if (!text.description.empty()) {
+            std::cout << "Command" << NumberOf(text.button) << '\t' << AccessibleName(text) << '\t'
+                      << text.description << '\n';
+        }
     }
     std::cout << "Picture1\t" << boardName << '\t' << boardDescription << '\n';
     std::cout << "Picture2\t" << paletteName << '\t' << paletteDescription << '\n';

@@ -180,19 +180,28 @@ TEST(ClearBoard, EmptiesTablesAndKeepsModePaletteAndSnapshot) {
     EXPECT_EQ(board.snapshotInputMode, 2);
 }
 
-// The tool buttons are Command5 to Command29 without the quit button
-// Command27, ascending; the fill and technique buttons are the same without
-// the four mark buttons Command5 to Command8.
+// The tool buttons are the buttons 5 to 29 without the quit button 27,
+// ascending; the fill and technique buttons are the same without the four
+// mark buttons 5 to 8. Every button is in allButtons once, by its number.
 TEST(ButtonGroups, ToolButtonsAndFillAndTechniqueButtons) {
     std::vector<int> tools;
-    for (int command = 5; command <= 29; ++command) {
-        if (command != 27) {
-            tools.push_back(command);
+    for (int n = 5; n <= 29; ++n) {
+        if (n != 27) {
+            tools.push_back(n);
         }
     }
-    EXPECT_EQ(std::vector<int>(toolButtons.begin(), toolButtons.end()), tools);
-    EXPECT_EQ(std::vector<int>(fillAndTechniqueButtons.begin(), fillAndTechniqueButtons.end()),
-              std::vector<int>(tools.begin() + 4, tools.end()));
+    const auto numbers = [](const auto& buttons) {
+        std::vector<int> numbers;
+        for (const Button button : buttons) {
+            numbers.push_back(NumberOf(button));
+        }
+        return numbers;
+    };
+    EXPECT_EQ(numbers(toolButtons), tools);
+    EXPECT_EQ(numbers(fillAndTechniqueButtons), std::vector<int>(tools.begin() + 4, tools.end()));
+    for (int n = 1; n <= 29; ++n) {
+        EXPECT_EQ(NumberOf(allButtons[n - 1]), n);
+    }
 }
 
 // Every sprite is a 24x24 block of the 90x300 sprite sheet that overlaps no

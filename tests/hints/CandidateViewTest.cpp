@@ -67,7 +67,7 @@ TEST(PlanBoardView, ShowsTheRemainingCandidatesOfEmptyCellsOnlyWhenAsked) {
 TEST(PlanBoardView, PressEffectHighlightAndHintEachShowWhatTheyConcern) {
     Board pair = BoardFromCandidates("r0c0=37 r0c4=37 r0c8-3");
     SilentView view;
-    const PressEffect press = PressButton(pair, view, 14);
+    const PressEffect press = PressButton(pair, view, Button::RowNakedPairs);
     ASSERT_EQ(RuledOutEntries(press), PerCell("r0c123567-37 r0c8-7"));
     for (const bool candidates : {false, true}) {
         SCOPED_TRACE(candidates);
@@ -79,7 +79,7 @@ TEST(PlanBoardView, PressEffectHighlightAndHintEachShowWhatTheyConcern) {
     }
 
     Board single = BoardFromCandidates("r0c5=3 r4-7 r4c6+7");
-    const PressEffect fill = PressButton(single, view, 10);
+    const PressEffect fill = PressButton(single, view, Button::FillSingles);
     ASSERT_EQ(FilledEntries(fill), "r0c5=3 r4c6=7");
     EXPECT_TRUE(Plain(PlanBoardView(single, {.lastPress = &fill})));
     const CellViews filled = PlanBoardView(single, {.candidates = true, .lastPress = &fill});
@@ -106,7 +106,7 @@ TEST(PlanBoardView, PressEffectHighlightAndHintEachShowWhatTheyConcern) {
 
     const Board hinted = BoardFromCandidates("r0c0=37 r0c1=37");
     const Hint hint = FindHint(hinted);
-    ASSERT_EQ(hint.command, 16);
+    ASSERT_EQ(hint.button, Button::BoxNakedPairs);
     for (const bool candidates : {false, true}) {
         SCOPED_TRACE(candidates);
         const CellViews views = PlanBoardView(hinted, {.candidates = candidates, .hint = &hint});

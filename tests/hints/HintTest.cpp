@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "hints/SilentView.h"
 #include "tests/hints/HintsFixtures.h"
 #include "tests/support/BoardFixture.h"
+#include "tests/support/ButtonPrinting.h"
 #include "tests/support/Puzzles.h"
 
 namespace marvik {
@@ -18,7 +20,7 @@ struct HintCase {
     std::string name;
     Board board;
     HintKind kind;
-    int command;
+    std::optional<Button> button;
     std::string text;
     std::string effect;  // filled, as "r0c5=3", or ruled out, as "-" entries; "" for none
 };
@@ -35,7 +37,7 @@ void ExpectHints(const HintCase (&cases)[N]) {
         const Hint hint = FindHint(test.board);
         EXPECT_EQ(test.board, before);
         EXPECT_EQ(hint.kind, test.kind);
-        EXPECT_EQ(hint.command, test.command);
+        EXPECT_EQ(hint.button, test.button);
         EXPECT_EQ(hint.text, test.text);
         EXPECT_EQ(EffectEntries(hint.effect),
                   test.kind == HintKind::Technique ? PerCell(test.effect) : test.effect);
@@ -46,25 +48,26 @@ void ExpectHints(const HintCase (&cases)[N]) {
 // where one or two buttons apply.
 TEST(FindHint, NamesTheFirstButtonThatWouldChangeSomething) {
     const HintCase cases[] = {
-        {"naked single", BoardFromCandidates("r0c5=3"), HintKind::Fill, 10,
+        {"naked single", BoardFromCandidates("r0c5=3"), HintKind::Fill, Button::FillSingles,
          "*: 1 つのマスを埋められます。", "r0c5=3"},
-        {"box hidden single only", BoardFromCandidates("r012c012-7 r1c1+7"), HintKind::Fill, 9,
-         "口: 1 つのマスを埋められます。", "r1c1=7"},
+        {"box hidden single only", BoardFromCandidates("r012c012-7 r1c1+7"), HintKind::Fill,
+         Button::FillBoxHiddenSingles, "口: 1 つのマスを埋められます。", "r1c1=7"},
         // "口" would fill (1,1), "*" fills (0,5) and comes first.
-        {"both fills apply", BoardFromCandidates("r0c5=3 r012c012-7 r1c1+7"), HintKind::Fill, 10,
-         "*: 1 つのマスを埋められます。", "r0c5=3"},
+        {"both fills apply", BoardFromCandidates("r0c5=3 r012c012-7 r1c1+7"), HintKind::Fill,
+         Button::FillSingles, "*: 1 つのマスを埋められます。", "r0c5=3"},
         {"a fill before a technique", BoardFromCandidates("r0c5=3 r0c0=48 r0c8=48"), HintKind::Fill,
-         10, "*: 1 つのマスを埋められます。", "r0c5=3"},
+         Button::FillSingles, "*: 1 つのマスを埋められます。", "r0c5=3"},
         {"box hidden pair", BoardFromCandidates("r012c012=3456789 r0c0=125 r1c1=1279"),
-         HintKind::Technique, 13, "口21: 3 つの候補を消せます。", "r0c0-5 r1c1-79"},
+         HintKind::Technique, Button::BoxHiddenPairs, "口21: 3 つの候補を消せます。",
+         "r0c0-5 r1c1-79"},
         // Also a row naked pair, but "口22" comes before "横21".
-        {"box naked pair in a row", BoardFromCandidates("r0c0=37 r0c1=37"), HintKind::Technique, 16,
-         "口22: 14 個の候補を消せます。", "r0c2-37 r12c012-37"},
-        {"row naked pair", BoardFromCandidates("r0c0=37 r0c4=37 r0c8-3"), HintKind::Technique, 14,
-         "横21: 13 個の候補を消せます。", "r0c123567-37 r0c8-7"},
-        {"cross-band X-wing", BoardFromCandidates("c1-5 c4-5 r26c14+5"), HintKind::Technique, 26,
-         "＃4: 6 つの候補を消せます。", "r26c678-5"},
-        {"empty board", Board{}, HintKind::Nothing, 0, "使える手はありません。", ""},
+        {"box naked pair in a row", BoardFromCandidates("r0c0=37 r0c1=37"), HintKind::Technique,
+         Button::BoxNakedPairs, "口22: 14 個の候補を消せます。", "r0c2-37 r12c012-37"},
+        {"row naked pair", BoardFromCandidates("r0c0=37 r0c4=37 r0c8-3"), HintKind::Technique,
+         Button::RowNakedPairs, "横21: 13 個の候補を消せます。", "r0c123567-37 r0c8-7"},
+        {"cross-band X-wing", BoardFromCandidates("c1-5 c4-5 r26c14+5"), HintKind::Technique,
+         Button::CrossBandXWings, "＃4: 6 つの候補を消せます。", "r26c678-5"},
+        {"empty board", Board{}, HintKind::Nothing, std::nullopt, "使える手はありません。", ""},
     };
     ExpectHints(cases);
 }
@@ -77,16 +80,16 @@ TEST(FindHint, ReportsADuplicateOrAContradictionInsteadOfHinting) {
     Board noDigitLeft =
         BoardFromDigits("12345678. " + std::string(45, '.') + "........9" + std::string(18, '.'));
     const HintCase cases[] = {
-        {"two 5s in a row", doubleInRow, HintKind::Duplicate, 0,
+        {"two 5s in a row", doubleInRow, HintKind::Duplicate, std::nullopt,
          "重複があります: 1 行目に 5 が 2 つあります。", ""},
-        {"two 5s in a box", doubleInBox, HintKind::Duplicate, 0,
+        {"two 5s in a box", doubleInBox, HintKind::Duplicate, std::nullopt,
          "重複があります: 左上のボックスに 5 が 2 つあります。", ""},
-        {"cell without candidates", BoardFromCandidates("r4c6=-"), HintKind::Contradiction, 0,
-         "矛盾があります: 5 行 7 列のマスに入る数字がありません。", ""},
-        {"cell emptied by the placed digits", noDigitLeft, HintKind::Contradiction, 0,
+        {"cell without candidates", BoardFromCandidates("r4c6=-"), HintKind::Contradiction,
+         std::nullopt, "矛盾があります: 5 行 7 列のマスに入る数字がありません。", ""},
+        {"cell emptied by the placed digits", noDigitLeft, HintKind::Contradiction, std::nullopt,
          "矛盾があります: 1 行 9 列のマスに入る数字がありません。", ""},
-        {"digit without a place in a column", unitWithoutEight, HintKind::Contradiction, 0,
-         "矛盾があります: 4 列目に 8 を置ける場所がありません。", ""},
+        {"digit without a place in a column", unitWithoutEight, HintKind::Contradiction,
+         std::nullopt, "矛盾があります: 4 列目に 8 を置ける場所がありません。", ""},
     };
     ExpectHints(cases);
 
@@ -113,7 +116,8 @@ TEST(FindHint, FullBoardAndButtonsLeftOut) {
 
     // With "口21" left out (disabled), the box hidden pair gives no hint.
     const Board pair = BoardFromCandidates("r012c012=3456789 r0c0=125 r1c1=1279");
-    const Hint without = FindHint(pair, [](int command) { return command != 13; });
+    const Hint without =
+        FindHint(pair, [](Button button) { return button != Button::BoxHiddenPairs; });
     EXPECT_EQ(without.kind, HintKind::Nothing);
     EXPECT_EQ(without.text, "使える手はありません。");
 }
@@ -129,20 +133,20 @@ TEST(FindHint, PredictsThePressOnRealPuzzlesUntilNothingApplies) {
         Board board = PartlySolved(puzzle, 0);
         board.inputMode = answerEntry;
         Hint hint = FindHint(board);
-        for (int step = 0; step < 500 && hint.command != 0; ++step) {
+        for (int step = 0; step < 500 && hint.button; ++step) {
             ASSERT_TRUE(hint.kind == HintKind::Fill || hint.kind == HintKind::Technique)
                 << hint.text;
             SilentView view;
-            const PressEffect effect = PressButton(board, view, hint.command);
+            const PressEffect effect = PressButton(board, view, *hint.button);
             ASSERT_EQ(EffectEntries(effect), EffectEntries(hint.effect)) << hint.text;
             ASSERT_TRUE(effect.Changed()) << hint.text;
             hint = FindHint(board);
         }
         ASSERT_EQ(hint.kind, HintKind::Nothing) << hint.text;
-        for (const int command : fillAndTechniqueButtons) {
+        for (const Button button : fillAndTechniqueButtons) {
             Board copy = board;
             SilentView view;
-            EXPECT_FALSE(PressButton(copy, view, command).Changed()) << command;
+            EXPECT_FALSE(PressButton(copy, view, button).Changed()) << button;
         }
         solved += hint.text == "すべてのマスが埋まっています。" ? 1 : 0;
     }

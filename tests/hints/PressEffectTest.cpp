@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "singles/Singles.h"
-#include "techniques/TechniqueCommand.h"
+#include "techniques/TechniqueFrame.h"
 #include "tests/hints/HintsFixtures.h"
 #include "tests/support/BoardFixture.h"
+#include "tests/support/ButtonPrinting.h"
 #include "tests/support/Puzzles.h"
 #include "tests/support/RecordingView.h"
 
@@ -43,15 +44,17 @@ TEST(RemainingCandidates, RefreshedDigitsWithEveryTechniqueExclusionAndNoneInFil
 // The candidate view reads a copy: whether it was asked for or not, the next
 // press starts from the same board and does the same.
 TEST(RemainingCandidates, LeavesTheNextPressAsItWouldBeWithoutIt) {
-    for (const int command : {6, 10, 11, 13, 14, 29}) {
-        SCOPED_TRACE(command);
+    for (const Button button :
+         {Button::MarkNakedSingles, Button::FillSingles, Button::Pointing, Button::BoxHiddenPairs,
+          Button::RowNakedPairs, Button::TarselWings}) {
+        SCOPED_TRACE(button);
         Board plain = UnrefreshedBoard();
         Board viewed = UnrefreshedBoard();
         RemainingCandidates(viewed);
         RecordingView plainView;
         RecordingView viewedView;
-        const PressEffect plainEffect = PressButton(plain, plainView, command);
-        const PressEffect viewedEffect = PressButton(viewed, viewedView, command);
+        const PressEffect plainEffect = PressButton(plain, plainView, button);
+        const PressEffect viewedEffect = PressButton(viewed, viewedView, button);
         EXPECT_EQ(viewed, plain);
         EXPECT_EQ(viewedView.calls, plainView.calls);
         EXPECT_EQ(RuledOutEntries(viewedEffect), RuledOutEntries(plainEffect));
@@ -60,7 +63,7 @@ TEST(RemainingCandidates, LeavesTheNextPressAsItWouldBeWithoutIt) {
 
 struct EffectCase {
     std::string name;
-    int command;
+    Button button;
     std::string state;   // candidates as entries
     std::string placed;  // digits placed on top, row-major, not yet refreshed
     std::string ruledOut;
@@ -77,18 +80,20 @@ TEST(PressButton, ReportsWhatTheSearchesRuledOutAndWhatTheFillsFilled) {
         return digits;
     };
     const EffectCase cases[] = {
-        {"row naked pair, 4 placed in column 0", 14, "r0c26=48", digitAt(4, 5, 0),
-         "r0c0-8 r0c134578-48", ""},
-        {"box hidden pair, 9 placed in row 1", 13, "r012c012=3456789 r0c0=125 r1c1=1279",
-         digitAt(9, 1, 5), "r0c0-5 r1c1-7", ""},
-        {"cross-band X-wing", 26, "c1-5 c4-5 r26c14+5", nothing, "r26c678-5", ""},
-        {"technique that finds nothing", 29, "r0c26=48", nothing, "", ""},
-        {"naked and row hidden single", 10, "r0c5=3 r4-7 r4c6+7", nothing, "", "r0c5=3 r4c6=7"},
+        {"row naked pair, 4 placed in column 0", Button::RowNakedPairs, "r0c26=48",
+         digitAt(4, 5, 0), "r0c0-8 r0c134578-48", ""},
+        {"box hidden pair, 9 placed in row 1", Button::BoxHiddenPairs,
+         "r012c012=3456789 r0c0=125 r1c1=1279", digitAt(9, 1, 5), "r0c0-5 r1c1-7", ""},
+        {"cross-band X-wing", Button::CrossBandXWings, "c1-5 c4-5 r26c14+5", nothing, "r26c678-5",
+         ""},
+        {"technique that finds nothing", Button::TarselWings, "r0c26=48", nothing, "", ""},
+        {"naked and row hidden single", Button::FillSingles, "r0c5=3 r4-7 r4c6+7", nothing, "",
+         "r0c5=3 r4c6=7"},
         // The fill at (1,1) leaves 7 only at (0,4) in the top-middle box,
         // which the next pass fills.
-        {"chain of box hidden singles", 9, "r012c012-7 r1c1+7 r012c345-7 r01c4+7", nothing, "",
-         "r0c4=7 r1c1=7"},
-        {"mark", 6, "r0c5=3", nothing, "", ""},
+        {"chain of box hidden singles", Button::FillBoxHiddenSingles,
+         "r012c012-7 r1c1+7 r012c345-7 r01c4+7", nothing, "", "r0c4=7 r1c1=7"},
+        {"mark", Button::MarkNakedSingles, "r0c5=3", nothing, "", ""},
     };
     for (const EffectCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -97,22 +102,31 @@ TEST(PressButton, ReportsWhatTheSearchesRuledOutAndWhatTheFillsFilled) {
         board.cellDigit = digits.cellDigit;
         board.cellFilled = digits.cellFilled;
         RecordingView view;
-        const PressEffect effect = PressButton(board, view, test.command);
-        EXPECT_EQ(effect.command, test.command);
+        const PressEffect effect = PressButton(board, view, test.button);
+        EXPECT_EQ(effect.button, test.button);
         EXPECT_EQ(RuledOutEntries(effect), PerCell(test.ruledOut));
         EXPECT_EQ(FilledEntries(effect), test.filled);
         EXPECT_EQ(effect.Changed(), !test.ruledOut.empty() || !test.filled.empty());
     }
 }
 
-// The handler each tool button runs, called directly.
-void PressDirectly(Board& board, BoardView& view, int command) {
-    using Command = void (*)(Board&, BoardView&);
-    const Command singles[] = {Command5, Command6, Command7, Command8, Command9, Command10};
-    if (command <= 10) {
-        singles[command - 5](board, view);
-    } else {
-        TechniqueCommand(board, view, command);
+// What each tool button runs, called directly.
+void PressDirectly(Board& board, BoardView& view, Button button) {
+    switch (button) {
+        case Button::MarkBoxHiddenSingles:
+            return PressMarkBoxHiddenSingles(board, view);
+        case Button::MarkNakedSingles:
+            return PressMarkNakedSingles(board, view);
+        case Button::MarkRowHiddenSingles:
+            return PressMarkRowHiddenSingles(board, view);
+        case Button::MarkColumnHiddenSingles:
+            return PressMarkColumnHiddenSingles(board, view);
+        case Button::FillBoxHiddenSingles:
+            return PressFillBoxHiddenSingles(board, view);
+        case Button::FillSingles:
+            return PressFillSingles(board, view);
+        default:
+            PressTechniqueButton(board, view, button);
     }
 }
 
@@ -126,29 +140,32 @@ TEST(PressButton, DoesWhatTheHandlerDoesAndReportsExactlyItsChange) {
         SCOPED_TRACE(puzzle.givens);
         Board board = PartlySolved(puzzle, 0);
         // The marks, the techniques, then the fills, twice over.
-        std::vector<int> order{5, 6, 7, 8};
-        for (const TechniqueButton& button : techniqueButtons) {
-            order.push_back(button.command);
+        std::vector<Button> order;
+        for (int pass = 0; pass < 2; ++pass) {
+            order.insert(order.end(),
+                         {Button::MarkBoxHiddenSingles, Button::MarkNakedSingles,
+                          Button::MarkRowHiddenSingles, Button::MarkColumnHiddenSingles});
+            for (const TechniqueButton& entry : techniqueButtons) {
+                order.push_back(entry.button);
+            }
+            order.insert(order.end(), {Button::FillBoxHiddenSingles, Button::FillSingles});
         }
-        order.push_back(9);
-        order.push_back(10);
-        const std::vector<int> once = order;
-        order.insert(order.end(), once.begin(), once.end());
-        for (const int command : order) {
-            SCOPED_TRACE(command);
+        for (const Button button : order) {
+            SCOPED_TRACE(button);
             Board direct = board;
             RecordingView directView;
-            PressDirectly(direct, directView, command);
+            PressDirectly(direct, directView, button);
             Board refreshed = board;
             refreshed.RefreshCandidates();
 
             RecordingView view;
-            const PressEffect effect = PressButton(board, view, command);
+            const PressEffect effect = PressButton(board, view, button);
             ASSERT_EQ(board, direct);
             EXPECT_EQ(view.calls, directView.calls);
 
-            EXPECT_EQ(RuledOutEntries(effect),
-                      command <= 10 ? "" : CandidateChanges(refreshed, board));
+            EXPECT_EQ(RuledOutEntries(effect), IsMarkButton(button) || IsFillButton(button)
+                                                   ? ""
+                                                   : CandidateChanges(refreshed, board));
             ByteGrid filled{};
             for (int r = 0; r < 9; ++r) {
                 for (int c = 0; c < 9; ++c) {

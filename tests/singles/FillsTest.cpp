@@ -184,15 +184,15 @@ INSTANTIATE_TEST_SUITE_P(
                           ViewCase::OtherCellRuledOutSinceRefresh)),
     ViewCaseName);
 
-// ---- The "*" fill command ----
+// ---- The "*" fill button ----
 
-TEST(SingleFillCommand, NakedThenColumnThenRowFillsAllFromOneRefresh) {
+TEST(SingleFillButton, NakedThenColumnThenRowFillsAllFromOneRefresh) {
     // Three empty cells in different rows, columns and boxes, each a naked
     // single and the only place for its digit in its row and column. With no
     // refresh between the steps, every step fills all three again.
     Board board = WithEmptyCells({{0, 7}, {4, 1}, {8, 3}});  // 8, 6, 3
     RecordingView view;
-    Command10(board, view);
+    PressFillSingles(board, view);
 
     const std::vector<std::string> expected = {
         // naked: digit by digit
@@ -209,14 +209,14 @@ TEST(SingleFillCommand, NakedThenColumnThenRowFillsAllFromOneRefresh) {
     EXPECT_EQ(board.fillMade, 1);
 }
 
-TEST(SingleFillCommand, EachPressFillsWhatItsRefreshAllowsUntilAPressFillsNothing) {
+TEST(SingleFillButton, EachPressFillsWhatItsRefreshAllowsUntilAPressFillsNothing) {
     // At the refresh (5,6) has only 5, (6,6) and (7,3) only 9; (6,0), (8,0)
     // and (8,3) hold 3 and 9. Column 3 leaves 3 only at (8,3) and row 6 leaves
     // 3 only at (6,0). (8,0) is settled only once those are placed, so it
     // waits for the second press.
     Board board = WithEmptyCells({{5, 6}, {6, 6}, {7, 3}, {6, 0}, {8, 0}, {8, 3}});
     RecordingView view;
-    Command10(board, view);
+    PressFillSingles(board, view);
     EXPECT_EQ(view.calls, (std::vector<std::string>{
                               // naked
                               BlackDigitIn(5, 5, 6), BlackDigitIn(9, 6, 6), BlackDigitIn(9, 7, 3),
@@ -228,28 +228,28 @@ TEST(SingleFillCommand, EachPressFillsWhatItsRefreshAllowsUntilAPressFillsNothin
     EXPECT_EQ(board.cellDigit[8][0], 0);
 
     view.calls.clear();
-    Command10(board, view);
+    PressFillSingles(board, view);
     EXPECT_EQ(view.calls,
               (std::vector<std::string>{BlackDigitIn(9, 8, 0), BlackDigitIn(9, 8, 0),
                                         BlackDigitIn(9, 8, 0), "enable 9", "enable 10", "counts"}));
     EXPECT_EQ(board.cellDigit, BoardFromDigits(solvedGrid).cellDigit);
 
     view.calls.clear();
-    Command10(board, view);
+    PressFillSingles(board, view);
     EXPECT_EQ(view.calls, (std::vector<std::string>{"disable 10", "counts"}));
     EXPECT_EQ(board.fillMade, 0);
 }
 
-TEST(SingleFillCommand, PressOnAnEmptyBoardResetsFillMadeAndDisablesOnlyItself) {
+TEST(SingleFillButton, PressOnAnEmptyBoardResetsFillMadeAndDisablesOnlyItself) {
     Board board;
     board.fillMade = 1;
     RecordingView view;
-    Command10(board, view);
+    PressFillSingles(board, view);
     EXPECT_EQ(view.calls, (std::vector<std::string>{"disable 10", "counts"}));
     EXPECT_EQ(board.fillMade, 0);
 }
 
-TEST(SingleFillCommand, ContradictoryBoardGetsADigitTwiceInABoxAndOneMessage) {
+TEST(SingleFillButton, ContradictoryBoardGetsADigitTwiceInABoxAndOneMessage) {
     // After techniques, (0,0) and (1,1) both have only 1 left and (4,4) and
     // (5,5) both only 5: the fill places both, and the check reports once.
     Board board;
@@ -264,7 +264,7 @@ TEST(SingleFillCommand, ContradictoryBoardGetsADigitTwiceInABoxAndOneMessage) {
                   ". . . . . . . . . "
                   ". . . . . . . . .");
     RecordingView view;
-    Command10(board, view);
+    PressFillSingles(board, view);
 
     const std::vector<std::string> expected = {BlackDigitIn(1, 0, 0),
                                                BlackDigitIn(1, 1, 1),
@@ -279,9 +279,9 @@ TEST(SingleFillCommand, ContradictoryBoardGetsADigitTwiceInABoxAndOneMessage) {
     EXPECT_EQ(board.cellDigit[1][1], 1);
 }
 
-// ---- The box fill command ----
+// ---- The box fill button ----
 
-TEST(BoxFillCommand, PassesRepeatUntilOneFillsNothing) {
+TEST(BoxFillButton, PassesRepeatUntilOneFillsNothing) {
     // Box 3 and box 7 have one empty cell each; box 6 and box 8 two, in one
     // column. Pass 1 fills (3,1), (7,4) and (7,7), since (8,7) already rules
     // out 4 through its row. Pass 2: (7,4) now rules 1 out of (7,1), so
@@ -290,7 +290,7 @@ TEST(BoxFillCommand, PassesRepeatUntilOneFillsNothing) {
     Board board = WithEmptyCells({{3, 1}, {7, 4}, {7, 7}, {8, 1}, {8, 7}, {7, 1}});
     board.fillMade = 1;
     RecordingView view;
-    Command9(board, view);
+    PressFillBoxHiddenSingles(board, view);
 
     const std::vector<std::string> sprites = {
         BlackDigitIn(3, 3, 1), BlackDigitIn(1, 7, 4), BlackDigitIn(4, 7, 7),  // pass 1
@@ -301,7 +301,7 @@ TEST(BoxFillCommand, PassesRepeatUntilOneFillsNothing) {
     EXPECT_EQ(board.fillMade, 1);
 }
 
-TEST(BoxFillCommand, CheckThenCountsThenEnablingEvenWhenNothingIsFilled) {
+TEST(BoxFillButton, CheckThenCountsThenEnablingEvenWhenNothingIsFilled) {
     struct Case {
         const char* name;
         const char* digits;
@@ -320,7 +320,7 @@ TEST(BoxFillCommand, CheckThenCountsThenEnablingEvenWhenNothingIsFilled) {
         Board board = BoardFromDigits(c.digits);
         board.fillMade = 0;
         RecordingView view;
-        Command9(board, view);
+        PressFillBoxHiddenSingles(board, view);
         std::vector<std::string> expected;
         if (c.message) {
             expected.push_back(duplicateMessage);

@@ -34,7 +34,7 @@ TEST(NakedSingleMarks, CircleOnEveryCellWithOneCandidateInRowMajorOrder) {
                   ". . . . . . . . 1");
     const Board before = board;
     RecordingView view;
-    Command6(board, view);
+    PressMarkNakedSingles(board, view);
 
     EXPECT_EQ(view.calls,
               (std::vector<std::string>{CircleIn(0, 0), CircleIn(2, 3), CircleIn(8, 8)}));
@@ -49,7 +49,7 @@ TEST(NakedSingleMarks, PressRefreshesFromThePlacedDigits) {
     board.cellDigit[4][4] = 0;
     board.cellFilled[4][4] = 0;
     RecordingView view;
-    Command6(board, view);
+    PressMarkNakedSingles(board, view);
     EXPECT_EQ(view.calls, std::vector<std::string>{CircleIn(4, 4)});
 }
 
@@ -66,23 +66,23 @@ TEST(NakedSingleMarks, SecondPressCirclesAgainAndAddsCellsThatBecameSinglesThrou
                   ". . . . . . . . . "
                   ". . . . . . . . 4");
     RecordingView view;
-    Command6(board, view);
+    PressMarkNakedSingles(board, view);
     EXPECT_EQ(view.calls, std::vector<std::string>{CircleIn(8, 8)});
 
     ruleOut(board, 2, 0, 0);  // as a technique would, after the refresh
     view.calls.clear();
-    Command6(board, view);
+    PressMarkNakedSingles(board, view);
     EXPECT_EQ(view.calls, (std::vector<std::string>{CircleIn(0, 0), CircleIn(8, 8)}));
 }
 
 // ---- Square and bar marks ----
 
-using MarkCommand = void (*)(Board&, BoardView&);
+using MarkButton = void (*)(Board&, BoardView&);
 
 struct HiddenMarkCase {
     const char* name;
     UnitKind kind;
-    MarkCommand command;
+    MarkButton press;
     std::string (*mark)(int, int);
     // (0,5) passes for 3 and for 7, so it is marked twice in a row.
     std::vector<std::pair<int, int>> markedCells;
@@ -96,7 +96,7 @@ TEST_P(HiddenSingleMarks, MarkPerPassingDigitInVisitingOrderAndNothingElse) {
     Board board = HiddenSinglesBoard(param.kind);
     const Board before = board;
     RecordingView view;
-    param.command(board, view);
+    param.press(board, view);
 
     std::vector<std::string> expected;
     for (const auto& [r, c] : param.markedCells) {
@@ -108,23 +108,27 @@ TEST_P(HiddenSingleMarks, MarkPerPassingDigitInVisitingOrderAndNothingElse) {
     EXPECT_EQ(board.fillMade, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Units, HiddenSingleMarks,
-    ::testing::Values(
-        HiddenMarkCase{
-            "Boxes", UnitKind::Box, Command5, SquareIn, {{2, 0}, {0, 5}, {0, 5}, {3, 1}}},
-        HiddenMarkCase{
-            "Rows", UnitKind::Row, Command7, HorizontalBarIn, {{0, 5}, {0, 5}, {2, 0}, {3, 1}}},
-        HiddenMarkCase{"Columns",
-                       UnitKind::Column,
-                       Command8,
-                       VerticalBarIn,
-                       {{2, 0}, {3, 1}, {0, 5}, {0, 5}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Units, HiddenSingleMarks,
+                         ::testing::Values(HiddenMarkCase{"Boxes",
+                                                          UnitKind::Box,
+                                                          PressMarkBoxHiddenSingles,
+                                                          SquareIn,
+                                                          {{2, 0}, {0, 5}, {0, 5}, {3, 1}}},
+                                           HiddenMarkCase{"Rows",
+                                                          UnitKind::Row,
+                                                          PressMarkRowHiddenSingles,
+                                                          HorizontalBarIn,
+                                                          {{0, 5}, {0, 5}, {2, 0}, {3, 1}}},
+                                           HiddenMarkCase{"Columns",
+                                                          UnitKind::Column,
+                                                          PressMarkColumnHiddenSingles,
+                                                          VerticalBarIn,
+                                                          {{2, 0}, {3, 1}, {0, 5}, {0, 5}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RefreshingMarkCase {
     const char* name;
-    MarkCommand command;
+    MarkButton press;
     std::string (*mark)(int, int);
     friend void PrintTo(const RefreshingMarkCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -138,15 +142,16 @@ TEST_P(HiddenSingleMarksOnDigits, PressRefreshesFirstAndMarksOnlyTheEmptyCells) 
     board.cellDigit[4][4] = 0;
     board.cellFilled[4][4] = 0;
     RecordingView view;
-    GetParam().command(board, view);
+    GetParam().press(board, view);
     EXPECT_EQ(view.calls, std::vector<std::string>{GetParam().mark(4, 4)});
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, HiddenSingleMarksOnDigits,
-                         ::testing::Values(RefreshingMarkCase{"Boxes", Command5, SquareIn},
-                                           RefreshingMarkCase{"Rows", Command7, HorizontalBarIn},
-                                           RefreshingMarkCase{"Columns", Command8, VerticalBarIn}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Units, HiddenSingleMarksOnDigits,
+    ::testing::Values(RefreshingMarkCase{"Boxes", PressMarkBoxHiddenSingles, SquareIn},
+                      RefreshingMarkCase{"Rows", PressMarkRowHiddenSingles, HorizontalBarIn},
+                      RefreshingMarkCase{"Columns", PressMarkColumnHiddenSingles, VerticalBarIn}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace marvik

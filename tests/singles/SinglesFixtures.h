@@ -51,8 +51,8 @@ inline const std::string duplicateMessage = "message 間違っています。 / 
 // buttons on, then the box fill itself off.
 inline std::vector<std::string> BoxFillEnabling() {
     std::vector<std::string> calls;
-    for (const int command : fillAndTechniqueButtons) {
-        calls.push_back("enable " + std::to_string(command));
+    for (const Button button : fillAndTechniqueButtons) {
+        calls.push_back("enable " + std::to_string(NumberOf(button)));
     }
     calls.push_back("disable 9");
     return calls;

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "JsonValue.h"
+#include "hints/ButtonTexts.h"
 #include "puzzle_files/PuzzleFile.h"
 #include "puzzle_files/PuzzleText.h"
 #include "solve_cli/SolveOptions.h"
@@ -81,18 +82,18 @@ TEST(SolveCommandLine, RefusesWhatItDoesNotKnow) {
         std::vector<std::string> arguments;
         const char* error;
     } cases[] = {
-        {{"--jobs"}, "--jobs needs a number"},
-        {{"x", "-j"}, "-j needs a number"},
-        {{"--jobs", "0"}, "not '0'"},
-        {{"--jobs=1025"}, "not '1025'"},
-        {{"-jx"}, "not 'x'"},
-        {{"--jobs", "2x"}, "not '2x'"},
-        {{"--jobs", "-1"}, "not '-1'"},
-        {{"--csv", "--json"}, "--json cannot be combined with another output format"},
-        {{"--json", "--text"}, "--text cannot be combined"},
-        {{"--frobnicate"}, "unknown option --frobnicate"},
-        {{"-x", "a.txt"}, "unknown option -x"},
-        {{"--jobsx"}, "unknown option --jobsx"},
+        {{"--jobs"}, "--jobs の後に数がありません。"},
+        {{"x", "-j"}, "-j の後に数がありません。"},
+        {{"--jobs", "0"}, ": '0'"},
+        {{"--jobs=1025"}, ": '1025'"},
+        {{"-jx"}, ": 'x'"},
+        {{"--jobs", "2x"}, ": '2x'"},
+        {{"--jobs", "-1"}, ": '-1'"},
+        {{"--csv", "--json"}, "--json は他の出力形式と一緒には使えません。"},
+        {{"--json", "--text"}, "--text は他の出力形式と"},
+        {{"--frobnicate"}, "不明なオプションです: --frobnicate"},
+        {{"-x", "a.txt"}, "不明なオプションです: -x"},
+        {{"--jobsx"}, "不明なオプションです: --jobsx"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -113,23 +114,23 @@ struct Result {
     int rounds = 0;
     bool duplicate = false;
     bool contradiction = false;
-    std::map<int, int> counts;  // by command: ruled out, or placed by a fill
+    std::map<int, int> counts;  // by button number: ruled out, or placed by a fill
     friend bool operator==(const Result&, const Result&) = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Result& r) {
     out << r.file << ':' << r.line << ' ' << r.board << ' ' << r.status << ' ' << r.rounds
         << (r.duplicate ? " duplicate" : "") << (r.contradiction ? " contradiction" : "");
-    for (const auto& [command, count] : r.counts) {
-        out << ' ' << command << '=' << count;
+    for (const auto& [number, count] : r.counts) {
+        out << ' ' << number << '=' << count;
     }
     return out;
 }
 
 std::map<int, int> NoCounts() {
     std::map<int, int> counts;
-    for (const int command : roundCommands) {
-        counts[command] = 0;
+    for (const Button button : roundButtons) {
+        counts[NumberOf(button)] = 0;
     }
     return counts;
 }
@@ -146,18 +147,32 @@ Result Expected(const Puzzle& puzzle, const std::string& file, int line) {
                   report.duplicateShown,
                   report.emptyCellWithoutCandidate,
                   NoCounts()};
-    for (const int command : roundCommands) {
-        result.counts[command] =
-            command == 9 || command == 10 ? report.placed[command] : report.ruledOut[command];
+    for (const Button button : roundButtons) {
+        const int n = NumberOf(button);
+        result.counts[n] = IsFillButton(button) ? report.placed[n] : report.ruledOut[n];
     }
     return result;
 }
 
-// The default format: a header line, the board, the ruled-out and placed lines.
+// The number of the round button with this caption and name.
+int ButtonNumberOf(const std::string& caption, const std::string& name) {
+    for (const Button button : roundButtons) {
+        if (TextOf(button).caption == caption && TextOf(button).name == name) {
+            return NumberOf(button);
+        }
+    }
+    ADD_FAILURE() << "no button " << caption << " (" << name << ")";
+    return 0;
+}
+
+// The default format: a header line, the board, the ruled-out and placed
+// lines, which name each button by its caption and what it does.
 std::vector<Result> ReadText(const std::string& out) {
     static const std::regex header(
-        R"((.*):(\d+): (solved|stuck), (\d+) rounds?(, 重複)?(, contradiction)?)");
-    static const std::regex count(R"(\(Command(\d+)\) (\d+))");
+        R"((.*):(\d+): (解けた|行き詰まり)、(\d+) 巡(、重複)?(、矛盾)?)");
+    // The regular expression reads bytes: the caption is what follows the
+    // separator up to the first "（", the name what follows up to "）".
+    static const std::regex count(R"((?: |、)([^ ]+?)（(.+?)）(\d+))");
     std::vector<Result> results;
     std::istringstream lines(out);
     std::string line;
@@ -167,21 +182,26 @@ std::vector<Result> ReadText(const std::string& out) {
             ADD_FAILURE() << "not a result header: " << line;
             return results;
         }
-        Result result{match[1],         std::stoi(match[2]), "",
-                      match[3],         std::stoi(match[4]), match[5].matched,
-                      match[6].matched, NoCounts()};
+        Result result{match[1],
+                      std::stoi(match[2]),
+                      "",
+                      match[3] == "解けた" ? "solved" : "stuck",
+                      std::stoi(match[4]),
+                      match[5].matched,
+                      match[6].matched,
+                      NoCounts()};
         std::string board, ruledOut, placed;
         std::getline(lines, board);
         std::getline(lines, ruledOut);
         std::getline(lines, placed);
         EXPECT_TRUE(board.starts_with("  ")) << board;
         result.board = board.substr(std::min<std::size_t>(2, board.size()));
-        EXPECT_TRUE(ruledOut.starts_with("  ruled out: ")) << ruledOut;
-        EXPECT_TRUE(placed.starts_with("  placed: ")) << placed;
+        EXPECT_TRUE(ruledOut.starts_with("  消した候補: ")) << ruledOut;
+        EXPECT_TRUE(placed.starts_with("  埋めたマス: ")) << placed;
         for (const std::string& counts : {ruledOut, placed}) {
             for (std::sregex_iterator it(counts.begin(), counts.end(), count), end; it != end;
                  ++it) {
-                result.counts[std::stoi((*it)[1])] = std::stoi((*it)[2]);
+                result.counts[ButtonNumberOf((*it)[1], (*it)[2])] = std::stoi((*it)[3]);
             }
         }
         results.push_back(result);
@@ -191,10 +211,9 @@ std::vector<Result> ReadText(const std::string& out) {
 
 // The column names of the buttons, in pressing order.
 const std::vector<std::string> buttonColumns = {
-    "Command11 複合1", "Command12 複合2", "Command13 口21",   "Command14 横21", "Command15 縦21",
-    "Command16 口22",  "Command17 横22",  "Command18 縦22",   "Command19 口3",  "Command20 横3",
-    "Command21 縦3",   "Command22 横4",   "Command23 縦4",    "Command24 横5",  "Command25 縦5",
-    "Command26 ＃4",   "Command28 変4",   "Command29 Tarsel", "Command10 *",    "Command9 口"};
+    "11 複合1", "12 複合2", "13 口21", "14 横21",   "15 縦21", "16 口22", "17 横22",
+    "18 縦22",  "19 口3",   "20 横3",  "21 縦3",    "22 横4",  "23 縦4",  "24 横5",
+    "25 縦5",   "26 ＃4",   "28 変4",  "29 Tarsel", "10 *",    "9 口"};
 
 std::vector<Result> ReadCsvResults(const std::string& out) {
     const auto records = ReadCsv(out);
@@ -216,8 +235,8 @@ std::vector<Result> ReadCsvResults(const std::string& out) {
         Result result{row[0],        std::stoi(row[1]), row[2], row[3], std::stoi(row[4]),
                       row[5] == "1", row[6] == "1",     {}};
         EXPECT_TRUE(row[5] == "0" || row[5] == "1");
-        for (std::size_t k = 0; k < roundCommands.size(); ++k) {
-            result.counts[roundCommands[k]] = std::stoi(row[7 + k]);
+        for (std::size_t k = 0; k < roundButtons.size(); ++k) {
+            result.counts[NumberOf(roundButtons[k])] = std::stoi(row[7 + k]);
         }
         results.push_back(result);
     }
@@ -228,10 +247,11 @@ std::map<int, int> JsonCounts(const JsonValue& buttons) {
     std::map<int, int> counts;
     std::vector<std::string> columns;
     for (const JsonValue& button : buttons.items) {
-        const int command = button["command"].Int();
-        const bool fill = command == 9 || command == 10;
-        counts[command] = button[fill ? "placed" : "ruled_out"].Int();
-        columns.push_back("Command" + std::to_string(command) + " " + button["caption"].text);
+        const int number = button["button"].Int();
+        const bool fill = IsFillButton(static_cast<Button>(number));
+        counts[number] = button[fill ? "placed" : "ruled_out"].Int();
+        columns.push_back(std::to_string(number) + " " + button["caption"].text);
+        EXPECT_EQ(button["name"].text, TextOf(static_cast<Button>(number)).name);
     }
     EXPECT_EQ(columns, buttonColumns);
     return counts;
@@ -352,8 +372,8 @@ TEST_F(SolveCli, SummaryAddsTheResultsUp) {
         const Result result = Expected(puzzles_[i], good, static_cast<int>(i) + 1);
         solved += result.status == "solved" ? 1 : 0;
         rounds += result.rounds;
-        for (const auto& [command, count] : result.counts) {
-            counts[command] += count;
+        for (const auto& [number, count] : result.counts) {
+            counts[number] += count;
         }
     }
     const int total = static_cast<int>(puzzles_.size()) + 1;
@@ -398,15 +418,15 @@ TEST_F(SolveCli, SummaryAddsTheResultsUp) {
     EXPECT_EQ(row["stuck"], std::to_string(stuck));
     EXPECT_EQ(row["rounds"], std::to_string(rounds));
     EXPECT_EQ(row["jobs"], "2");
-    EXPECT_EQ(row["Command10 *"], std::to_string(counts[10]));
-    EXPECT_EQ(row["Command11 複合1"], std::to_string(counts[11]));
+    EXPECT_EQ(row["10 *"], std::to_string(counts[10]));
+    EXPECT_EQ(row["11 複合1"], std::to_string(counts[11]));
 
     // Alone: the totals and nothing else, in each format.
     const CommandOutput text = Run({"--summary-only", good});
     EXPECT_TRUE(
-        text.out.starts_with("Summary\n  puzzles: " + std::to_string(total - 1) + " (0 bad)\n"))
+        text.out.starts_with("合計\n  問題: " + std::to_string(total - 1) + "（うち不正 0）\n"))
         << text.out;
-    EXPECT_NE(text.out.find("\n  solved: " + std::to_string(solved) + " ("), std::string::npos);
+    EXPECT_NE(text.out.find("\n  解けた: " + std::to_string(solved) + "（"), std::string::npos);
     EXPECT_EQ(text.out.find(good + ":"), std::string::npos);
     const CommandOutput csvOnly = Run({"--csv", "--summary-only", good});
     EXPECT_EQ(ReadCsv(csvOnly.out).size(), 2u);
@@ -450,7 +470,7 @@ TEST_F(SolveCli, BadPuzzlesAreReportedWithTheirLinesAndTheOthersGoOn) {
                            // The puzzle file's line of cell (3,7): after the mode,
                            // column by column.
                            kvr + ":" + std::to_string(2 + 9 * 7 + 3) +
-                           ": the given 5 in row 4, column 8 clashes with another given.\n");
+                           ": 4 行 8 列の問題の数字 5 が他の問題の数字と重複しています。\n");
     const std::vector<Result> results = ReadCsvResults(run.out);
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[0], Expected(puzzles_[0], list, 2));
@@ -469,24 +489,24 @@ TEST_F(SolveCli, ExitStatusSaysWhatWentWrong) {
         bool solved;      // the good file's puzzles are printed
     } cases[] = {
         {"all good", {good}, 0, "", true},
-        {"an input without a puzzle", {empty, good}, 1, empty + ": no puzzle found", true},
-        {"an empty standard input", {"-"}, 1, "marvik-solve: -: no puzzle found", false},
+        {"an input without a puzzle", {empty, good}, 1, empty + ": 問題がありません。", true},
+        {"an empty standard input", {"-"}, 1, "marvik-solve: -: 問題がありません。", false},
         {"a missing file",
          {dir_ + "/missing.txt", good},
          2,
-         "marvik-solve: " + dir_ + "/missing.txt: cannot read: No such file or directory",
+         "marvik-solve: " + dir_ + "/missing.txt: 読み込めませんでした (No such file or directory)。",
          true},
         {"a directory",
          {good, dir_},
          2,
-         "marvik-solve: " + dir_ + ": cannot read: Is a directory",
+         "marvik-solve: " + dir_ + ": 読み込めませんでした (Is a directory)。",
          true},
         {"an unknown option",
          {"--fast", good},
          2,
-         "marvik-solve: unknown option --fast\nTry 'marvik-solve --help'",
+         "marvik-solve: 不明なオプションです: --fast\n詳しくは 'marvik-solve --help'",
          false},
-        {"a bad number of jobs", {"--jobs", "0", good}, 2, "number of jobs", false},
+        {"a bad number of jobs", {"--jobs", "0", good}, 2, "スレッドの数は", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -498,8 +518,19 @@ TEST_F(SolveCli, ExitStatusSaysWhatWentWrong) {
     }
     const CommandOutput help = Run({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Usage: marvik-solve [OPTION]... [FILE]...\n"));
-    EXPECT_NE(help.out.find("Exit status:"), std::string::npos);
+    EXPECT_TRUE(help.out.starts_with("使い方: marvik-solve [オプション]... [ファイル]...\n"));
+    EXPECT_NE(help.out.find("終了ステータス:"), std::string::npos);
+    // The buttons of a round, in pressing order, by caption and what they do.
+    std::size_t at = 0;
+    for (const Button button : roundButtons) {
+        const std::string caption(TextOf(button).caption);
+        at = help.out.find("\n  " + caption + " ", at);
+        ASSERT_NE(at, std::string::npos) << caption;
+        ++at;
+        const std::string line = help.out.substr(at, help.out.find('\n', at) - at);
+        EXPECT_TRUE(line.ends_with(" " + std::string(TextOf(button).name))) << line;
+    }
+    EXPECT_EQ(help.out.find("Command"), std::string::npos);
     const CommandOutput version = Run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(std::regex_match(version.out, std::regex("marvik-solve \\d+\\.\\d+\\.\\d+\n")));
@@ -530,7 +561,7 @@ TEST_F(SolveCli, ResultsThatCannotBeWrittenAreReportedAndEndTheRun) {
         ASSERT_GE(run.err.size(), message.size()) << run.err;
         EXPECT_EQ(run.err.substr(run.err.size() - message.size()), message);
         EXPECT_EQ(run.err.find(message), run.err.size() - message.size()) << "said twice";
-        EXPECT_EQ(run.err.find("no puzzle found"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("問題がありません。"), std::string::npos) << run.err;
     }
 }
 
@@ -620,7 +651,7 @@ TEST_F(SolveCli, MemoryStaysFlatWhateverTheInput) {
              " 個あります。\n",
          0},
         {"a separator line without an end", longLine + "- | (" + run + " -)", 1,
-         "marvik-solve: -: no puzzle found\n", 0},
+         "marvik-solve: -: 問題がありません。\n", 0},
         {"a million lines", run + R"( "$1")", 0, "", 1000},
     };
     for (const auto& c : cases) {

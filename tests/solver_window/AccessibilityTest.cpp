@@ -18,21 +18,22 @@ QString Utf8(std::string_view text) {
 }
 
 TEST_F(Window, ToolButtonsSayWhatTheyLookFor) {
-    for (const int command : toolButtons) {
-        SCOPED_TRACE(command);
-        const ButtonText* text = FindButtonText(command);
-        ASSERT_NE(text, nullptr);
-        const QPushButton& button = form.Command(command);
+    for (const Button tool : toolButtons) {
+        SCOPED_TRACE(tool);
+        const ButtonText& text = TextOf(tool);
+        const QPushButton& button = form.Command(tool);
         // The table names the button by the caption it carries.
-        EXPECT_EQ(button.text(), Utf8(text->caption));
-        EXPECT_EQ(button.toolTip(), Utf8(text->description));
-        EXPECT_EQ(button.accessibleName(), QString::fromStdString(AccessibleName(*text)));
-        EXPECT_EQ(button.accessibleDescription(), Utf8(text->description));
+        EXPECT_EQ(button.text(), Utf8(text.caption));
+        EXPECT_EQ(button.toolTip(), Utf8(text.description));
+        EXPECT_EQ(button.accessibleName(), QString::fromStdString(AccessibleName(text)));
+        EXPECT_EQ(button.accessibleDescription(), Utf8(text.description));
     }
     // The mode, snapshot and quit buttons keep their captions as names.
-    for (const int command : {1, 2, 3, 4, 27}) {
-        EXPECT_TRUE(form.Command(command).toolTip().isEmpty()) << command;
-        EXPECT_TRUE(form.Command(command).accessibleName().isEmpty()) << command;
+    for (const Button other : {Button::ProblemEntry, Button::AnswerEntry, Button::KeepSnapshot,
+                               Button::RestoreSnapshot, Button::Quit}) {
+        EXPECT_EQ(form.Command(other).text(), Utf8(TextOf(other).caption)) << other;
+        EXPECT_TRUE(form.Command(other).toolTip().isEmpty()) << other;
+        EXPECT_TRUE(form.Command(other).accessibleName().isEmpty()) << other;
     }
     EXPECT_EQ(form.Picture1().accessibleName(), Utf8(boardName));
     EXPECT_EQ(form.Picture1().accessibleDescription(), Utf8(boardDescription));
@@ -46,8 +47,8 @@ TEST_F(Window, TextsLeaveEveryPixelAsItWas) {
     QApplication::processEvents();
     const QImage with = form.grab().toImage();
     EXPECT_FALSE(QToolTip::isVisible());
-    for (const int command : toolButtons) {
-        QPushButton& button = form.Command(command);
+    for (const Button tool : toolButtons) {
+        QPushButton& button = form.Command(tool);
         button.setToolTip({});
         button.setAccessibleName({});
         button.setAccessibleDescription({});

@@ -15,14 +15,14 @@ constexpr const char* solved =
 using CellEntry = WindowTest;
 
 TEST_F(CellEntry, PlacementsShowRedGivensAndBlackAnswers) {
-    Press(1);
+    Press(Button::ProblemEntry);
     Place(3, 1, 4);
     EXPECT_EQ(board().cellDigit[1][4], 3);
     EXPECT_EQ(board().cellFilled[1][4], 1);
     EXPECT_EQ(board().cellGiven[1][4], 1);
     EXPECT_EQ(CellPixels(1, 4), Sprite(redDigitSprite(3)));
 
-    Press(2);
+    Press(Button::AnswerEntry);
     Place(7, 6, 6);
     EXPECT_EQ(board().cellDigit[6][6], 7);
     EXPECT_EQ(board().cellFilled[6][6], 1);
@@ -36,7 +36,7 @@ TEST_F(CellEntry, PlacementsShowRedGivensAndBlackAnswers) {
 }
 
 TEST_F(CellEntry, DuplicateInRowColumnOrBoxIsTakenBackSilently) {
-    Press(1);
+    Press(Button::ProblemEntry);
     Place(5, 4, 4);
     const struct {
         const char* where;
@@ -61,7 +61,7 @@ TEST_F(CellEntry, DuplicateInRowColumnOrBoxIsTakenBackSilently) {
 
 // Rounded positions on a scaled screen can reach one pixel past the board.
 TEST_F(CellEntry, PressOnTheEdgeAddressesTheEdgeCell) {
-    Press(1);
+    Press(Button::ProblemEntry);
     ChooseDigit(6);
     QTest::mouseClick(&form.Picture1(), Qt::LeftButton, {}, {269, 135});
     QTest::mouseClick(&form.Picture1(), Qt::LeftButton, {}, {100, 269});
@@ -70,7 +70,7 @@ TEST_F(CellEntry, PressOnTheEdgeAddressesTheEdgeCell) {
 }
 
 TEST_F(CellEntry, FilledCellIsNeverOverwritten) {
-    Press(1);
+    Press(Button::ProblemEntry);
     Place(2, 0, 0);
     Place(8, 0, 0);
     EXPECT_EQ(board().cellDigit[0][0], 2);
@@ -147,7 +147,7 @@ TEST_F(CellEntry, LeftClickBeforeAnyPaletteChoiceIsIgnored) {
     std::string digits = solved;
     digits[3 * 10 + 3] = '.';  // (3, 3)
     board() = BoardFromDigits(digits);
-    Press(2);
+    Press(Button::AnswerEntry);
     const QImage before = form.Picture1().Image();
     ClickCell(Qt::LeftButton, 3, 3);
     EXPECT_EQ(board().selectedDigit, 0);
@@ -183,7 +183,7 @@ TEST_F(CellEntry, SolvedOnlyOnTheLastPlacementInAnswerEntry) {
 }
 
 TEST_F(CellEntry, EraseDropsEveryExclusionAndDrawsTheBlankSprite) {
-    Press(1);
+    Press(Button::ProblemEntry);
     Place(5, 0, 0);
     Place(6, 2, 7);
     board().RefreshCandidates();
@@ -205,9 +205,9 @@ TEST_F(CellEntry, EraseDropsEveryExclusionAndDrawsTheBlankSprite) {
 }
 
 TEST_F(CellEntry, AnswerEntryProtectsGivens) {
-    Press(1);
+    Press(Button::ProblemEntry);
     Place(5, 0, 0);
-    Press(2);
+    Press(Button::AnswerEntry);
     Place(6, 0, 1);
     board().RefreshCandidates();
     const auto exclusions = board().CountExclusions();
@@ -226,11 +226,11 @@ TEST_F(CellEntry, AnswerEntryProtectsGivens) {
 }
 
 TEST_F(CellEntry, ProblemEntryClearsEverythingAndDisablesTheToolButtons) {
-    Press(2);
+    Press(Button::AnswerEntry);
     Place(4, 2, 2);
     form.Label(1).setText("正解");
     board().snapshotDigit[0][0] = 7;
-    Press(1);
+    Press(Button::ProblemEntry);
     EXPECT_EQ(board().inputMode, problemEntry);
     EXPECT_EQ(board().cellDigit[2][2], 0);
     EXPECT_EQ(board().cellFilled[2][2], 0);
@@ -242,31 +242,31 @@ TEST_F(CellEntry, ProblemEntryClearsEverythingAndDisablesTheToolButtons) {
     for (int n = 3; n <= 11; ++n) {
         EXPECT_EQ(LabelText(n), "9") << n;
     }
-    for (int n = 1; n <= 29; ++n) {
-        const bool alwaysOn = n <= 4 || n == 27;
-        EXPECT_EQ(Enabled(n), alwaysOn) << "Command" << n;
+    for (const Button n : allButtons) {
+        const bool alwaysOn = NumberOf(n) <= 4 || n == Button::Quit;
+        EXPECT_EQ(Enabled(n), alwaysOn) << n;
     }
     // Board clicks in problem entry leave them disabled.
     Place(1, 0, 0);
-    EXPECT_FALSE(Enabled(5));
-    EXPECT_FALSE(Enabled(29));
+    EXPECT_FALSE(Enabled(Button::MarkBoxHiddenSingles));
+    EXPECT_FALSE(Enabled(Button::TarselWings));
 }
 
 TEST_F(CellEntry, AnswerEntryAndEveryBoardClickInItEnableTheToolButtons) {
-    Press(1);
-    Press(2);
+    Press(Button::ProblemEntry);
+    Press(Button::AnswerEntry);
     EXPECT_EQ(board().inputMode, answerEntry);
-    for (const int n : toolButtons) {
+    for (const Button n : toolButtons) {
         EXPECT_TRUE(Enabled(n)) << n;
     }
     // Any button, even one that places nothing, re-enables them.
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         SCOPED_TRACE(button);
-        for (const int n : toolButtons) {
+        for (const Button n : toolButtons) {
             form.SetEnabled(n, false);
         }
         ClickCell(button, 4, 4);
-        for (const int n : toolButtons) {
+        for (const Button n : toolButtons) {
             EXPECT_TRUE(Enabled(n)) << n;
         }
     }
@@ -278,14 +278,14 @@ TEST_F(CellEntry, WithoutAModeAClickOnlySetsTheCounts) {
         board().cellDigit[1][c] = 2;
     }
     board().cellDigit[2][0] = 1;  // ten 1s
-    form.SetEnabled(9, false);
+    form.SetEnabled(Button::FillBoxHiddenSingles, false);
     ChooseDigit(3);
     const Board before = board();
     ClickCell(Qt::LeftButton, 5, 5);
     ClickCell(Qt::RightButton, 0, 0);
     EXPECT_EQ(board().cellDigit, before.cellDigit);
     EXPECT_EQ(board().cellFilled, before.cellFilled);
-    EXPECT_FALSE(Enabled(9));
+    EXPECT_FALSE(Enabled(Button::FillBoxHiddenSingles));
     EXPECT_EQ(LabelText(3), "-1");
     EXPECT_EQ(LabelText(4), "0");
     EXPECT_EQ(LabelText(11), "9");

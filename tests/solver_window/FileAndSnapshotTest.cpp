@@ -44,9 +44,9 @@ class FileAndSnapshot : public WindowTest {
 
     // A given 5 at (0, 0) and an answer 3 at (1, 0), in answer entry.
     void EnterSample() {
-        Press(1);
+        Press(Button::ProblemEntry);
         Place(5, 0, 0);
-        Press(2);
+        Press(Button::AnswerEntry);
         Place(3, 1, 0);
     }
 
@@ -62,7 +62,7 @@ class FileAndSnapshot : public WindowTest {
         for (int n = 1; n <= 11; ++n) {
             state.labels << LabelText(n);
         }
-        for (int n = 1; n <= 29; ++n) {
+        for (const Button n : allButtons) {
             state.enabled.push_back(Enabled(n));
         }
         return state;
@@ -103,7 +103,7 @@ TEST_F(FileAndSnapshot, OpenBringsBackDigitsFlagsAndModeButNoTechniqueResults) {
     const Board saved = board();
     Save(PathOf("round.kvr"));
 
-    Press(1);
+    Press(Button::ProblemEntry);
     form.Label(1).setText("正解");
     Open(PathOf("round.kvr"));
     EXPECT_EQ(board().inputMode, answerEntry);
@@ -117,7 +117,7 @@ TEST_F(FileAndSnapshot, OpenBringsBackDigitsFlagsAndModeButNoTechniqueResults) {
     EXPECT_EQ(LabelText(5), "8");
     EXPECT_EQ(LabelText(7), "8");
     EXPECT_EQ(LabelText(3), "9");
-    for (const int n : toolButtons) {
+    for (const Button n : toolButtons) {
         EXPECT_TRUE(Enabled(n)) << n;
     }
     EXPECT_EQ(dialogs.shown.back().kind, "open");
@@ -125,13 +125,13 @@ TEST_F(FileAndSnapshot, OpenBringsBackDigitsFlagsAndModeButNoTechniqueResults) {
 }
 
 TEST_F(FileAndSnapshot, OpenedProblemEntryDisablesTheToolButtons) {
-    Press(1);
+    Press(Button::ProblemEntry);
     Place(8, 4, 4);
     Save(PathOf("problem.kvr"));
-    Press(2);
+    Press(Button::AnswerEntry);
     Open(PathOf("problem.kvr"));
     EXPECT_EQ(board().inputMode, problemEntry);
-    for (const int n : toolButtons) {
+    for (const Button n : toolButtons) {
         EXPECT_FALSE(Enabled(n)) << n;
     }
     EXPECT_EQ(CellPixels(4, 4), Sprite(redDigitSprite(8)));
@@ -142,13 +142,13 @@ TEST_F(FileAndSnapshot, OpenedProblemEntryDisablesTheToolButtons) {
 TEST_F(FileAndSnapshot, FileSavedRightAfterStartKeepsTheButtons) {
     Save(PathOf("start.kvr"));
     EXPECT_TRUE(Contents(PathOf("start.kvr")).startsWith("0\r\n0,0,0\r\n"));
-    Press(1);
+    Press(Button::ProblemEntry);
     Place(2, 0, 0);
     Open(PathOf("start.kvr"));
     EXPECT_EQ(board().inputMode, noMode);
     EXPECT_EQ(board().cellFilled[0][0], 0);
-    EXPECT_FALSE(Enabled(5));
-    EXPECT_TRUE(Enabled(1));
+    EXPECT_FALSE(Enabled(Button::MarkBoxHiddenSingles));
+    EXPECT_TRUE(Enabled(Button::ProblemEntry));
     Place(2, 0, 0);
     EXPECT_EQ(board().cellFilled[0][0], 0);
     EXPECT_EQ(LabelText(4), "9");
@@ -181,7 +181,7 @@ TEST_F(FileAndSnapshot, BrokenFilesChangeNothingAndAreReported) {
     EnterSample();
     board().RefreshCandidates();
     form.Label(1).setText("正解");
-    form.SetEnabled(13, false);
+    form.SetEnabled(Button::BoxHiddenPairs, false);
     const State before = Capture();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -270,7 +270,7 @@ TEST_F(FileAndSnapshot, JapanesePathsWork) {
     const QString path = PathOf("問題 集/難しい問題.kvr");
     EnterSample();
     Save(path);
-    Press(1);
+    Press(Button::ProblemEntry);
     Open(path);
     EXPECT_EQ(board().cellDigit[0][0], 5);
     EXPECT_EQ(board().cellDigit[1][0], 3);
@@ -279,15 +279,15 @@ TEST_F(FileAndSnapshot, JapanesePathsWork) {
 
 TEST_F(FileAndSnapshot, RestoreBeforeAnySnapshotGivesAnEmptyBoardInModeZero) {
     EnterSample();
-    form.SetEnabled(20, false);
-    Press(4);
+    form.SetEnabled(Button::RowTriples, false);
+    Press(Button::RestoreSnapshot);
     EXPECT_EQ(board().inputMode, noMode);
     EXPECT_EQ(board().cellDigit, ByteGrid{});
     EXPECT_EQ(board().cellFilled, ByteGrid{});
     EXPECT_EQ(form.Picture1().Image(),
               QImage(":/marvik/board_grid.png").convertToFormat(QImage::Format_RGB32));
-    EXPECT_FALSE(Enabled(20));
-    EXPECT_TRUE(Enabled(21));
+    EXPECT_FALSE(Enabled(Button::RowTriples));
+    EXPECT_TRUE(Enabled(Button::ColumnTriples));
     EXPECT_EQ(LabelText(7), "9");
     Place(4, 4, 4);
     EXPECT_EQ(board().cellFilled[4][4], 0);
@@ -295,16 +295,16 @@ TEST_F(FileAndSnapshot, RestoreBeforeAnySnapshotGivesAnEmptyBoardInModeZero) {
 
 TEST_F(FileAndSnapshot, RestoreGivesBackTheSnapshotEveryTime) {
     EnterSample();
-    Press(3);
+    Press(Button::KeepSnapshot);
     const Board snapshot = board();
     Place(9, 8, 8);
-    Press(1);
+    Press(Button::ProblemEntry);
     Place(1, 4, 4);
     board().RefreshCandidates();
     form.Label(1).setText("正解");
     for (int time = 1; time <= 2; ++time) {
         SCOPED_TRACE(time);
-        Press(4);
+        Press(Button::RestoreSnapshot);
         EXPECT_EQ(board().inputMode, answerEntry);
         EXPECT_EQ(board().cellDigit, snapshot.cellDigit);
         EXPECT_EQ(board().cellFilled, snapshot.cellFilled);
@@ -316,7 +316,7 @@ TEST_F(FileAndSnapshot, RestoreGivesBackTheSnapshotEveryTime) {
         EXPECT_EQ(LabelText(1), "");
         EXPECT_EQ(LabelText(3), "9");  // the 1 placed after the snapshot is gone
         EXPECT_EQ(LabelText(7), "8");
-        for (const int n : toolButtons) {
+        for (const Button n : toolButtons) {
             EXPECT_TRUE(Enabled(n)) << n;
         }
         Place(6, 5, 5);  // changes the board, not the snapshot
@@ -375,10 +375,10 @@ TEST(Redraw, OpenAndRestoreDrawColumnByColumn) {
     form.findChild<QAction*>("menO")->trigger();
     EXPECT_EQ(form.drawn, expected);
 
-    form.Command3_Click();
-    form.Command1_Click();
+    form.PressButton(Button::KeepSnapshot);
+    form.PressButton(Button::ProblemEntry);
     form.drawn.clear();
-    form.Command4_Click();
+    form.PressButton(Button::RestoreSnapshot);
     EXPECT_EQ(form.drawn, expected);
 }
 

@@ -20,8 +20,8 @@ TEST_F(HiDpi, BoardWithEverythingShownIsThePictureWithPixelsDoubled) {
     Trigger("menCandidates");
     Trigger("menHighlight");
     QSettings().clear();
-    Press(6);
-    Press(8);
+    Press(Button::MarkNakedSingles);
+    Press(Button::MarkColumnHiddenSingles);
     ChooseDigit(5);
     const auto expectDoubled = [&] {
         const QImage shown = form.Picture1().Shown();
@@ -33,8 +33,8 @@ TEST_F(HiDpi, BoardWithEverythingShownIsThePictureWithPixelsDoubled) {
     };
     // The first technique that rules something out: its candidates show
     // struck through.
-    for (const int command : {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 26, 28, 29}) {
-        Press(command);
+    for (const Button technique : techniqueButtonsInSight) {
+        Press(technique);
         if (!dialogs.shown.empty()) {
             break;
         }

@@ -114,8 +114,8 @@ TEST_F(Keyboard, CursorPathGivesWhatTheSameClicksGive) {
         {{Qt::Key_Down, Qt::Key_Backspace}, 0, Qt::RightButton, 1, 0},
         {{Qt::Key_3, Qt::Key_Right, Qt::Key_Space}, 3, Qt::LeftButton, 1, 1},
     };
-    Press(1);
-    QTest::mouseClick(&clicked.Command(1), Qt::LeftButton);
+    Press(Button::ProblemEntry);
+    QTest::mouseClick(&clicked.Command(Button::ProblemEntry), Qt::LeftButton);
     for (const auto& step : path) {
         SCOPED_TRACE(::testing::Message() << "cell " << step.row << "," << step.col);
         for (const Qt::Key key : step.keys) {
@@ -137,7 +137,7 @@ TEST_F(Keyboard, CursorPathGivesWhatTheSameClicksGive) {
 }
 
 TEST_F(Keyboard, CursorFrameShowsFromAnArrowKeyToTheNextPressOnTheBoard) {
-    Press(1);
+    Press(Button::ProblemEntry);
     // Before any arrow key the board shows its layer alone, also while keys
     // place and erase at the cursor's cell, the top-left one.
     EXPECT_EQ(form.Picture1().Shown(), form.Picture1().Image());
@@ -175,8 +175,9 @@ TEST_F(Keyboard, CursorFrameShowsFromAnArrowKeyToTheNextPressOnTheBoard) {
 // focus (Space would press "問題入力", "戻す", a technique or "終了"), and
 // the focus stays; the menu keys work there too.
 TEST_F(Keyboard, KeysReachTheBoardWhicheverButtonHasTheFocus) {
-    Press(2);
-    const int buttons[] = {1, 4, 13, 27};
+    Press(Button::AnswerEntry);
+    const Button buttons[] = {Button::ProblemEntry, Button::RestoreSnapshot, Button::BoxHiddenPairs,
+                              Button::Quit};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(buttons[i]);
         QPushButton& button = form.Command(buttons[i]);

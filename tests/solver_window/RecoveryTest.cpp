@@ -79,12 +79,12 @@ class Recovery : protected WithStateFolder, public WindowTest {
     // Givens, answers, a snapshot and a later answer, by the window's own
     // commands.
     KeptPuzzle SampleKept() {
-        Press(1);
+        Press(Button::ProblemEntry);
         Place(5, 0, 0);
         Place(7, 4, 4);
-        Press(2);
+        Press(Button::AnswerEntry);
         Place(3, 1, 0);
-        Press(3);
+        Press(Button::KeepSnapshot);
         Place(9, 8, 8);
         return KeptPuzzleOf(board());
     }
@@ -99,16 +99,16 @@ TEST_F(Recovery, EveryChangeOfTheBoardAndTheSnapshotIsKeptAMomentLater) {
         const char* name;
         std::function<void()> act;
     } changes[] = {
-        {"問題入力", [&] { Press(1); }},
+        {"問題入力", [&] { Press(Button::ProblemEntry); }},
         {"a given", [&] { Place(5, 0, 0); }},
         {"another", [&] { Place(6, 2, 2); }},
-        {"答え入力", [&] { Press(2); }},
+        {"答え入力", [&] { Press(Button::AnswerEntry); }},
         {"an answer", [&] { Place(3, 1, 0); }},
-        {"一時保存", [&] { Press(3); }},
+        {"一時保存", [&] { Press(Button::KeepSnapshot); }},
         {"an erase", [&] { ClickCell(Qt::RightButton, 1, 0); }},
         {"undo", [&] { Trigger("menUndo"); }},
         {"redo", [&] { Trigger("menRedo"); }},
-        {"戻す", [&] { Press(4); }},
+        {"戻す", [&] { Press(Button::RestoreSnapshot); }},
         {"a file opened", [&] { OpenBoard(BoardFromDigits(std::string(80, '.') + "4")); }},
     };
     std::string before;
@@ -127,7 +127,7 @@ TEST_F(Recovery, EveryChangeOfTheBoardAndTheSnapshotIsKeptAMomentLater) {
 
 TEST_F(Recovery, NothingIsKeptWhileTheBoardIsAsAtStart) {
     form.StartRecovery();
-    Press(1);
+    Press(Button::ProblemEntry);
     ASSERT_EQ(Kept(form), TextOf(form));
     Trigger("menUndo");  // mode 0 and an empty board, no snapshot
     Kept(form);
@@ -183,10 +183,10 @@ TEST_F(Recovery, ANormalEndLeavesNoFile) {
     for (const bool button : {true, false}) {
         SCOPED_TRACE(button ? "終了" : "closing the window");
         auto run = std::make_unique<Run>(std::deque<bool>{});
-        QTest::mouseClick(&run->window.Command(1), Qt::LeftButton);
+        QTest::mouseClick(&run->window.Command(Button::ProblemEntry), Qt::LeftButton);
         EXPECT_EQ(Kept(run->window), TextOf(run->window));
         if (button) {
-            QTest::mouseClick(&run->window.Command(27), Qt::LeftButton);
+            QTest::mouseClick(&run->window.Command(Button::Quit), Qt::LeftButton);
         } else {
             run->window.close();
         }
@@ -201,8 +201,8 @@ TEST_F(Recovery, ANormalEndLeavesNoFile) {
 TEST_F(Recovery, TwoRunsAtOnceKeepTheirOwnFiles) {
     Run first({});
     Run second({});
-    QTest::mouseClick(&first.window.Command(1), Qt::LeftButton);
-    second.window.Command1_Click();
+    QTest::mouseClick(&first.window.Command(Button::ProblemEntry), Qt::LeftButton);
+    second.window.PressButton(Button::ProblemEntry);
     second.window.Picture2_MouseDown(Qt::LeftButton, 15, 15);
     second.window.Picture1_MouseDown(Qt::LeftButton, 15, 15);
     const std::string firstText = Kept(first.window);
@@ -224,7 +224,7 @@ TEST_F(Recovery, AFailedWriteKeepsTheLastFileSilentlyAndTheNextChangeWritesAgain
     test_support::ForEachWriteFault([&](test_support::WriteFault& fault) {
         auto run = std::make_unique<Run>(std::deque<bool>{});
         Form1& window = run->window;
-        window.Command1_Click();
+        window.PressButton(Button::ProblemEntry);
         const std::string last = Kept(window);
         const QString path = window.Recovery().Path();
         const bool wentOn = fault.Run([&] {
@@ -248,17 +248,17 @@ TEST_F(Recovery, AFailedWriteKeepsTheLastFileSilentlyAndTheNextChangeWritesAgain
 // moment.
 TEST_F(Recovery, AKilledRunIsOfferedAtTheNextStartExactlyAsItWasLast) {
     const std::vector<std::function<void(Form1&)>> actions = {
-        [](Form1& w) { w.Command1_Click(); },
+        [](Form1& w) { w.PressButton(Button::ProblemEntry); },
         [](Form1& w) { w.Picture2_MouseDown(Qt::LeftButton, 15, 15); },  // 1
         [](Form1& w) { w.Picture1_MouseDown(Qt::LeftButton, 15, 15); },
         [](Form1& w) { w.Picture1_MouseDown(Qt::LeftButton, 135, 105); },
         [](Form1& w) { w.Picture2_MouseDown(Qt::LeftButton, 15, 135); },  // 5
         [](Form1& w) { w.Picture1_MouseDown(Qt::LeftButton, 45, 15); },
         [](Form1& w) { w.Picture1_MouseDown(Qt::LeftButton, 255, 255); },
-        [](Form1& w) { w.Command2_Click(); },
+        [](Form1& w) { w.PressButton(Button::AnswerEntry); },
         [](Form1& w) { w.Picture2_MouseDown(Qt::LeftButton, 15, 255); },  // 9
         [](Form1& w) { w.Picture1_MouseDown(Qt::LeftButton, 75, 75); },
-        [](Form1& w) { w.Command3_Click(); },
+        [](Form1& w) { w.PressButton(Button::KeepSnapshot); },
         [](Form1& w) { w.Picture1_MouseDown(Qt::LeftButton, 165, 195); },
         [](Form1& w) { w.Picture1_MouseDown(Qt::RightButton, 75, 75); },
         [](Form1& w) { w.menUndo_Click(); },

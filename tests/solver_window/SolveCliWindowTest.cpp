@@ -5,6 +5,7 @@
 // each button ruled out or placed and the "重複" message must be what the
 // built marvik-solve prints for the same givens.
 #include <QTemporaryDir>
+#include <cctype>
 #include <fstream>
 #include <map>
 
@@ -23,7 +24,7 @@ struct WindowRun {
     bool solved = false;
     int rounds = 0;
     bool duplicate = false;
-    std::map<int, int> counts;  // by command: ruled out, or placed by a fill
+    std::map<int, int> counts;  // by button number: ruled out, or placed by a fill
 };
 
 int FilledCells(const Board& board) {
@@ -39,35 +40,34 @@ int FilledCells(const Board& board) {
 class SolveCliInTheWindow : public WindowTest {
   protected:
     WindowRun PressToTheEnd(const std::string& givens) {
-        Press(1);
+        Press(Button::ProblemEntry);
         for (int i = 0; i < 81; ++i) {
             if (givens[i] != '.') {
                 Place(givens[i] - '0', i / 9, i % 9);
             }
         }
-        Press(2);
+        Press(Button::AnswerEntry);
         WindowRun run;
         for (bool changed = true; changed;) {
             ++run.rounds;
             const ExclusionCube cube = board().excluded;
             const ByteGrid digits = board().cellDigit;
-            for (const int command : roundCommands) {
+            for (const Button button : roundButtons) {
                 // marvik-solve presses every button, as a user may after
                 // making it enabled again.
-                form.SetEnabled(command, true);
+                form.SetEnabled(button, true);
                 Board refreshed = board();
                 refreshed.RefreshCandidates();
                 const int filled = FilledCells(board());
-                Press(command);
-                run.counts[command] +=
-                    command == 9 || command == 10
-                        ? FilledCells(board()) - filled
-                        : board().CountExclusions() - refreshed.CountExclusions();
+                Press(button);
+                run.counts[NumberOf(button)] +=
+                    IsFillButton(button) ? FilledCells(board()) - filled
+                                         : board().CountExclusions() - refreshed.CountExclusions();
             }
             changed = board().excluded != cube || board().cellDigit != digits;
         }
         run.board = puzzle_files::WritePuzzleLine(board().cellDigit);
-        run.solved = IsSolved(static_cast<const Board&>(board()));
+        run.solved = IsSolved(board());
         for (const auto& shown : dialogs.shown) {
             run.duplicate = run.duplicate || shown.title == "重複";
         }
@@ -105,12 +105,13 @@ TEST_F(SolveCliInTheWindow, PrintsWhatTheWindowsButtonsDo) {
         EXPECT_EQ(row["status"], window.solved ? "solved" : "stuck");
         EXPECT_EQ(row["rounds"], std::to_string(window.rounds));
         EXPECT_EQ(row["duplicate"], window.duplicate ? "1" : "0");
+        // The buttons' columns: their number, then their caption.
         int columns = 0;
         for (const auto& [name, value] : row) {
-            if (name.starts_with("Command")) {
+            if (!name.empty() && std::isdigit(static_cast<unsigned char>(name[0]))) {
                 ++columns;
-                const int command = std::stoi(name.substr(7));
-                EXPECT_EQ(value, std::to_string(window.counts.at(command))) << name;
+                const int number = std::stoi(name);
+                EXPECT_EQ(value, std::to_string(window.counts.at(number))) << name;
             }
         }
         EXPECT_EQ(columns, 20);

@@ -22,35 +22,38 @@ void LoadNearlySolved(Board& board) {
 }
 
 TEST_F(SolvingButtons, MarkButtonsDrawTheirMarksOnTheSingles) {
-    const std::pair<int, PixelPoint> marks[] = {
-        {6, circleMark}, {5, squareMark}, {7, horizontalBarMark}, {8, verticalBarMark}};
-    for (const auto& [command, mark] : marks) {
-        SCOPED_TRACE(command);
+    const std::pair<Button, PixelPoint> marks[] = {
+        {Button::MarkNakedSingles, circleMark},
+        {Button::MarkBoxHiddenSingles, squareMark},
+        {Button::MarkRowHiddenSingles, horizontalBarMark},
+        {Button::MarkColumnHiddenSingles, verticalBarMark}};
+    for (const auto& [button, mark] : marks) {
+        SCOPED_TRACE(button);
         LoadNearlySolved(board());
         form.Picture1().Cls();
-        Press(command);
+        Press(button);
         EXPECT_EQ(CellPixels(4, 4), Sprite(mark));
         EXPECT_EQ(CellPixels(8, 8), Sprite(mark));
         EXPECT_NE(CellPixels(0, 0), Sprite(mark));
         EXPECT_EQ(board().cellDigit[4][4], 0);  // marks place nothing
-        EXPECT_TRUE(Enabled(command));
+        EXPECT_TRUE(Enabled(button));
     }
 }
 
 TEST_F(SolvingButtons, SingleFillPlacesBlackDigitsThenDisablesItselfWhenDone) {
     LoadNearlySolved(board());
-    form.SetEnabled(9, false);
-    Press(10);
+    form.SetEnabled(Button::FillBoxHiddenSingles, false);
+    Press(Button::FillSingles);
     EXPECT_EQ(board().cellDigit[4][4], 5);
     EXPECT_EQ(board().cellDigit[8][8], 9);
     EXPECT_EQ(CellPixels(4, 4), Sprite(blackDigitSprite(5)));
     EXPECT_EQ(CellPixels(8, 8), Sprite(blackDigitSprite(9)));
-    EXPECT_TRUE(Enabled(9));
-    EXPECT_TRUE(Enabled(10));
+    EXPECT_TRUE(Enabled(Button::FillBoxHiddenSingles));
+    EXPECT_TRUE(Enabled(Button::FillSingles));
     EXPECT_EQ(form.Label(7).text(), "0");  // no 5 left to place
 
-    Press(10);
-    EXPECT_FALSE(Enabled(10));
+    Press(Button::FillSingles);
+    EXPECT_FALSE(Enabled(Button::FillSingles));
     EXPECT_TRUE(dialogs.shown.empty());
     // A fill that completes the board is not checked as an answer.
     EXPECT_EQ(form.Label(1).text(), "");
@@ -58,16 +61,16 @@ TEST_F(SolvingButtons, SingleFillPlacesBlackDigitsThenDisablesItselfWhenDone) {
 
 TEST_F(SolvingButtons, BoxFillFillsAndLeavesOnlyItselfDisabled) {
     LoadNearlySolved(board());
-    for (const int command : toolButtons) {
-        form.SetEnabled(command, command == 9);
+    for (const Button button : toolButtons) {
+        form.SetEnabled(button, button == Button::FillBoxHiddenSingles);
     }
-    Press(9);
+    Press(Button::FillBoxHiddenSingles);
     EXPECT_EQ(CellPixels(4, 4), Sprite(blackDigitSprite(5)));
     EXPECT_EQ(board().cellDigit[8][8], 9);
-    for (const int command : fillAndTechniqueButtons) {
-        EXPECT_EQ(Enabled(command), command != 9) << command;
+    for (const Button button : fillAndTechniqueButtons) {
+        EXPECT_EQ(Enabled(button), button != Button::FillBoxHiddenSingles) << button;
     }
-    EXPECT_FALSE(Enabled(5));  // the mark buttons are not touched
+    EXPECT_FALSE(Enabled(Button::MarkBoxHiddenSingles));  // the mark buttons are not touched
 }
 
 TEST_F(SolvingButtons, FillOnAContradictoryBoardShowsTheDuplicateMessageOnce) {
@@ -76,7 +79,7 @@ TEST_F(SolvingButtons, FillOnAContradictoryBoardShowsTheDuplicateMessageOnce) {
         "1........ .1....... ......... ......... ......... ......... ......... ......... "
         ".........");
     board().inputMode = answerEntry;
-    Press(10);
+    Press(Button::FillSingles);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, "message");
     EXPECT_EQ(dialogs.shown[0].text, "間違っています。");
@@ -92,20 +95,20 @@ TEST_F(SolvingButtons, TechniqueThatRulesSomethingOutSaysSoAndReenablesTheOthers
     }
     SetCandidates(board(), cells);
     board().inputMode = answerEntry;
-    for (const int command : toolButtons) {
-        form.SetEnabled(command, false);
+    for (const Button button : toolButtons) {
+        form.SetEnabled(button, false);
     }
-    form.SetEnabled(14, true);
+    form.SetEnabled(Button::RowNakedPairs, true);
     const QImage before = form.Picture1().Image();
-    Press(14);
+    Press(Button::RowNakedPairs);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "変化あり");
     EXPECT_EQ(dialogs.shown[0].title, "複合技");
     EXPECT_EQ(Candidates(board(), 0, 0), "1235679");
-    for (const int command : fillAndTechniqueButtons) {
-        EXPECT_EQ(Enabled(command), command != 14) << command;
+    for (const Button button : fillAndTechniqueButtons) {
+        EXPECT_EQ(Enabled(button), button != Button::RowNakedPairs) << button;
     }
-    EXPECT_FALSE(Enabled(5));
+    EXPECT_FALSE(Enabled(Button::MarkBoxHiddenSingles));
     // Techniques draw nothing.
     EXPECT_EQ(form.Picture1().Image(), before);
 }

@@ -121,13 +121,13 @@ class TextAndDrops : public WindowTest {
     // A state that an open must replace whole: problem entry with digits,
     // "正解" shown, a technique button disabled, candidates ruled out.
     void MakeBusyState() {
-        Press(1);
+        Press(Button::ProblemEntry);
         Place(6, 0, 0);
         Place(2, 8, 8);
         form.Label(1).setText("正解");
         board().RefreshCandidates();
         board().excluded[0][4][4] = 1;
-        form.SetEnabled(20, false);
+        form.SetEnabled(Button::RowTriples, false);
     }
 
     const std::vector<Puzzle> puzzles;
@@ -239,7 +239,7 @@ TEST_F(TextAndDrops, APastedPuzzleOpensAsItsFileInAnswerEntryAsOneStep) {
         EXPECT_EQ(board().cellDigit, givens);
         EXPECT_EQ(board().CountExclusions(), 0);
         EXPECT_EQ(LabelText(1), "");
-        for (const int n : toolButtons) {
+        for (const Button n : toolButtons) {
             EXPECT_TRUE(Enabled(n)) << n;
         }
         const int given = static_cast<int>(line.find_first_not_of('.'));
@@ -276,7 +276,7 @@ TEST_F(TextAndDrops, ABadPasteSaysWhyAndChangesNothing) {
     board().RefreshCandidates();
     board().excluded[3][7][7] = 1;
     form.Label(1).setText("正解");
-    form.SetEnabled(14, false);
+    form.SetEnabled(Button::RowNakedPairs, false);
     const WindowState before = State();
     const std::string history = History();
     ASSERT_EQ(history, "1 undo, 1 redo, items on/on");
@@ -410,7 +410,7 @@ TEST_F(TextAndDrops, AFileNamedAtStartOpensAsTheOpenCommandWould) {
 // "開く(&O)..." would; anything else is not taken.
 TEST_F(TextAndDrops, ADroppedFileOpensAsTheOpenCommandWould) {
     const QPoint overBoard = form.Picture1().mapTo(&form, QPoint(100, 100));
-    const QPoint overButtons = form.Command(13).mapTo(&form, QPoint(5, 5));
+    const QPoint overButtons = form.Command(Button::BoxHiddenPairs).mapTo(&form, QPoint(5, 5));
 
     const QString kvr = Write("problem.kvr", WritePuzzleFile(ProblemEntryFile()));
     const QString txt = Write("many.txt", puzzles[2].givens + "\n" + puzzles[0].givens + "\n");

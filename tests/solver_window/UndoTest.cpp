@@ -69,7 +69,7 @@ TEST_F(Undo, EveryKindOfStepIsUndoneAndRedoneWhole) {
     } cases[] = {
         {"placement of a given",
          [&] {
-             Press(1);
+             Press(Button::ProblemEntry);
              Place(5, 0, 0);
              ChooseDigit(6);
          },
@@ -90,28 +90,29 @@ TEST_F(Undo, EveryKindOfStepIsUndoneAndRedoneWhole) {
          [&] { ClickCell(Qt::RightButton, 4, 4); }},
         {"erase in problem entry",
          [&] {
-             Press(1);
+             Press(Button::ProblemEntry);
              Place(3, 2, 2);
              Place(4, 2, 3);
          },
          [&] { ClickCell(Qt::RightButton, 2, 2); }},
-        {"problem entry", [&] { OpenBoard(NearlySolved()); }, [&] { Press(1); }},
+        {"problem entry", [&] { OpenBoard(NearlySolved()); }, [&] { Press(Button::ProblemEntry); }},
         {"answer entry",
          [&] {
-             Press(1);
+             Press(Button::ProblemEntry);
              Place(7, 6, 6);
          },
-         [&] { Press(2); }},
+         [&] { Press(Button::AnswerEntry); }},
         {"single fill",
          [&] {
              OpenBoard(NearlySolved());
-             form.SetEnabled(9, false);
+             form.SetEnabled(Button::FillBoxHiddenSingles, false);
          },
-         [&] { Press(10); }},
-        {"box fill", [&] { OpenBoard(NearlySolved()); }, [&] { Press(9); }},
+         [&] { Press(Button::FillSingles); }},
+        {"box fill", [&] { OpenBoard(NearlySolved()); },
+         [&] { Press(Button::FillBoxHiddenSingles); }},
         {"technique press that rules something out",
          [&] {
-             Press(1);
+             Press(Button::ProblemEntry);
              // Row 0: (0,2) and (0,6) hold exactly {4, 8}, so 4 and 8 leave
              // the rest of the row; the masks stay as they were.
              std::string cells = ". . 48 . . . 48 . .";
@@ -120,24 +121,24 @@ TEST_F(Undo, EveryKindOfStepIsUndoneAndRedoneWhole) {
              }
              SetCandidates(board(), cells);
              board().inputMode = answerEntry;
-             for (const int n : toolButtons) {
-                 form.SetEnabled(n, n != 12);
+             for (const Button n : toolButtons) {
+                 form.SetEnabled(n, n != Button::Claiming);
              }
          },
-         [&] { Press(14); }},
+         [&] { Press(Button::RowNakedPairs); }},
         {"restore",
          [&] {
-             Press(1);
+             Press(Button::ProblemEntry);
              Place(5, 0, 0);
-             Press(2);
+             Press(Button::AnswerEntry);
              Place(3, 1, 0);
-             Press(3);
+             Press(Button::KeepSnapshot);
              Place(8, 2, 2);
          },
-         [&] { Press(4); }},
+         [&] { Press(Button::RestoreSnapshot); }},
         {"open",
          [&] {
-             Press(1);
+             Press(Button::ProblemEntry);
              Place(2, 5, 5);
          },
          [&] { OpenBoard(NearlySolved()); }},
@@ -179,7 +180,7 @@ TEST_F(Undo, EveryKindOfStepIsUndoneAndRedoneWhole) {
 
 TEST_F(Undo, UndoingEverythingGivesTheStartAndGoesNoFurther) {
     const WindowState start = State();
-    Press(1);
+    Press(Button::ProblemEntry);
     Place(1, 0, 0);
     Place(2, 0, 1);
     EXPECT_EQ(Steps(), 3u);
@@ -203,7 +204,7 @@ TEST_F(Undo, UndoingEverythingGivesTheStartAndGoesNoFurther) {
 }
 
 TEST_F(Undo, ANewStepAfterAnUndoDropsTheRedoSteps) {
-    Press(1);
+    Press(Button::ProblemEntry);
     Place(1, 0, 0);
     Place(2, 0, 1);
     UndoStep();
@@ -225,10 +226,10 @@ TEST_F(Undo, ANewStepAfterAnUndoDropsTheRedoSteps) {
 // redraws the board from its digits as a file open does.
 TEST_F(Undo, UndoRedrawsTheBoardSoMarksDisappear) {
     OpenBoard(NearlySolved());
-    Press(6);
+    Press(Button::MarkNakedSingles);
     ASSERT_EQ(CellPixels(4, 4), Sprite(circleMark));
     Place(5, 4, 4);
-    Press(6);
+    Press(Button::MarkNakedSingles);
     ASSERT_EQ(CellPixels(8, 8), Sprite(circleMark));
     UndoStep();
     EXPECT_EQ(CellPixels(4, 4), Sprite(blankSprite));
@@ -247,16 +248,16 @@ TEST_F(Undo, ActionsThatChangeNothingMakeNoStep) {
         const char* action;
         std::function<void()> act;
     } cases[] = {
-        {"answer entry in answer entry", [&] { Press(2); }},
+        {"answer entry in answer entry", [&] { Press(Button::AnswerEntry); }},
         {"rejected placement", [&] { Place(1, 4, 4); }},
         {"left click on a filled cell", [&] { Place(9, 0, 0); }},
         {"right click on a given in answer entry", [&] { ClickCell(Qt::RightButton, 0, 0); }},
-        {"box marks", [&] { Press(5); }},
-        {"single marks", [&] { Press(6); }},
-        {"row marks", [&] { Press(7); }},
-        {"column marks", [&] { Press(8); }},
-        {"technique press that finds nothing", [&] { Press(11); }},
-        {"snapshot", [&] { Press(3); }},
+        {"box marks", [&] { Press(Button::MarkBoxHiddenSingles); }},
+        {"single marks", [&] { Press(Button::MarkNakedSingles); }},
+        {"row marks", [&] { Press(Button::MarkRowHiddenSingles); }},
+        {"column marks", [&] { Press(Button::MarkColumnHiddenSingles); }},
+        {"technique press that finds nothing", [&] { Press(Button::Pointing); }},
+        {"snapshot", [&] { Press(Button::KeepSnapshot); }},
         {"save",
          [&] {
              dialogs.fileAnswers.push_back(path);
@@ -279,7 +280,7 @@ TEST_F(Undo, ActionsThatChangeNothingMakeNoStep) {
 TEST_F(Undo, KeysOfTheMenuItemsUndoAndRedo) {
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    Press(1);
+    Press(Button::ProblemEntry);
     Place(4, 3, 3);
     const WindowState placed = State();
     QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
@@ -293,7 +294,7 @@ TEST_F(Undo, KeysOfTheMenuItemsUndoAndRedo) {
 
 // Ten thousand placements and erases of one cell, all kept and all undone.
 TEST_F(Undo, KeepsMoreThanTenThousandSteps) {
-    Press(1);
+    Press(Button::ProblemEntry);
     const WindowState start = State();
     ChooseDigit(7);
     constexpr int steps = 10'001;

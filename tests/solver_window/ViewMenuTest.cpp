@@ -142,7 +142,7 @@ class ViewMenu : public WindowTest {
     void SetBoard(const Board& fixture) {
         board() = fixture;
         board().inputMode = answerEntry;
-        for (const int n : toolButtons) {
+        for (const Button n : toolButtons) {
             form.SetEnabled(n, true);
         }
     }
@@ -174,7 +174,8 @@ TEST_F(ViewMenu, CandidatesShowExactlyWhatRemainsInEachEmptyCell) {
     const std::vector<Puzzle> puzzles = ReadPuzzles();
     OpenBoard(PartlySolved(puzzles.at(0), 0));
     ApplyCandidates(board(), "r0c1-3 r1c3-56 r8c8-17");
-    for (const int mark : {5, 6, 7, 8}) {
+    for (const Button mark : {Button::MarkBoxHiddenSingles, Button::MarkNakedSingles,
+                              Button::MarkRowHiddenSingles, Button::MarkColumnHiddenSingles}) {
         Press(mark);
     }
     ASSERT_EQ(form.Picture1().Shown(), form.Picture1().Image());
@@ -247,7 +248,7 @@ TEST_F(ViewMenu, StruckCandidatesLastUntilTheNextAction) {
     const Board pair = BoardFromCandidates("r0c0=37 r0c4=37 r0c8-3");
     const auto pressPair = [&] {
         SetBoard(pair);
-        Press(14);
+        Press(Button::RowNakedPairs);
         ASSERT_EQ(dialogs.shown.back().text, "変化あり");
     };
     const auto expectStruck = [&] {
@@ -272,7 +273,7 @@ TEST_F(ViewMenu, StruckCandidatesLastUntilTheNextAction) {
     } actions[] = {
         {"middle press on the board", [&] { ClickCell(Qt::MiddleButton, 4, 4); }},
         {"palette press", [&] { ChooseDigit(4); }},
-        {"button", [&] { Press(3); }},
+        {"button", [&] { Press(Button::KeepSnapshot); }},
         {"press on the menu bar",
          [&] {
              QMenuBar* bar = form.menuBar();
@@ -310,7 +311,7 @@ TEST_F(ViewMenu, FillOutlinesWhatItFilledWithTheViewOn) {
             ShowCandidates();
         }
         SetBoard(singles);
-        Press(10);
+        Press(Button::FillSingles);
         ASSERT_EQ(board().cellDigit[0][5], 3);
         ASSERT_EQ(board().cellDigit[4][6], 7);
         if (!view) {
@@ -369,7 +370,7 @@ TEST_F(ViewMenu, HighlightFollowsTheChosenDigit) {
 struct HintCase {
     const char* name;
     Board board;
-    int command;  // the button named, 0 for the board
+    std::optional<Button> button;  // the button named; none for the board
     std::string text;
     std::vector<std::pair<int, int>> tinted;  // cells the hint tints
     std::string boxed;                        // small digits it boxes, as "r0c5=3"
@@ -382,23 +383,23 @@ TEST_F(ViewMenu, HintNamesTheButtonInANoteAndLeavesTheBoardAsItWas) {
     const HintCase cases[] = {
         {"naked single",
          BoardFromCandidates("r0c5=3"),
-         10,
+         Button::FillSingles,
          "*: 1 つのマスを埋められます。",
          {{0, 5}},
          "r0c5=3"},
         {"box naked pair",
          BoardFromCandidates("r0c0=37 r0c1=37"),
-         16,
+         Button::BoxNakedPairs,
          "口22: 14 個の候補を消せます。",
          {{0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}},
          "r0c2=37 r1c0=37 r1c1=37 r1c2=37 r2c0=37 r2c1=37 r2c2=37"},
         {"contradiction",
          BoardFromCandidates("r4c6=-"),
-         0,
+         std::nullopt,
          "矛盾があります: 5 行 7 列のマスに入る数字がありません。",
          {{4, 6}},
          ""},
-        {"nothing applies", Board{}, 0, "使える手はありません。", {}, ""},
+        {"nothing applies", Board{}, std::nullopt, "使える手はありません。", {}, ""},
     };
     ShowCandidates();
     const QSize size = form.size();
@@ -406,7 +407,7 @@ TEST_F(ViewMenu, HintNamesTheButtonInANoteAndLeavesTheBoardAsItWas) {
         SCOPED_TRACE(test.name);
         SetBoard(test.board);
         const WindowState before = State();
-        QPushButton* button = test.command != 0 ? &form.Command(test.command) : nullptr;
+        QPushButton* button = test.button ? &form.Command(*test.button) : nullptr;
         const QImage look = button != nullptr ? button->grab().toImage() : QImage();
         int paletteChanges = 0;
         struct Counter : QObject {
@@ -424,7 +425,7 @@ TEST_F(ViewMenu, HintNamesTheButtonInANoteAndLeavesTheBoardAsItWas) {
         Key(Qt::Key_H, Qt::ControlModifier);
         const Hint* hint = form.ShownHint();
         ASSERT_NE(hint, nullptr);
-        EXPECT_EQ(hint->command, test.command);
+        EXPECT_EQ(hint->button, test.button);
         QLabel& note = form.HintNote();
         EXPECT_TRUE(note.isVisible());
         EXPECT_TRUE(note.isWindow());
@@ -482,22 +483,22 @@ TEST_F(ViewMenu, HintNamesTheButtonInANoteAndLeavesTheBoardAsItWas) {
 TEST_F(ViewMenu, HintWithTheViewOffInProblemEntryAndForADisabledButton) {
     SetBoard(BoardFromCandidates("r0c0=37 r0c1=37"));
     Trigger("menHint");
-    EXPECT_EQ(form.ShownHint()->command, 16);
+    EXPECT_EQ(form.ShownHint()->button, Button::BoxNakedPairs);
     EXPECT_TRUE(Look(1, 1).tinted);
     EXPECT_EQ(Look(1, 1).digits, "");
     EXPECT_FALSE(Look(0, 0).tinted);
 
-    form.SetEnabled(16, false);
+    form.SetEnabled(Button::BoxNakedPairs, false);
     Trigger("menHint");
-    EXPECT_EQ(form.ShownHint()->command, 14);  // the row pair, next in the order
-    form.SetEnabled(14, false);
+    EXPECT_EQ(form.ShownHint()->button, Button::RowNakedPairs);  // next in the order
+    form.SetEnabled(Button::RowNakedPairs, false);
     Trigger("menHint");
-    EXPECT_EQ(form.ShownHint()->command, 16);
+    EXPECT_EQ(form.ShownHint()->button, Button::BoxNakedPairs);
     EXPECT_EQ(form.HintNote().text().toStdString(),
               "口22: 14 個の候補を消せます。\nこのボタンは今は押せません。"
               "盤面をクリックすると押せるようになります。");
 
-    Press(1);
+    Press(Button::ProblemEntry);
     Trigger("menHint");
     EXPECT_EQ(form.HintNote().text().toStdString(),
               "問題の入力中です。「答え入力」を押すとヒントを出せます。");
@@ -536,12 +537,12 @@ namespace {
 // One action of the user on a window, by mouse press or menu item.
 using Action = std::function<void(Form1&, platform::ScriptedDialogs&)>;
 
-void PressOn(Form1& window, int command) {
-    QTest::mouseClick(&window.Command(command), Qt::LeftButton);
+void PressOn(Form1& window, Button button) {
+    QTest::mouseClick(&window.Command(button), Qt::LeftButton);
 }
 
-Action Pressing(int command) {
-    return [command](Form1& window, platform::ScriptedDialogs&) { PressOn(window, command); };
+Action Pressing(Button button) {
+    return [button](Form1& window, platform::ScriptedDialogs&) { PressOn(window, button); };
 }
 Action Placing(int d, int row, int col) {
     return [=](Form1& window, platform::ScriptedDialogs&) {
@@ -633,28 +634,29 @@ TEST_F(TwoWindows, TheViewAndTheHintChangeNothingThatTheWindowDoes) {
 
     std::vector<std::pair<std::string, Action>> actions{
         {"open", OpeningFile(problemPath)},
-        {"answer entry", Pressing(2)},
-        {"marks", Pressing(6)},
-        {"box marks", Pressing(5)},
+        {"answer entry", Pressing(Button::AnswerEntry)},
+        {"marks", Pressing(Button::MarkNakedSingles)},
+        {"box marks", Pressing(Button::MarkBoxHiddenSingles)},
     };
-    for (const int command : {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 26, 28, 29}) {
-        actions.push_back({"technique " + std::to_string(command), Pressing(command)});
+    for (const Button technique : techniqueButtonsInSight) {
+        actions.push_back(
+            {"technique " + std::to_string(NumberOf(technique)), Pressing(technique)});
     }
     actions.insert(actions.end(), {
-                                      {"single fill", Pressing(10)},
-                                      {"box fill", Pressing(9)},
+                                      {"single fill", Pressing(Button::FillSingles)},
+                                      {"box fill", Pressing(Button::FillBoxHiddenSingles)},
                                       {"undo", Choosing("menUndo")},
                                       {"undo", Choosing("menUndo")},
                                       {"redo", Choosing("menRedo")},
                                       {"answer", Placing(answer, empty / 9, empty % 9)},
                                       {"erase", Erasing(empty / 9, empty % 9)},
                                       {"wrong answer", Placing(wrong, empty / 9, empty % 9)},
-                                      {"snapshot", Pressing(3)},
-                                      {"single fill again", Pressing(10)},
-                                      {"restore", Pressing(4)},
-                                      {"technique again", Pressing(13)},
+                                      {"snapshot", Pressing(Button::KeepSnapshot)},
+                                      {"single fill again", Pressing(Button::FillSingles)},
+                                      {"restore", Pressing(Button::RestoreSnapshot)},
+                                      {"technique again", Pressing(Button::BoxHiddenPairs)},
                                       {"undo", Choosing("menUndo")},
-                                      {"problem entry", Pressing(1)},
+                                      {"problem entry", Pressing(Button::ProblemEntry)},
                                       {"given", Placing(5, 4, 4)},
                                   });
     for (const auto& [name, action] : actions) {

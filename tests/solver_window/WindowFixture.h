@@ -15,10 +15,21 @@
 #include "board/Board.h"
 #include "puzzle_files/PuzzleFile.h"
 #include "solver_window/Form1.h"
+#include "tests/support/ButtonPrinting.h"
 
 #include "tests/support/ScriptedDialogs.h"
 
 namespace marvik::testing {
+
+// The technique buttons in number order, but for the row and column quint
+// buttons, which lie outside their frame, out of sight.
+inline constexpr Button techniqueButtonsInSight[] = {
+    Button::Pointing,         Button::Claiming,          Button::BoxHiddenPairs,
+    Button::RowNakedPairs,    Button::ColumnNakedPairs,  Button::BoxNakedPairs,
+    Button::RowHiddenPairs,   Button::ColumnHiddenPairs, Button::BoxNakedTriples,
+    Button::RowTriples,       Button::ColumnTriples,     Button::RowNakedQuads,
+    Button::ColumnNakedQuads, Button::CrossBandXWings,   Button::PairChains,
+    Button::TarselWings};
 
 // What the window shows of the board and what a step of the history brings
 // back: the board's mode, digits, flags, cube and masks, the enabling of
@@ -41,7 +52,7 @@ class WindowTest : public ::testing::Test {
 
     Board& board() { return form.board(); }
 
-    void Press(int command) { QTest::mouseClick(&form.Command(command), Qt::LeftButton); }
+    void Press(Button button) { QTest::mouseClick(&form.Command(button), Qt::LeftButton); }
     // Presses at pixel row y of the palette.
     void ClickPalette(int y) { QTest::mouseClick(&form.Picture2(), Qt::LeftButton, {}, {15, y}); }
     void ChooseDigit(int d) { ClickPalette(30 * (d - 1) + 15); }
@@ -70,7 +81,7 @@ class WindowTest : public ::testing::Test {
     }
 
     QString LabelText(int n) { return form.Label(n).text(); }
-    bool Enabled(int command) { return form.Command(command).isEnabled(); }
+    bool Enabled(Button button) { return form.Command(button).isEnabled(); }
 
     // The 24x24 block of the board at the cell's sprite origin.
     QImage CellPixels(int row, int col) {
@@ -88,7 +99,7 @@ class WindowTest : public ::testing::Test {
         WindowState state{b.inputMode, b.cellDigit, b.cellFilled,
                           b.cellGiven, b.excluded,  b.excludedMask,
                           {},          {},          window.Picture1().Image()};
-        for (int n = 1; n <= 29; ++n) {
+        for (const Button n : allButtons) {
             state.enabled.push_back(window.Command(n).isEnabled());
         }
         for (int n = 1; n <= 11; ++n) {

@@ -9,6 +9,7 @@
 
 #include "WindowFixture.h"
 #include "board/Sprites.h"
+#include "techniques/TechniqueFrame.h"
 
 namespace marvik::testing {
 namespace {
@@ -27,7 +28,7 @@ TEST_F(Window, StartsAsAFixedKivaroWindowWithEveryButtonEnabled) {
     for (const int n : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
         EXPECT_EQ(LabelText(n), "") << n;
     }
-    for (int n = 1; n <= 29; ++n) {
+    for (const Button n : allButtons) {
         EXPECT_TRUE(Enabled(n)) << n;
     }
     EXPECT_EQ(board().selectedDigit, 0);
@@ -136,9 +137,9 @@ TEST_F(Window, CaptionsUseAJapaneseProportionalGothicAtTheirSizes) {
         double points;
     } cases[] = {{&form.Label(3), 14.25},
                  {&form.Label(1), 12},
-                 {&form.Command(13), 8.25},
-                 {&form.Command(29), 8.25},
-                 {&form.Command(1), 9}};
+                 {&form.Command(Button::BoxHiddenPairs), 8.25},
+                 {&form.Command(Button::TarselWings), 8.25},
+                 {&form.Command(Button::ProblemEntry), 9}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.widget->objectName().toStdString());
         const QFontInfo info(c.widget->font());
@@ -151,22 +152,23 @@ TEST_F(Window, CaptionsUseAJapaneseProportionalGothicAtTheirSizes) {
 // Frame2 is 89 pixels wide; the buttons at x 104 inside it are clipped away
 // but still run their technique.
 TEST_F(Window, ClippedFrameButtonsAreOutOfSight) {
-    for (const int n : {24, 25}) {
-        EXPECT_TRUE(form.Command(n).visibleRegion().isEmpty()) << n;
+    for (const Button quints : {Button::RowNakedQuints, Button::ColumnNakedQuints}) {
+        EXPECT_TRUE(form.Command(quints).visibleRegion().isEmpty()) << quints;
     }
-    EXPECT_FALSE(form.Command(23).visibleRegion().isEmpty());
+    EXPECT_FALSE(form.Command(Button::ColumnNakedQuads).visibleRegion().isEmpty());
 }
 
 TEST_F(Window, EachTechniqueButtonRunsTheFrameForItself) {
-    for (const int n : {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29}) {
+    for (const TechniqueButton& technique : techniqueButtons) {
+        const Button n = technique.button;
         SCOPED_TRACE(n);
-        for (const int other : toolButtons) {
+        for (const Button other : toolButtons) {
             form.SetEnabled(other, true);
         }
         Press(n);
         // The frame always disables the pressed button, and only that one
         // when nothing changed.
-        for (const int other : toolButtons) {
+        for (const Button other : toolButtons) {
             EXPECT_EQ(Enabled(other), other != n) << other;
         }
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -236,7 +238,7 @@ TEST(WindowStart, PaletteIsBlankUntilTheWindowIsShown) {
 
 TEST_F(Window, QuitClosesTheWindow) {
     ASSERT_TRUE(form.isVisible());
-    Press(27);
+    Press(Button::Quit);
     EXPECT_FALSE(form.isVisible());
 }
 

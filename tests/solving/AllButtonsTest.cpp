@@ -41,8 +41,8 @@ TEST(AllButtonsOnRealPuzzles, RuleOutAndFillOnlyWhatTheSolutionAllows) {
         const SolveReport report =
             PressButtonsToTheEnd(board, [&](const PressRecord& press, const Board& after) {
                 ExpectTrueToTheSolution(after, puzzle,
-                                        "round " + std::to_string(press.round) + " Command" +
-                                            std::to_string(press.command));
+                                        "round " + std::to_string(press.round) + " button " +
+                                            std::to_string(NumberOf(press.button)));
                 return !::testing::Test::HasFatalFailure();
             });
         ASSERT_FALSE(report.stopped);

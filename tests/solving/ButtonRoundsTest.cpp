@@ -9,8 +9,9 @@
 
 #include "singles/Singles.h"
 #include "solving/ButtonRounds.h"
-#include "techniques/TechniqueCommand.h"
+#include "techniques/TechniqueFrame.h"
 #include "tests/support/BoardFixture.h"
+#include "tests/support/ButtonPrinting.h"
 #include "tests/support/Puzzles.h"
 
 namespace marvik {
@@ -25,8 +26,8 @@ TEST(PressButtonsToTheEnd, RecordsEveryPressWithWhatTheFrameCounted) {
     Board board = testing::PartlySolved(puzzle, 0);
     Board before = board;
     std::vector<PressRecord> records;
-    std::array<int, 30> ruledOut{};
-    std::array<int, 30> placed{};
+    std::array<int, buttonNumberEnd> ruledOut{};
+    std::array<int, buttonNumberEnd> placed{};
     const SolveReport report =
         PressButtonsToTheEnd(board, [&](const PressRecord& press, const Board& after) {
             Board refreshed = before;
@@ -39,16 +40,16 @@ TEST(PressButtonsToTheEnd, RecordsEveryPressWithWhatTheFrameCounted) {
                     filledAfter += after.cellDigit[r][c] != 0;
                 }
             }
-            if (press.command == 9 || press.command == 10) {
+            if (IsFillButton(press.button)) {
                 EXPECT_EQ(press.ruledOut, 0);
                 EXPECT_EQ(press.placed, filledAfter - filledBefore);
             } else {
                 EXPECT_EQ(press.ruledOut, after.CountExclusions() - refreshed.CountExclusions())
-                    << "round " << press.round << " Command" << press.command;
+                    << "round " << press.round << " " << press.button;
                 EXPECT_EQ(press.placed, 0);
             }
-            ruledOut[press.command] += press.ruledOut;
-            placed[press.command] += press.placed;
+            ruledOut[NumberOf(press.button)] += press.ruledOut;
+            placed[NumberOf(press.button)] += press.placed;
             records.push_back(press);
             before = after;
             return true;
@@ -58,18 +59,20 @@ TEST(PressButtonsToTheEnd, RecordsEveryPressWithWhatTheFrameCounted) {
     ASSERT_EQ(records.size(), 20u * static_cast<std::size_t>(report.rounds));
     for (std::size_t i = 0; i < records.size(); ++i) {
         EXPECT_EQ(records[i].round, static_cast<int>(i / 20) + 1);
-        EXPECT_EQ(records[i].command, roundCommands[i % 20]);
+        EXPECT_EQ(records[i].button, roundButtons[i % 20]);
     }
-    EXPECT_EQ(roundCommands[0], 11);
-    EXPECT_EQ(roundCommands[17], 29);
-    EXPECT_EQ(roundCommands[18], 10);
-    EXPECT_EQ(roundCommands[19], 9);
+    EXPECT_EQ(roundButtons[0], Button::Pointing);
+    EXPECT_EQ(roundButtons[17], Button::TarselWings);
+    EXPECT_EQ(roundButtons[18], Button::FillSingles);
+    EXPECT_EQ(roundButtons[19], Button::FillBoxHiddenSingles);
     for (std::size_t i = records.size() - 20; i < records.size(); ++i) {
-        EXPECT_EQ(records[i].ruledOut + records[i].placed, 0) << "Command" << records[i].command;
+        EXPECT_EQ(records[i].ruledOut + records[i].placed, 0) << records[i].button;
     }
     EXPECT_EQ(report.ruledOut, ruledOut);
     EXPECT_EQ(report.placed, placed);
-    EXPECT_GT(report.placed[9] + report.placed[10], 0);
+    EXPECT_GT(report.placed[NumberOf(Button::FillBoxHiddenSingles)] +
+                  report.placed[NumberOf(Button::FillSingles)],
+              0);
     EXPECT_FALSE(report.stopped);
     EXPECT_EQ(report.solved, IsSolved(board));
 }
@@ -176,15 +179,15 @@ TEST(PressButtonsToTheEnd, EveryPressLeavesWhatTheWindowsFullPressWould) {
         PressButtonsToTheEnd(board, view, [&](const PressRecord& press, const Board& after) {
             Board replay = before;
             int ruledOut = 0;
-            if (press.command == 9) {
-                Command9(replay, replayView);
-            } else if (press.command == 10) {
-                Command10(replay, replayView);
+            if (press.button == Button::FillBoxHiddenSingles) {
+                PressFillBoxHiddenSingles(replay, replayView);
+            } else if (press.button == Button::FillSingles) {
+                PressFillSingles(replay, replayView);
             } else {
-                ruledOut = TechniqueCommand(replay, replayView, press.command);
+                ruledOut = PressTechniqueButton(replay, replayView, press.button);
             }
-            EXPECT_TRUE(replay == after) << "round " << press.round << " Command" << press.command;
-            EXPECT_EQ(press.ruledOut, ruledOut) << "Command" << press.command;
+            EXPECT_TRUE(replay == after) << "round " << press.round << " " << press.button;
+            EXPECT_EQ(press.ruledOut, ruledOut) << press.button;
             changingPresses += press.ruledOut + press.placed != 0;
             before = after;
             return replay == after;
@@ -210,8 +213,8 @@ TEST(PressButtonsToTheEnd, TheObserverCanEndTheRun) {
     EXPECT_TRUE(report.stopped);
     EXPECT_EQ(report.rounds, 1);
     int credited = 0;
-    for (const int command : roundCommands) {
-        credited += report.ruledOut[command] + report.placed[command];
+    for (const Button button : roundButtons) {
+        credited += report.ruledOut[NumberOf(button)] + report.placed[NumberOf(button)];
     }
     EXPECT_GT(credited, 0);
     EXPECT_LT(presses, 20);

@@ -19,7 +19,7 @@
 
 #include "singles/Singles.h"
 #include "solving/ButtonRounds.h"
-#include "techniques/TechniqueCommand.h"
+#include "techniques/TechniqueFrame.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/Puzzles.h"
 #include "tests/support/RecordingView.h"
@@ -92,8 +92,9 @@ bool ExpectSameSearches(std::size_t button, const Board& state, const std::strin
         fast.procedures[i](actual);
         const std::string differences = Differences(expected, actual);
         if (!differences.empty()) {
-            ADD_FAILURE() << "Command" << plain.command << ", search " << i + 1 << ", " << where
-                          << ":" << differences << "\nstate before the search (candidates):\n"
+            ADD_FAILURE() << "button " << NumberOf(plain.button) << ", search " << i + 1 << ", "
+                          << where << ":" << differences
+                          << "\nstate before the search (candidates):\n"
                           << testing::CandidateGrid(input) << "masks:\n"
                           << MaskGrid(input);
             return false;
@@ -140,10 +141,11 @@ bool ExpectSameFills(const Board& state, const std::string& where) {
          }},
         {"FillBoxHiddenSingles", [](Board& b, BoardView& v) { return FillBoxHiddenSingles(b, v); },
          [](Board& b, BoardView& v) { return plain::FillBoxHiddenSingles(b, v); }},
-        {"Command9", [](Board& b, BoardView& v) { return Command9(b, v), false; },
-         [](Board& b, BoardView& v) { return plain::Command9(b, v), false; }},
-        {"Command10", [](Board& b, BoardView& v) { return Command10(b, v), false; },
-         [](Board& b, BoardView& v) { return plain::Command10(b, v), false; }},
+        {"PressFillBoxHiddenSingles",
+         [](Board& b, BoardView& v) { return PressFillBoxHiddenSingles(b, v), false; },
+         [](Board& b, BoardView& v) { return plain::PressFillBoxHiddenSingles(b, v), false; }},
+        {"PressFillSingles", [](Board& b, BoardView& v) { return PressFillSingles(b, v), false; },
+         [](Board& b, BoardView& v) { return plain::PressFillSingles(b, v), false; }},
         {"VerifyGrid", [](Board& b, BoardView& v) { return VerifyGrid(b, v), false; },
          [](Board& b, BoardView& v) { return plain::VerifyGrid(b, v), false; }},
     };
@@ -418,7 +420,7 @@ class RandomStates : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(RandomStates, FastSearchesLeaveTheCubeOfTheLoopNests) {
     const std::size_t button = GetParam();
-    ASSERT_EQ(techniqueButtons[button].command, plainTechniqueButtons[button].command);
+    ASSERT_EQ(techniqueButtons[button].button, plainTechniqueButtons[button].button);
     std::uint64_t changed = 0;
     for (std::uint64_t i = 0; i < statesPerButton; ++i) {
         const std::uint64_t seed = baseSeed * 1000003 + button * 7919 + i * 104729;
@@ -435,13 +437,14 @@ TEST_P(RandomStates, FastSearchesLeaveTheCubeOfTheLoopNests) {
     RecordProperty("statesThatChanged", std::to_string(changed));
     // The states must give the searches something to find, or the comparison
     // says little: at least one state in a hundred changes the cube.
-    EXPECT_GE(changed * 100, statesPerButton) << "Command" << techniqueButtons[button].command;
+    EXPECT_GE(changed * 100, statesPerButton)
+        << "button " << NumberOf(techniqueButtons[button].button);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, RandomStates, ::testing::Range<std::size_t>(0, 18),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
-                             return "Command" +
-                                    std::to_string(techniqueButtons[info.param].command);
+                             return "Button" +
+                                    std::to_string(NumberOf(techniqueButtons[info.param].button));
                          });
 
 // A fixture puzzle solved with the loop nests: before every press, each
@@ -463,8 +466,8 @@ TEST_P(SolveStates, FastSearchesLeaveTheCubeOfTheLoopNests) {
         [&](const PressRecord& press, const Board& after) {
             if (presses++ % solveStateStride == 0) {
                 const std::string where = puzzle.givens + " before round " +
-                                          std::to_string(press.round) + " Command" +
-                                          std::to_string(press.command);
+                                          std::to_string(press.round) + " button " +
+                                          std::to_string(NumberOf(press.button));
                 ExpectSameBoardOperations(before, where);
                 Board refreshed = before;
                 refreshed.RefreshCandidates();

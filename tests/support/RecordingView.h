@@ -19,9 +19,9 @@ class RecordingView : public BoardView {
         calls.push_back("message " + text + " / " + title);
     }
     void SetWaitCursor(bool on) override { calls.push_back(on ? "wait on" : "wait off"); }
-    void SetEnabled(int command, bool enabled) override {
-        calls.push_back((enabled ? "enable " : "disable ") + std::to_string(command));
-        this->enabled[command] = enabled;
+    void SetEnabled(Button button, bool enabled) override {
+        calls.push_back((enabled ? "enable " : "disable ") + std::to_string(NumberOf(button)));
+        this->enabled[NumberOf(button)] = enabled;
     }
     void UpdateRemainingCounts() override { calls.push_back("counts"); }
 
@@ -37,10 +37,11 @@ class RecordingView : public BoardView {
     }
 
     std::vector<std::string> calls;
-    // The enabled state of each button as last set; all start enabled.
-    bool enabled[30] = {true, true, true, true, true, true, true, true, true, true,
-                        true, true, true, true, true, true, true, true, true, true,
-                        true, true, true, true, true, true, true, true, true, true};
+    // The enabled state of each button by number, as last set; all start
+    // enabled.
+    bool enabled[buttonNumberEnd] = {true, true, true, true, true, true, true, true, true, true,
+                                     true, true, true, true, true, true, true, true, true, true,
+                                     true, true, true, true, true, true, true, true, true, true};
 };
 
 }  // namespace marvik::testing

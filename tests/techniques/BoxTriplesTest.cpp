@@ -12,13 +12,13 @@
 namespace marvik {
 namespace {
 
-using testing::Button;
 using testing::CellPlace;
 using testing::ExpectCases;
+using testing::Press;
 using testing::Search;
 using testing::TechniqueCase;
 
-const Button boxTriplesButton{19};  // "口3"
+const Press boxTriplesButton{Button::BoxNakedTriples};
 
 TEST(BoxTriples, ThreeCellsOfABoxOutsideItsRowsAndColumns) {
     const TechniqueCase cases[] = {

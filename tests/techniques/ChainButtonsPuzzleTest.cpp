@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "techniques/TechniqueCommand.h"
+#include "techniques/TechniqueFrame.h"
+#include "tests/support/ButtonPrinting.h"
 #include "tests/support/Puzzles.h"
 
 namespace marvik {
@@ -23,7 +24,7 @@ using testing::SolvesGivens;
 TEST(ChainButtonsOnRealPuzzles, NeverRuleOutTheTrueDigit) {
     const std::vector<Puzzle> puzzles = ReadPuzzles();
     ASSERT_GE(puzzles.size(), 8u);
-    std::map<int, int> eliminationsByButton;
+    std::map<Button, int> eliminationsByButton;
     for (const Puzzle& puzzle : puzzles) {
         ASSERT_TRUE(SolvesGivens(puzzle)) << puzzle.givens;
         for (const int step : {0, 3, 2}) {
@@ -31,32 +32,33 @@ TEST(ChainButtonsOnRealPuzzles, NeverRuleOutTheTrueDigit) {
             Board board = PartlySolved(puzzle, step);
             for (int last = -1; last != board.CountExclusions();) {
                 last = board.CountExclusions();
-                for (const int command : {11, 12, 26, 28}) {
+                for (const Button button : {Button::Pointing, Button::Claiming,
+                                            Button::CrossBandXWings, Button::PairChains}) {
                     board.RefreshCandidates();
                     const int before = board.CountExclusions();
-                    RunTechniqueProcedures(board, *FindTechniqueButton(command));
-                    eliminationsByButton[command] += board.CountExclusions() - before;
+                    RunTechniqueProcedures(board, *FindTechniqueButton(button));
+                    eliminationsByButton[button] += board.CountExclusions() - before;
                     for (int cell = 0; cell < 81; ++cell) {
                         const int r = cell / 9;
                         const int c = cell % 9;
                         if (board.cellDigit[r][c] == 0) {
                             ASSERT_EQ(board.excluded[puzzle.solution[cell] - '1'][r][c], 0)
-                                << "button " << command << " ruled out the digit of (" << r << ","
-                                << c << ")";
+                                << button << " ruled out the digit of (" << r << "," << c << ")";
                         }
                     }
                 }
             }
         }
     }
-    for (const auto& [command, count] : eliminationsByButton) {
-        ::testing::Test::RecordProperty("eliminationsCommand" + std::to_string(command), count);
+    for (const auto& [button, count] : eliminationsByButton) {
+        ::testing::Test::RecordProperty("eliminationsButton" + std::to_string(NumberOf(button)),
+                                        count);
     }
     // The buttons did work on these puzzles, so the check above had something
     // to judge for each. Pair chains ("変4") need four cells with the same two
     // candidates and do not arise in these states; the unit cases cover them.
-    for (const int command : {11, 12, 26}) {
-        EXPECT_GT(eliminationsByButton[command], 0) << "button " << command;
+    for (const Button button : {Button::Pointing, Button::Claiming, Button::CrossBandXWings}) {
+        EXPECT_GT(eliminationsByButton[button], 0) << button;
     }
 }
 

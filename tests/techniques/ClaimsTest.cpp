@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "techniques/TechniqueCommand.h"
+#include "techniques/TechniqueFrame.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/RecordingView.h"
 #include "tests/techniques/TechniqueCases.h"
@@ -25,15 +25,16 @@ using testing::TechniqueCase;
 // digit 7's layer; rows not drawn hold 7 everywhere.
 TEST(ClaimSearches, RuleTheDigitOutOfTheRestOfTheBox) {
     const TechniqueCase cases[] = {
-        {"RowConfinedToOneStack", SearchesOf(12), DigitLayer(7, "x.. xxx xxx "), "r12c012-7"},
+        {"RowConfinedToOneStack", SearchesOf(Button::Claiming), DigitLayer(7, "x.. xxx xxx "),
+         "r12c012-7"},
         // The claim is sound, but row 1 has no 7 left in the third stack.
-        {"GuardPassesOverASoundClaim", SearchesOf(12),
+        {"GuardPassesOverASoundClaim", SearchesOf(Button::Claiming),
          DigitLayer(7,
                     "x.. xxx xxx "
                     "... ... xxx "),
          ""},
         // The same with row 2 lacking 7 in the middle stack.
-        {"GuardChecksTheSecondRowInTheFirstOtherStack", SearchesOf(12),
+        {"GuardChecksTheSecondRowInTheFirstOtherStack", SearchesOf(Button::Claiming),
          DigitLayer(7,
                     "x.. xxx xxx "
                     "... ... ... "
@@ -42,11 +43,11 @@ TEST(ClaimSearches, RuleTheDigitOutOfTheRestOfTheBox) {
         // Row 0 has no 7 left at all: whether the row still has 7 inside the
         // stack is not asked, so stack 0 claims it first; its eliminations then
         // fail the guard for stacks 1 and 2.
-        {"RowWithoutTheDigitClaimsTheFirstStack", SearchesOf(12), DigitLayer(7, "xxx xxx xxx "),
-         "r12c012-7"},
+        {"RowWithoutTheDigitClaimsTheFirstStack", SearchesOf(Button::Claiming),
+         DigitLayer(7, "xxx xxx xxx "), "r12c012-7"},
         // The row claim empties column 0 in the top band; the column search then
         // finds column 0 confined to the middle band.
-        {"RowClaimFeedsTheColumnSearch", SearchesOf(12),
+        {"RowClaimFeedsTheColumnSearch", SearchesOf(Button::Claiming),
          DigitLayer(7,
                     "x.. xxx xxx "
                     "... ... ... "
@@ -58,7 +59,7 @@ TEST(ClaimSearches, RuleTheDigitOutOfTheRestOfTheBox) {
                     "x.. ... ... "
                     "x.. ... ... "),
          "r12c012-7 r345c12-7"},
-        {"ColumnConfinedToOneBand", SearchesOf(12),
+        {"ColumnConfinedToOneBand", SearchesOf(Button::Claiming),
          DigitLayer(7,
                     "... ... ..x "
                     "... ... ..x "
@@ -83,7 +84,7 @@ TEST(ClaimSearches, PlacedDigitLeavesThePressWithoutChange) {
     Board refreshed = board;
     refreshed.RefreshCandidates();
     RecordingView view;
-    TechniqueCommand(board, view, 12);
+    PressTechniqueButton(board, view, Button::Claiming);
     EXPECT_EQ(CandidateChanges(refreshed, board), "");
     EXPECT_EQ(view.calls, (std::vector<std::string>{"disable 12"}));
 }

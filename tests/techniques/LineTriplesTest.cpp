@@ -13,17 +13,17 @@ namespace marvik {
 namespace {
 
 using testing::BoardFromCandidates;
-using testing::Button;
 using testing::ExpectCases;
 using testing::ExpectRun;
+using testing::Press;
 using testing::RowsAndColumns;
 using testing::TechniqueCase;
 using testing::TransposedCandidates;
 
 // "横3" works on rows, "縦3" on columns; each row case also runs transposed
 // into a column.
-const Button rowTriples{20};
-const Button columnTriples{21};
+const Press rowTriples{Button::RowTriples};
+const Press columnTriples{Button::ColumnTriples};
 
 TEST(LineTriples, NakedTriplesInALine) {
     const std::vector<TechniqueCase> rowCases = {

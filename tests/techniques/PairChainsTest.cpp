@@ -7,8 +7,8 @@
 namespace marvik {
 namespace {
 
-using testing::Button;
 using testing::ExpectCases;
+using testing::Press;
 using testing::TechniqueCase;
 
 TEST(FindPairChains, RulesThePairOutOfTheCellSeenByBothEnds) {
@@ -31,7 +31,8 @@ TEST(FindPairChains, RulesThePairOutOfTheCellSeenByBothEnds) {
          "r0c0=12 r1c1=12 r0c5=12 r7c1=123 | r7c1=12", ""},
         {"Y2NarrowedFurtherAfterTheRefreshStillCounts", FindPairChains,
          "r0c0=12 r1c1=12 r0c5=12 r7c1=12 | r7c1=2", "r7c5-12"},
-        {"ThroughTheButton", Button{28}, "r0c0=12 r1c1=12 r0c5=12 r7c1=12", "r7c5-12"},
+        {"ThroughTheButton", Press{Button::PairChains}, "r0c0=12 r1c1=12 r0c5=12 r7c1=12",
+         "r7c5-12"},
     };
     ExpectCases(cases);
 }

@@ -7,9 +7,9 @@
 namespace marvik {
 namespace {
 
-using testing::Button;
 using testing::DigitLayer;
 using testing::ExpectCases;
+using testing::Press;
 using testing::SearchesOf;
 using testing::TechniqueCase;
 
@@ -17,25 +17,25 @@ using testing::TechniqueCase;
 // digit 4's layer; rows not drawn hold 4 everywhere.
 TEST(PointingSearches, RuleTheDigitOutOfTheRestOfTheLine) {
     const TechniqueCase cases[] = {
-        {"PairInARowSegment", SearchesOf(11),
+        {"PairInARowSegment", SearchesOf(Button::Pointing),
          DigitLayer(4,
                     ".x. ... ... "
                     "xxx ... ... "
                     "xxx ... ... "),
          "r0c345678-4"},
-        {"TripleFillingARowSegment", SearchesOf(11),
+        {"TripleFillingARowSegment", SearchesOf(Button::Pointing),
          DigitLayer(4,
                     "... ... ... "
                     "xxx ... ... "
                     "xxx ... ... "),
          "r0c345678-4"},
-        {"PairInAColumnSegment", SearchesOf(11),
+        {"PairInAColumnSegment", SearchesOf(Button::Pointing),
          DigitLayer(4,
                     "x.x ... ... "
                     "xxx ... ... "
                     "x.x ... ... "),
          "r345678c1-4"},
-        {"TripleFillingAColumnSegment", SearchesOf(11),
+        {"TripleFillingAColumnSegment", SearchesOf(Button::Pointing),
          DigitLayer(4,
                     "x.x ... ... "
                     "x.x ... ... "
@@ -43,26 +43,26 @@ TEST(PointingSearches, RuleTheDigitOutOfTheRestOfTheLine) {
          "r345678c1-4"},
         // The row pair search takes (0,4) from the top-middle box; the column
         // pair search, which counts afresh, then finds the pair left in column 3.
-        {"RowPairEliminationsFeedTheColumnPairSearch", SearchesOf(11),
+        {"RowPairEliminationsFeedTheColumnPairSearch", SearchesOf(Button::Pointing),
          DigitLayer(4,
                     "..x x.x ... "
                     "xxx .xx ... "
                     "xxx .xx ... "),
          "r0c4678-4 r345678c3-4"},
-        {"ThreeCellsInTwoRowsRuleOutNothing", SearchesOf(11),
+        {"ThreeCellsInTwoRowsRuleOutNothing", SearchesOf(Button::Pointing),
          DigitLayer(4,
                     "..x ... ... "
                     "xx. ... ... "
                     "xxx ... ... "),
          ""},
         // The triple search wants exactly three candidate cells in the box.
-        {"FullRowSegmentAndOneMoreCellRuleOutNothing", SearchesOf(11),
+        {"FullRowSegmentAndOneMoreCellRuleOutNothing", SearchesOf(Button::Pointing),
          DigitLayer(4,
                     "... ... ... "
                     "x.x ... ... "
                     "xxx ... ... "),
          ""},
-        {"SingleCandidateCellRulesOutNothing", SearchesOf(11),
+        {"SingleCandidateCellRulesOutNothing", SearchesOf(Button::Pointing),
          DigitLayer(4,
                     ".xx ... ... "
                     "xxx ... ... "
@@ -77,7 +77,7 @@ TEST(PointingSearches, RuleTheDigitOutOfTheRestOfTheLine) {
 // left after the top-left box's elimination is found only by the next press.
 TEST(PointingSearches, BoxThatLostACandidateInThePassWaitsForTheNextPress) {
     const TechniqueCase cases[] = {
-        {"two presses", Button{11},
+        {"two presses", Press{Button::Pointing},
          DigitLayer(4,
                     "..x .xx ... "
                     "xxx x.. ... "

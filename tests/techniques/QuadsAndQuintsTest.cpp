@@ -9,16 +9,16 @@
 namespace marvik {
 namespace {
 
-using testing::Button;
 using testing::ExpectCases;
+using testing::Press;
 using testing::RowsAndColumns;
 using testing::TechniqueCase;
 
 // Every case runs on a row and, transposed, on a column.
-const Button rowQuads{22};      // "横4"
-const Button columnQuads{23};   // "縦4"
-const Button rowQuints{24};     // "横5"
-const Button columnQuints{25};  // "縦5"
+const Press rowQuads{Button::RowNakedQuads};
+const Press columnQuads{Button::ColumnNakedQuads};
+const Press rowQuints{Button::RowNakedQuints};
+const Press columnQuints{Button::ColumnNakedQuints};
 
 TEST(Quads, NakedQuadsInALine) {
     const std::vector<TechniqueCase> rowCases = {

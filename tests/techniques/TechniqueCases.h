@@ -14,8 +14,9 @@
 
 #include "board/Board.h"
 #include "board/BoardView.h"
-#include "techniques/TechniqueCommand.h"
+#include "techniques/TechniqueFrame.h"
 #include "tests/support/BoardFixture.h"
+#include "tests/support/ButtonPrinting.h"
 #include "tests/support/RecordingView.h"
 
 namespace marvik::testing {
@@ -24,17 +25,17 @@ namespace marvik::testing {
 using Search = std::function<void(Board&)>;
 // A technique button pressed through the frame, which refreshes the masks
 // first and reports to the view.
-struct Button {
-    int command;
+struct Press {
+    Button button;
 };
-using Run = std::variant<Search, Button>;
+using Run = std::variant<Search, Press>;
 
 // The searches of a button in their order, without the frame.
-inline Search SearchesOf(int command) {
-    return [command](Board& board) {
-        const TechniqueButton* button = FindTechniqueButton(command);
-        ASSERT_NE(button, nullptr) << command;
-        RunTechniqueProcedures(board, *button);
+inline Search SearchesOf(Button button) {
+    return [button](Board& board) {
+        const TechniqueButton* entry = FindTechniqueButton(button);
+        ASSERT_NE(entry, nullptr) << button;
+        RunTechniqueProcedures(board, *entry);
     };
 }
 
@@ -50,18 +51,18 @@ struct TechniqueCase {
 // The view calls of one press: the hourglass except for the compound buttons
 // "複合1" and "複合2", then on a change the message and the enabling of every
 // fill and technique button, last the pressed button disabling itself.
-inline std::vector<std::string> PressCalls(int command, bool changed) {
+inline std::vector<std::string> PressCalls(Button button, bool changed) {
     std::vector<std::string> calls;
-    if (command != 11 && command != 12) {
+    if (button != Button::Pointing && button != Button::Claiming) {
         calls = {"wait on", "wait off"};
     }
     if (changed) {
         calls.push_back("message 変化あり / 複合技");
-        for (const int other : fillAndTechniqueButtons) {
-            calls.push_back("enable " + std::to_string(other));
+        for (const Button other : fillAndTechniqueButtons) {
+            calls.push_back("enable " + std::to_string(NumberOf(other)));
         }
     }
-    calls.push_back("disable " + std::to_string(command));
+    calls.push_back("disable " + std::to_string(NumberOf(button)));
     return calls;
 }
 
@@ -73,10 +74,10 @@ inline void ExpectRun(Board& board, const Run& run, const std::string& expected)
     Board wanted = before;
     ApplyCandidates(wanted, expected);
     const std::string changes = CandidateChanges(before, wanted);
-    if (const Button* button = std::get_if<Button>(&run)) {
+    if (const Press* press = std::get_if<Press>(&run)) {
         RecordingView view;
-        TechniqueCommand(board, view, button->command);
-        EXPECT_EQ(view.calls, PressCalls(button->command, !changes.empty()));
+        PressTechniqueButton(board, view, press->button);
+        EXPECT_EQ(view.calls, PressCalls(press->button, !changes.empty()));
     } else {
         std::get<Search>(run)(board);
         EXPECT_EQ(MaskChanges(before, board), "");

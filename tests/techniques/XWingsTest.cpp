@@ -9,9 +9,9 @@
 namespace marvik {
 namespace {
 
-using testing::Button;
 using testing::DigitLayer;
 using testing::ExpectCases;
+using testing::Press;
 using testing::TechniqueCase;
 
 // Digit 5's layer; rows not drawn hold 5 everywhere. Columns 1 and 4 hold 5
@@ -31,7 +31,7 @@ TEST(FindCrossBandXWings, RulesOutOfTheThirdBlockOfTheCoverLines) {
     const TechniqueCase cases[] = {
         {"BaseColumnsInTwoStacksRuleOutOfTheThirdStackOnly", FindCrossBandXWings, twoStacks,
          "r26c678-5"},
-        {"ThroughTheButton", Button{26}, twoStacks, "r26c678-5"},
+        {"ThroughTheButton", Press{Button::CrossBandXWings}, twoStacks, "r26c678-5"},
         {"BaseColumnsInOneStackRuleOutNothing", FindCrossBandXWings,
          DigitLayer(5,
                     ".xx ... ... "

@@ -1,13 +1,13 @@
-#include "techniques/TechniqueCommand.h"
+#include "techniques/TechniqueFrame.h"
 
 #include <cstring>
 
 namespace marvik {
 
-const TechniqueButton* FindTechniqueButton(int command) {
-    for (const TechniqueButton& button : techniqueButtons) {
-        if (button.command == command) {
-            return &button;
+const TechniqueButton* FindTechniqueButton(Button button) {
+    for (const TechniqueButton& entry : techniqueButtons) {
+        if (entry.button == button) {
+            return &entry;
         }
     }
     return nullptr;
@@ -21,18 +21,18 @@ void RunTechniqueProcedures(Board& board, const TechniqueButton& button) {
     }
 }
 
-int TechniqueCommand(Board& board, BoardView& view, int command) {
-    const TechniqueButton* button = FindTechniqueButton(command);
-    return button != nullptr ? TechniqueCommand(board, view, *button) : 0;
+int PressTechniqueButton(Board& board, BoardView& view, Button button) {
+    const TechniqueButton* entry = FindTechniqueButton(button);
+    return entry != nullptr ? PressTechniqueButton(board, view, *entry) : 0;
 }
 
-int TechniqueCommand(Board& board, BoardView& view, const TechniqueButton& button) {
+int PressTechniqueButton(Board& board, BoardView& view, const TechniqueButton& button) {
     KnownRefresh nothingKnown;
-    return TechniqueCommand(board, view, button, nothingKnown);
+    return PressTechniqueButton(board, view, button, nothingKnown);
 }
 
-int TechniqueCommand(Board& board, BoardView& view, const TechniqueButton& button,
-                     KnownRefresh& known) {
+int PressTechniqueButton(Board& board, BoardView& view, const TechniqueButton& button,
+                         KnownRefresh& known) {
     // Exclusions implied by the placed digits are made before the first
     // count, so they never count as the technique's work.
     if (!known.placementsRuledOut) {
@@ -59,7 +59,7 @@ int TechniqueCommand(Board& board, BoardView& view, const TechniqueButton& butto
         view.ShowMessage("変化あり", "複合技");
         SetGroupEnabled(view, fillAndTechniqueButtons, true);
     }
-    view.SetEnabled(button.command, false);
+    view.SetEnabled(button.button, false);
     known = {true, after == before, after};
     return after - before;
 }
