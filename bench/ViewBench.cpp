@@ -17,7 +17,7 @@
 #include "bench/BenchBoards.h"
 #include "hints/CandidateView.h"
 #include "puzzle_files/PuzzleFile.h"
-#include "solver_window/Form1.h"
+#include "solver_window/SolverWindow.h"
 
 #include "tests/support/ScriptedDialogs.h"
 
@@ -26,7 +26,7 @@ namespace {
 
 struct Window {
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<SolverWindow> form;
 };
 
 // The puzzle opened from a file, the view's choices as given, digit 5
@@ -34,8 +34,8 @@ struct Window {
 // out pressed.
 std::shared_ptr<Window> OpenWindow(const NamedPuzzle& puzzle, bool view, const QString& folder) {
     auto window = std::make_shared<Window>();
-    window->form = std::make_unique<Form1>(&window->dialogs);
-    Form1& form = *window->form;
+    window->form = std::make_unique<SolverWindow>(&window->dialogs);
+    SolverWindow& form = *window->form;
     const Board board = EnteredGivens(puzzle.givens);
     const QString path = QDir(folder).filePath(QString(puzzle.name) + ".kvr");
     QFile file(path);
@@ -44,14 +44,14 @@ std::shared_ptr<Window> OpenWindow(const NamedPuzzle& puzzle, bool view, const Q
         {board.inputMode, board.cellDigit, board.cellFilled, board.cellGiven})));
     file.close();
     window->dialogs.fileAnswers.push_back(path);
-    form.menO_Click();
-    form.Picture2_MouseDown(Qt::LeftButton, 15, 4 * 30 + 15);
+    form.openPuzzle();
+    form.choosePaletteDigit(PaletteIndexAt(4 * 30 + 15) + 1);
     if (view) {
-        form.findChild<QAction*>("menCandidates")->trigger();
-        form.findChild<QAction*>("menHighlight")->trigger();
+        form.findChild<QAction*>("candidatesAction")->trigger();
+        form.findChild<QAction*>("highlightAction")->trigger();
         for (const TechniqueButton& button : techniqueButtons) {
             const std::size_t shown = window->dialogs.shown.size();
-            form.Command(button.button).click();
+            form.button(button.button).click();
             if (window->dialogs.shown.size() != shown) {
                 break;
             }
@@ -62,7 +62,7 @@ std::shared_ptr<Window> OpenWindow(const NamedPuzzle& puzzle, bool view, const Q
 
 void Shown(benchmark::State& state, std::shared_ptr<Window> window) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(window->form->Picture1().Shown());
+        benchmark::DoNotOptimize(window->form->board().Shown());
     }
 }
 

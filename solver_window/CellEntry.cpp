@@ -116,7 +116,7 @@ void CheckPlacement(Board& board) {
     }
 }
 
-bool IsSolved(Board& board) {
+bool RefreshAndTestSolved(Board& board) {
     board.RefreshCandidates();
     int ruledOut = 0;
     int filled = 0;

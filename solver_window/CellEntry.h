@@ -52,7 +52,9 @@ EntryResult EnterDigit(Board& board, int row, int col, int d);
 // leaves it. Digits are compared as they are, so empty cells equal each other.
 void CheckPlacement(Board& board);
 
-// Refreshes the candidates; true when every mask is 511 and every cell filled.
-bool IsSolved(Board& board);
+// Refreshes the candidates; true when every mask is 511 and every cell filled:
+// the test after an answer that decides whether "正解" shows. (IsSolved of the
+// button rounds reads the digits alone and changes nothing.)
+bool RefreshAndTestSolved(Board& board);
 
 }  // namespace marvik

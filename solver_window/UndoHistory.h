@@ -31,9 +31,9 @@ struct UndoState {
     std::array<std::uint8_t, 92> excluded{};
     std::array<std::uint8_t, 92> masks{};
 
-    // What the window shows, set by the window: bit n is set when Commandn
-    // is enabled; Label1 shows "正解"; the count labels show their numbers
-    // (they are empty at start).
+    // What the window shows, set by the window: bit n is set when the button
+    // numbered n is enabled; "正解" shows; the remaining counts show their
+    // numbers (they are empty at start).
     std::uint32_t enabledButtons = 0;
     bool solvedShown = false;
     bool countsShown = false;

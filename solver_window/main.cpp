@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "platform/AccessibilityGuard.h"
-#include "solver_window/Form1.h"
+#include "solver_window/SolverWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -13,8 +13,8 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("kivaro-lumesta"));
     QApplication::setApplicationName(QStringLiteral("marvik"));
     platform::GuardAccessibilityBridge(&app);
-    marvik::Form1 form;
-    form.show();
-    form.Start(QApplication::arguments());
+    marvik::SolverWindow window;
+    window.show();
+    window.start(QApplication::arguments());
     return app.exec();
 }

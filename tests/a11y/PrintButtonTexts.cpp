@@ -8,10 +8,10 @@ int main() {
     using namespace marvik;
     for (const ButtonText& text : buttonTexts) {
         if (!text.description.empty()) {
-            std::cout << "Command" << NumberOf(text.button) << '\t' << AccessibleName(text) << '\t'
-                      << text.description << '\n';
+            std::cout << text.objectName << '\t' << AccessibleName(text) << '\t' << text.description
+                      << '\n';
         }
     }
-    std::cout << "Picture1\t" << boardName << '\t' << boardDescription << '\n';
-    std::cout << "Picture2\t" << paletteName << '\t' << paletteDescription << '\n';
+    std::cout << "board\t" << boardName << '\t' << boardDescription << '\n';
+    std::cout << "palette\t" << paletteName << '\t' << paletteDescription << '\n';
 }

@@ -5,8 +5,8 @@
 # makes (children, also by count and index, names, descriptions, roles,
 # states). With TEXTS, a program that lists objects as lines of object name,
 # accessible name and description (tab-separated), checks that each is in the
-# tree with that name and description, the Command buttons as enabled push
-# buttons. Last it asks Properties.GetAll and sends a table of calls with
+# tree with that name and description, the buttons as enabled push buttons.
+# Last it asks Properties.GetAll and sends a table of calls with
 # arguments the accessibility bridge does not expect, each of which must be
 # answered with an error and none of which may end the program, and a few
 # well-formed ones that must still be answered.
@@ -172,7 +172,7 @@ if [ -n "$texts" ]; then
       echo "$object: \"$name\" is described as \"$found\", not \"$description\"" >&2
       problems=$((problems + 1))
     fi
-    if [[ $object == Command* ]] && { [ "$role" != "$push_button" ] || ((!(states & enabled_bit))); }; then
+    if [[ $object == *Button ]] && { [ "$role" != "$push_button" ] || ((!(states & enabled_bit))); }; then
       echo "$object: \"$name\" at $path has role $role and states $states, not an enabled push button" >&2
       problems=$((problems + 1))
     fi

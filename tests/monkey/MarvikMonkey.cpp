@@ -17,8 +17,8 @@
 #include "platform/Recovery.h"
 #include "puzzle_files/PuzzleFile.h"
 #include "solver_window/BoardPuzzle.h"
-#include "solver_window/Form1.h"
 #include "solver_window/RecoveryFile.h"
+#include "solver_window/SolverWindow.h"
 #include "tests/monkey/Monkey.h"
 #include "tests/support/Puzzles.h"
 #include "tests/support/RecoveryRuns.h"
@@ -107,7 +107,7 @@ class MarvikMonkey : public ::testing::Test {
         if (!form->isVisible()) {
             return "the window is gone";
         }
-        const Board& b = form->board();
+        const Board& b = form->boardState();
         int placed[10] = {};
         for (int r = 0; r < 9; ++r) {
             for (int c = 0; c < 9; ++c) {
@@ -115,14 +115,14 @@ class MarvikMonkey : public ::testing::Test {
             }
         }
         for (int d = 1; d <= 9; ++d) {
-            const QString label = form->Label(d + 2).text();
+            const QString label = form->remainingCount(d).text();
             if (!label.isEmpty() && label != QString::number(9 - placed[d])) {
                 return "the count label of " + std::to_string(d) + " says " + label.toStdString() +
                        " but " + std::to_string(9 - placed[d]) + " remain";
             }
         }
-        const QImage& shown = form->Picture1().Image();
-        const QImage& sheet = form->Picture3().Image();
+        const QImage& shown = form->board().Image();
+        const QImage& sheet = form->spriteSheet().Image();
         for (int r = 0; r < 9; ++r) {
             for (int c = 0; c < 9; ++c) {
                 const PixelPoint at = cellOrigin(r, c);
@@ -148,10 +148,10 @@ class MarvikMonkey : public ::testing::Test {
         }
         // Now and then: the recovery file holds the board and the snapshot.
         if (monkey.Current() % 997 == 996) {
-            form->Recovery().WriteNow();
+            form->recovery().WriteNow();
             const KeptPuzzle kept = KeptPuzzleOf(b);
             const std::string expected = kept == KeptPuzzle{} ? "" : WriteRecoveryFile(kept);
-            if (test_support::FileText(form->Recovery().Path()) != expected) {
+            if (test_support::FileText(form->recovery().Path()) != expected) {
                 return "the recovery file does not hold the board and the snapshot";
             }
         }
@@ -169,7 +169,7 @@ class MarvikMonkey : public ::testing::Test {
                                                Qt::MiddleButton};
             const Qt::MouseButton button = buttons[monkey.Below(4)];
             const bool board = kind < 30;
-            platform::Picture& picture = board ? form->Picture1() : form->Picture2();
+            platform::Picture& picture = board ? form->board() : form->palette();
             const QPoint at = monkey.PointIn(picture.rect());
             QTest::mouseClick(&picture, button, {}, at);
             done = std::string(board ? "board" : "palette") + " press " +
@@ -190,7 +190,7 @@ class MarvikMonkey : public ::testing::Test {
     test_support::StateFolder state;
     QTemporaryDir files;
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> form = std::make_unique<Form1>(&dialogs);
+    std::unique_ptr<SolverWindow> form = std::make_unique<SolverWindow>(&dialogs);
     QImage background = QImage(":/marvik/board_grid.png").convertToFormat(QImage::Format_RGB32);
     const std::vector<QKeySequence> keys = [] {
         std::vector<QKeySequence> all;
@@ -213,8 +213,8 @@ TEST_F(MarvikMonkey, RandomEventsKeepTheWindowWholeAndExitLeavesNoRecoveryFile) 
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->StartRecovery();
-    ASSERT_TRUE(form->Recovery().Started());
+    form->startRecovery();
+    ASSERT_TRUE(form->recovery().Started());
     if (!monkey.Run(
             dialogs, [&] { return Event(); }, [&] { return Check(); })) {
         return;
@@ -230,7 +230,7 @@ TEST_F(MarvikMonkey, RandomEventsKeepTheWindowWholeAndExitLeavesNoRecoveryFile) 
     ASSERT_NE(exit, buttons.end());
     QTest::mouseClick(*exit, Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
-    const QString folder = QFileInfo(form->Recovery().Path()).path();
+    const QString folder = QFileInfo(form->recovery().Path()).path();
     form.reset();
     EXPECT_EQ(test_support::FilesIn(folder), std::vector<std::string>());
 }

@@ -21,7 +21,7 @@ TEST_F(Window, ToolButtonsSayWhatTheyLookFor) {
     for (const Button tool : toolButtons) {
         SCOPED_TRACE(tool);
         const ButtonText& text = TextOf(tool);
-        const QPushButton& button = form.Command(tool);
+        const QPushButton& button = form.button(tool);
         // The table names the button by the caption it carries.
         EXPECT_EQ(button.text(), Utf8(text.caption));
         EXPECT_EQ(button.toolTip(), Utf8(text.description));
@@ -31,14 +31,14 @@ TEST_F(Window, ToolButtonsSayWhatTheyLookFor) {
     // The mode, snapshot and quit buttons keep their captions as names.
     for (const Button other : {Button::ProblemEntry, Button::AnswerEntry, Button::KeepSnapshot,
                                Button::RestoreSnapshot, Button::Quit}) {
-        EXPECT_EQ(form.Command(other).text(), Utf8(TextOf(other).caption)) << other;
-        EXPECT_TRUE(form.Command(other).toolTip().isEmpty()) << other;
-        EXPECT_TRUE(form.Command(other).accessibleName().isEmpty()) << other;
+        EXPECT_EQ(form.button(other).text(), Utf8(TextOf(other).caption)) << other;
+        EXPECT_TRUE(form.button(other).toolTip().isEmpty()) << other;
+        EXPECT_TRUE(form.button(other).accessibleName().isEmpty()) << other;
     }
-    EXPECT_EQ(form.Picture1().accessibleName(), Utf8(boardName));
-    EXPECT_EQ(form.Picture1().accessibleDescription(), Utf8(boardDescription));
-    EXPECT_EQ(form.Picture2().accessibleName(), Utf8(paletteName));
-    EXPECT_EQ(form.Picture2().accessibleDescription(), Utf8(paletteDescription));
+    EXPECT_EQ(form.board().accessibleName(), Utf8(boardName));
+    EXPECT_EQ(form.board().accessibleDescription(), Utf8(boardDescription));
+    EXPECT_EQ(form.palette().accessibleName(), Utf8(paletteName));
+    EXPECT_EQ(form.palette().accessibleDescription(), Utf8(paletteDescription));
 }
 
 // A tooltip shows only while the pointer rests on a button: the window looks
@@ -48,12 +48,12 @@ TEST_F(Window, TextsLeaveEveryPixelAsItWas) {
     const QImage with = form.grab().toImage();
     EXPECT_FALSE(QToolTip::isVisible());
     for (const Button tool : toolButtons) {
-        QPushButton& button = form.Command(tool);
+        QPushButton& button = form.button(tool);
         button.setToolTip({});
         button.setAccessibleName({});
         button.setAccessibleDescription({});
     }
-    for (platform::Picture* picture : {&form.Picture1(), &form.Picture2()}) {
+    for (platform::Picture* picture : {&form.board(), &form.palette()}) {
         picture->setAccessibleName({});
         picture->setAccessibleDescription({});
     }

@@ -29,10 +29,10 @@ TEST_F(CellEntry, PlacementsShowRedGivensAndBlackAnswers) {
     EXPECT_EQ(board().cellGiven[6][6], 0);
     EXPECT_EQ(CellPixels(6, 6), Sprite(blackDigitSprite(7)));
 
-    EXPECT_EQ(LabelText(5), "8");  // digit 3
-    EXPECT_EQ(LabelText(9), "8");  // digit 7
-    EXPECT_EQ(LabelText(3), "9");  // digit 1
-    EXPECT_EQ(LabelText(1), "");
+    EXPECT_EQ(CountText(3), "8");  // digit 3
+    EXPECT_EQ(CountText(7), "8");  // digit 7
+    EXPECT_EQ(CountText(1), "9");  // digit 1
+    EXPECT_EQ(SolvedText(), "");
 }
 
 TEST_F(CellEntry, DuplicateInRowColumnOrBoxIsTakenBackSilently) {
@@ -44,7 +44,7 @@ TEST_F(CellEntry, DuplicateInRowColumnOrBoxIsTakenBackSilently) {
     } cases[] = {{"row", 4, 0}, {"column", 8, 4}, {"box", 3, 5}};
     for (const auto& duplicate : cases) {
         SCOPED_TRACE(duplicate.where);
-        const QImage before = form.Picture1().Image();
+        const QImage before = form.board().Image();
         for (const int mode : {1, 2}) {
             board().inputMode = mode;
             Place(5, duplicate.row, duplicate.col);
@@ -52,19 +52,19 @@ TEST_F(CellEntry, DuplicateInRowColumnOrBoxIsTakenBackSilently) {
             EXPECT_EQ(board().cellFilled[duplicate.row][duplicate.col], 0);
             EXPECT_EQ(board().cellGiven[duplicate.row][duplicate.col], 0);
             EXPECT_EQ(board().conflictFlag, 0);
-            EXPECT_EQ(form.Picture1().Image(), before);
+            EXPECT_EQ(form.board().Image(), before);
         }
     }
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(LabelText(7), "8");
+    EXPECT_EQ(CountText(5), "8");
 }
 
 // Rounded positions on a scaled screen can reach one pixel past the board.
 TEST_F(CellEntry, PressOnTheEdgeAddressesTheEdgeCell) {
     Press(Button::ProblemEntry);
     ChooseDigit(6);
-    QTest::mouseClick(&form.Picture1(), Qt::LeftButton, {}, {269, 135});
-    QTest::mouseClick(&form.Picture1(), Qt::LeftButton, {}, {100, 269});
+    QTest::mouseClick(&form.board(), Qt::LeftButton, {}, {269, 135});
+    QTest::mouseClick(&form.board(), Qt::LeftButton, {}, {100, 269});
     EXPECT_EQ(board().cellDigit[4][8], 6);
     EXPECT_EQ(board().cellDigit[8][3], 6);
 }
@@ -148,13 +148,13 @@ TEST_F(CellEntry, LeftClickBeforeAnyPaletteChoiceIsIgnored) {
     digits[3 * 10 + 3] = '.';  // (3, 3)
     board() = BoardFromDigits(digits);
     Press(Button::AnswerEntry);
-    const QImage before = form.Picture1().Image();
+    const QImage before = form.board().Image();
     ClickCell(Qt::LeftButton, 3, 3);
     EXPECT_EQ(board().selectedDigit, 0);
     EXPECT_EQ(board().cellFilled[3][3], 0);
     EXPECT_EQ(board().cellDigit[3][3], 0);
-    EXPECT_EQ(form.Picture1().Image(), before);
-    EXPECT_EQ(LabelText(1), "");
+    EXPECT_EQ(form.board().Image(), before);
+    EXPECT_EQ(SolvedText(), "");
 }
 
 TEST_F(CellEntry, SolvedOnlyOnTheLastPlacementInAnswerEntry) {
@@ -169,17 +169,17 @@ TEST_F(CellEntry, SolvedOnlyOnTheLastPlacementInAnswerEntry) {
         digits.back() = '.';  // (8, 8) holds 9
         board() = BoardFromDigits(digits);
         board().inputMode = c.mode;
-        form.Label(1).clear();
+        form.solvedLabel().clear();
         Place(5, 0, 0);
-        EXPECT_EQ(LabelText(1), "");
+        EXPECT_EQ(SolvedText(), "");
         Place(9, 8, 8);
         EXPECT_EQ(board().cellDigit[8][8], 9);
-        EXPECT_EQ(LabelText(1), c.label);
+        EXPECT_EQ(SolvedText(), c.label);
     }
     // Erasing an answer takes the message away again.
     board().inputMode = answerEntry;
     ClickCell(Qt::RightButton, 8, 8);
-    EXPECT_EQ(LabelText(1), "");
+    EXPECT_EQ(SolvedText(), "");
 }
 
 TEST_F(CellEntry, EraseDropsEveryExclusionAndDrawsTheBlankSprite) {
@@ -201,7 +201,7 @@ TEST_F(CellEntry, EraseDropsEveryExclusionAndDrawsTheBlankSprite) {
     EXPECT_EQ(board().cellFilled[0][0], 0);
     EXPECT_EQ(board().cellGiven[0][0], 0);
     EXPECT_EQ(CellPixels(0, 0), Sprite(blankSprite));
-    EXPECT_EQ(LabelText(7), "9");
+    EXPECT_EQ(CountText(5), "9");
 }
 
 TEST_F(CellEntry, AnswerEntryProtectsGivens) {
@@ -228,7 +228,7 @@ TEST_F(CellEntry, AnswerEntryProtectsGivens) {
 TEST_F(CellEntry, ProblemEntryClearsEverythingAndDisablesTheToolButtons) {
     Press(Button::AnswerEntry);
     Place(4, 2, 2);
-    form.Label(1).setText("正解");
+    form.solvedLabel().setText("正解");
     board().snapshotDigit[0][0] = 7;
     Press(Button::ProblemEntry);
     EXPECT_EQ(board().inputMode, problemEntry);
@@ -236,11 +236,11 @@ TEST_F(CellEntry, ProblemEntryClearsEverythingAndDisablesTheToolButtons) {
     EXPECT_EQ(board().cellFilled[2][2], 0);
     EXPECT_EQ(board().snapshotDigit[0][0], 7);
     EXPECT_EQ(board().selectedDigit, 4);
-    EXPECT_EQ(form.Picture1().Image(),
+    EXPECT_EQ(form.board().Image(),
               QImage(":/marvik/board_grid.png").convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(LabelText(1), "");
-    for (int n = 3; n <= 11; ++n) {
-        EXPECT_EQ(LabelText(n), "9") << n;
+    EXPECT_EQ(SolvedText(), "");
+    for (int d = 1; d <= 9; ++d) {
+        EXPECT_EQ(CountText(d), "9") << d;
     }
     for (const Button n : allButtons) {
         const bool alwaysOn = NumberOf(n) <= 4 || n == Button::Quit;
@@ -286,9 +286,9 @@ TEST_F(CellEntry, WithoutAModeAClickOnlySetsTheCounts) {
     EXPECT_EQ(board().cellDigit, before.cellDigit);
     EXPECT_EQ(board().cellFilled, before.cellFilled);
     EXPECT_FALSE(Enabled(Button::FillBoxHiddenSingles));
-    EXPECT_EQ(LabelText(3), "-1");
-    EXPECT_EQ(LabelText(4), "0");
-    EXPECT_EQ(LabelText(11), "9");
+    EXPECT_EQ(CountText(1), "-1");
+    EXPECT_EQ(CountText(2), "0");
+    EXPECT_EQ(CountText(9), "9");
 }
 
 }  // namespace

@@ -24,11 +24,11 @@ class FileAndSnapshot : public WindowTest {
   protected:
     void Open(const QString& path) {
         dialogs.fileAnswers.push_back(path);
-        form.findChild<QAction*>("menO")->trigger();
+        form.findChild<QAction*>("openPuzzleAction")->trigger();
     }
     void Save(const QString& path) {
         dialogs.fileAnswers.push_back(path);
-        form.findChild<QAction*>("menS")->trigger();
+        form.findChild<QAction*>("savePuzzleAction")->trigger();
     }
     QString PathOf(const QString& name) { return QDir(folder.path()).filePath(name); }
     QByteArray Contents(const QString& path) {
@@ -58,10 +58,7 @@ class FileAndSnapshot : public WindowTest {
         std::vector<bool> enabled;
     };
     State Capture() {
-        State state{board(), form.Picture1().Image(), {}, {}};
-        for (int n = 1; n <= 11; ++n) {
-            state.labels << LabelText(n);
-        }
+        State state{board(), form.board().Image(), LabelTexts(form), {}};
         for (const Button n : allButtons) {
             state.enabled.push_back(Enabled(n));
         }
@@ -75,7 +72,7 @@ class FileAndSnapshot : public WindowTest {
         EXPECT_EQ(b.cellGiven, state.board.cellGiven);
         EXPECT_EQ(b.excluded, state.board.excluded);
         EXPECT_EQ(b.excludedMask, state.board.excludedMask);
-        EXPECT_EQ(form.Picture1().Image(), state.picture);
+        EXPECT_EQ(form.board().Image(), state.picture);
         const State now = Capture();
         EXPECT_EQ(now.labels, state.labels);
         EXPECT_EQ(now.enabled, state.enabled);
@@ -104,7 +101,7 @@ TEST_F(FileAndSnapshot, OpenBringsBackDigitsFlagsAndModeButNoTechniqueResults) {
     Save(PathOf("round.kvr"));
 
     Press(Button::ProblemEntry);
-    form.Label(1).setText("正解");
+    form.solvedLabel().setText("正解");
     Open(PathOf("round.kvr"));
     EXPECT_EQ(board().inputMode, answerEntry);
     EXPECT_EQ(board().cellDigit, saved.cellDigit);
@@ -113,10 +110,10 @@ TEST_F(FileAndSnapshot, OpenBringsBackDigitsFlagsAndModeButNoTechniqueResults) {
     EXPECT_EQ(board().CountExclusions(), 0);
     EXPECT_EQ(CellPixels(0, 0), Sprite(redDigitSprite(5)));
     EXPECT_EQ(CellPixels(1, 0), Sprite(blackDigitSprite(3)));
-    EXPECT_EQ(LabelText(1), "");
-    EXPECT_EQ(LabelText(5), "8");
-    EXPECT_EQ(LabelText(7), "8");
-    EXPECT_EQ(LabelText(3), "9");
+    EXPECT_EQ(SolvedText(), "");
+    EXPECT_EQ(CountText(3), "8");
+    EXPECT_EQ(CountText(5), "8");
+    EXPECT_EQ(CountText(1), "9");
     for (const Button n : toolButtons) {
         EXPECT_TRUE(Enabled(n)) << n;
     }
@@ -151,16 +148,16 @@ TEST_F(FileAndSnapshot, FileSavedRightAfterStartKeepsTheButtons) {
     EXPECT_TRUE(Enabled(Button::ProblemEntry));
     Place(2, 0, 0);
     EXPECT_EQ(board().cellFilled[0][0], 0);
-    EXPECT_EQ(LabelText(4), "9");
+    EXPECT_EQ(CountText(2), "9");
 }
 
 TEST_F(FileAndSnapshot, OpeningAFullBoardClearsSolved) {
     board() = BoardFromDigits(solved);
     board().inputMode = answerEntry;
     Save(PathOf("full.kvr"));
-    form.Label(1).setText("正解");
+    form.solvedLabel().setText("正解");
     Open(PathOf("full.kvr"));
-    EXPECT_EQ(LabelText(1), "");
+    EXPECT_EQ(SolvedText(), "");
     EXPECT_EQ(CellPixels(8, 8), Sprite(blackDigitSprite(9)));
 }
 
@@ -180,7 +177,7 @@ TEST_F(FileAndSnapshot, BrokenFilesChangeNothingAndAreReported) {
     };
     EnterSample();
     board().RefreshCandidates();
-    form.Label(1).setText("正解");
+    form.solvedLabel().setText("正解");
     form.SetEnabled(Button::BoxHiddenPairs, false);
     const State before = Capture();
     for (const auto& c : cases) {
@@ -202,8 +199,8 @@ TEST_F(FileAndSnapshot, BrokenFilesChangeNothingAndAreReported) {
 TEST_F(FileAndSnapshot, CancelledDialogsChangeNothing) {
     EnterSample();
     const State before = Capture();
-    form.findChild<QAction*>("menO")->trigger();
-    form.findChild<QAction*>("menS")->trigger();
+    form.findChild<QAction*>("openPuzzleAction")->trigger();
+    form.findChild<QAction*>("savePuzzleAction")->trigger();
     ExpectState(before);
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
@@ -284,11 +281,11 @@ TEST_F(FileAndSnapshot, RestoreBeforeAnySnapshotGivesAnEmptyBoardInModeZero) {
     EXPECT_EQ(board().inputMode, noMode);
     EXPECT_EQ(board().cellDigit, ByteGrid{});
     EXPECT_EQ(board().cellFilled, ByteGrid{});
-    EXPECT_EQ(form.Picture1().Image(),
+    EXPECT_EQ(form.board().Image(),
               QImage(":/marvik/board_grid.png").convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(Enabled(Button::RowTriples));
     EXPECT_TRUE(Enabled(Button::ColumnTriples));
-    EXPECT_EQ(LabelText(7), "9");
+    EXPECT_EQ(CountText(5), "9");
     Place(4, 4, 4);
     EXPECT_EQ(board().cellFilled[4][4], 0);
 }
@@ -301,7 +298,7 @@ TEST_F(FileAndSnapshot, RestoreGivesBackTheSnapshotEveryTime) {
     Press(Button::ProblemEntry);
     Place(1, 4, 4);
     board().RefreshCandidates();
-    form.Label(1).setText("正解");
+    form.solvedLabel().setText("正解");
     for (int time = 1; time <= 2; ++time) {
         SCOPED_TRACE(time);
         Press(Button::RestoreSnapshot);
@@ -313,9 +310,9 @@ TEST_F(FileAndSnapshot, RestoreGivesBackTheSnapshotEveryTime) {
         EXPECT_EQ(CellPixels(0, 0), Sprite(redDigitSprite(5)));
         EXPECT_EQ(CellPixels(1, 0), Sprite(blackDigitSprite(3)));
         EXPECT_EQ(CellPixels(4, 4), Sprite(blankSprite));
-        EXPECT_EQ(LabelText(1), "");
-        EXPECT_EQ(LabelText(3), "9");  // the 1 placed after the snapshot is gone
-        EXPECT_EQ(LabelText(7), "8");
+        EXPECT_EQ(SolvedText(), "");
+        EXPECT_EQ(CountText(1), "9");  // the 1 placed after the snapshot is gone
+        EXPECT_EQ(CountText(5), "8");
         for (const Button n : toolButtons) {
             EXPECT_TRUE(Enabled(n)) << n;
         }
@@ -324,12 +321,12 @@ TEST_F(FileAndSnapshot, RestoreGivesBackTheSnapshotEveryTime) {
 }
 
 // The window with every sprite copy recorded as "sx,sy -> dx,dy".
-class RecordingForm : public Form1 {
+class RecordingForm : public SolverWindow {
   public:
-    using Form1::Form1;
+    using SolverWindow::SolverWindow;
     void DrawCellSprite(int sx, int sy, int dx, int dy) override {
         drawn.push_back(Copy(sx, sy, dx, dy));
-        Form1::DrawCellSprite(sx, sy, dx, dy);
+        SolverWindow::DrawCellSprite(sx, sy, dx, dy);
     }
     static std::string Copy(int sx, int sy, int dx, int dy) {
         return std::to_string(sx) + "," + std::to_string(sy) + " -> " + std::to_string(dx) + "," +
@@ -372,13 +369,13 @@ TEST(Redraw, OpenAndRestoreDrawColumnByColumn) {
     RecordingForm form(&dialogs);
     form.show();
     dialogs.fileAnswers.push_back(path);
-    form.findChild<QAction*>("menO")->trigger();
+    form.findChild<QAction*>("openPuzzleAction")->trigger();
     EXPECT_EQ(form.drawn, expected);
 
-    form.PressButton(Button::KeepSnapshot);
-    form.PressButton(Button::ProblemEntry);
+    form.pressButton(Button::KeepSnapshot);
+    form.pressButton(Button::ProblemEntry);
     form.drawn.clear();
-    form.PressButton(Button::RestoreSnapshot);
+    form.pressButton(Button::RestoreSnapshot);
     EXPECT_EQ(form.drawn, expected);
 }
 

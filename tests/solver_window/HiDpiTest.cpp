@@ -17,16 +17,15 @@ TEST_F(HiDpi, BoardWithEverythingShownIsThePictureWithPixelsDoubled) {
     QSettings().clear();
     const std::vector<Puzzle> puzzles = ReadPuzzles();
     OpenBoard(PartlySolved(puzzles.at(0), 0));
-    Trigger("menCandidates");
-    Trigger("menHighlight");
+    Trigger("candidatesAction");
+    Trigger("highlightAction");
     QSettings().clear();
     Press(Button::MarkNakedSingles);
     Press(Button::MarkColumnHiddenSingles);
     ChooseDigit(5);
     const auto expectDoubled = [&] {
-        const QImage shown = form.Picture1().Shown();
-        const QImage screen =
-            form.Picture1().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = form.board().Shown();
+        const QImage screen = form.board().grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(screen.size(), shown.size() * 2);
         EXPECT_EQ(screen,
                   shown.scaled(shown.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
@@ -41,7 +40,7 @@ TEST_F(HiDpi, BoardWithEverythingShownIsThePictureWithPixelsDoubled) {
     }
     ASSERT_FALSE(dialogs.shown.empty());
     expectDoubled();
-    Trigger("menHint");
+    Trigger("hintAction");
     expectDoubled();
 }
 

@@ -23,8 +23,8 @@ class Keyboard : public WindowTest {
     }
     // The pixels in which the board as shown differs from its layer.
     QRect OverlayBox() {
-        const QImage shown = form.Picture1().Shown();
-        const QImage& layer = form.Picture1().Image();
+        const QImage shown = form.board().Shown();
+        const QImage& layer = form.board().Image();
         QRect box;
         for (int y = 0; y < layer.height(); ++y) {
             for (int x = 0; x < layer.width(); ++x) {
@@ -47,9 +47,9 @@ class Keyboard : public WindowTest {
         EXPECT_GE(box.height(), 24);
         // The sprite's middle stays visible.
         const QRect middle(30 * col + 8, 30 * row + 8, 12, 12);
-        EXPECT_EQ(form.Picture1().Shown().copy(middle), form.Picture1().Image().copy(middle));
-        EXPECT_EQ(form.Picture1().grab().toImage().convertToFormat(QImage::Format_RGB32),
-                  form.Picture1().Shown());
+        EXPECT_EQ(form.board().Shown().copy(middle), form.board().Image().copy(middle));
+        EXPECT_EQ(form.board().grab().toImage().convertToFormat(QImage::Format_RGB32),
+                  form.board().Shown());
     }
 };
 
@@ -61,7 +61,7 @@ TEST_F(Keyboard, DigitKeysChooseAsAPaletteClickDoes) {
     };
     const auto choice = [&] {
         const Board& b = board();
-        return Choice{form.Picture2().Image(), b.paletteIndex, b.paletteSpriteX, b.paletteSpriteY,
+        return Choice{form.palette().Image(), b.paletteIndex, b.paletteSpriteX, b.paletteSpriteY,
                       b.selectedDigit};
     };
     for (int d = 1; d <= 9; ++d) {
@@ -83,7 +83,7 @@ TEST_F(Keyboard, DigitKeysChooseAsAPaletteClickDoes) {
 // another end in the same board, picture, labels, enabling and history.
 TEST_F(Keyboard, CursorPathGivesWhatTheSameClicksGive) {
     platform::ScriptedDialogs otherDialogs;
-    Form1 clicked(&otherDialogs);
+    SolverWindow clicked(&otherDialogs);
     clicked.show();
     const struct {
         std::vector<Qt::Key> keys;
@@ -115,21 +115,21 @@ TEST_F(Keyboard, CursorPathGivesWhatTheSameClicksGive) {
         {{Qt::Key_3, Qt::Key_Right, Qt::Key_Space}, 3, Qt::LeftButton, 1, 1},
     };
     Press(Button::ProblemEntry);
-    QTest::mouseClick(&clicked.Command(Button::ProblemEntry), Qt::LeftButton);
+    QTest::mouseClick(&clicked.button(Button::ProblemEntry), Qt::LeftButton);
     for (const auto& step : path) {
         SCOPED_TRACE(::testing::Message() << "cell " << step.row << "," << step.col);
         for (const Qt::Key key : step.keys) {
             Key(key);
         }
         if (step.digit != 0) {
-            QTest::mouseClick(&clicked.Picture2(), Qt::LeftButton, {},
+            QTest::mouseClick(&clicked.palette(), Qt::LeftButton, {},
                               {15, 30 * (step.digit - 1) + 15});
         }
-        QTest::mouseClick(&clicked.Picture1(), step.button, {},
+        QTest::mouseClick(&clicked.board(), step.button, {},
                           {30 * step.col + 15, 30 * step.row + 15});
         EXPECT_TRUE(SameState(State(), StateOf(clicked)));
-        EXPECT_EQ(board().currentRow, clicked.board().currentRow);
-        EXPECT_EQ(board().currentCol, clicked.board().currentCol);
+        EXPECT_EQ(board().currentRow, clicked.boardState().currentRow);
+        EXPECT_EQ(board().currentCol, clicked.boardState().currentCol);
         EXPECT_EQ(form.history().UndoCount(), clicked.history().UndoCount());
     }
     EXPECT_EQ(board().cellDigit[1][1], 3);
@@ -140,11 +140,11 @@ TEST_F(Keyboard, CursorFrameShowsFromAnArrowKeyToTheNextPressOnTheBoard) {
     Press(Button::ProblemEntry);
     // Before any arrow key the board shows its layer alone, also while keys
     // place and erase at the cursor's cell, the top-left one.
-    EXPECT_EQ(form.Picture1().Shown(), form.Picture1().Image());
+    EXPECT_EQ(form.board().Shown(), form.board().Image());
     Key(Qt::Key_4);
     Key(Qt::Key_Return);
     EXPECT_EQ(board().cellDigit[0][0], 4);
-    EXPECT_EQ(form.Picture1().Shown(), form.Picture1().Image());
+    EXPECT_EQ(form.board().Shown(), form.board().Image());
 
     Key(Qt::Key_Right);
     ExpectFrameAround(0, 1);
@@ -154,16 +154,16 @@ TEST_F(Keyboard, CursorFrameShowsFromAnArrowKeyToTheNextPressOnTheBoard) {
     EXPECT_EQ(CellPixels(0, 1), Sprite(redDigitSprite(5)));
     ExpectFrameAround(0, 1);
     // Undo redraws the layer; the frame stays over it.
-    Trigger("menUndo");
+    Trigger("undoAction");
     EXPECT_EQ(board().cellFilled[0][1], 0);
     ExpectFrameAround(0, 1);
 
     // The next press on the board takes the frame away and moves the cursor
     // there; the next arrow key shows it again from that cell.
     ClickCell(Qt::MiddleButton, 6, 6);
-    EXPECT_EQ(form.Picture1().Shown(), form.Picture1().Image());
-    EXPECT_EQ(form.Picture1().grab().toImage().convertToFormat(QImage::Format_RGB32),
-              form.Picture1().Image());
+    EXPECT_EQ(form.board().Shown(), form.board().Image());
+    EXPECT_EQ(form.board().grab().toImage().convertToFormat(QImage::Format_RGB32),
+              form.board().Image());
     Key(Qt::Key_Right);
     ExpectFrameAround(6, 7);
     Key(Qt::Key_Right);
@@ -180,7 +180,7 @@ TEST_F(Keyboard, KeysReachTheBoardWhicheverButtonHasTheFocus) {
                               Button::Quit};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(buttons[i]);
-        QPushButton& button = form.Command(buttons[i]);
+        QPushButton& button = form.button(buttons[i]);
         button.setFocus();
         ASSERT_TRUE(button.hasFocus());
         Key(static_cast<Qt::Key>(Qt::Key_1 + i));

@@ -32,12 +32,12 @@ class Recovery : protected WithStateFolder, public WindowTest {
   protected:
     QString Folder() { return platform::RecoveryFolder("marvik"); }
     // What the run of window keeps, once its pending change is written.
-    std::string Kept(Form1& window) {
-        window.Recovery().WriteNow();
-        return FileText(window.Recovery().Path());
+    std::string Kept(SolverWindow& window) {
+        window.recovery().WriteNow();
+        return FileText(window.recovery().Path());
     }
-    static std::string TextOf(const Form1& window) {
-        return WriteRecoveryFile(KeptPuzzleOf(window.board()));
+    static std::string TextOf(const SolverWindow& window) {
+        return WriteRecoveryFile(KeptPuzzleOf(window.boardState()));
     }
 
     // A window started as main() starts it, with the program's arguments.
@@ -45,21 +45,22 @@ class Recovery : protected WithStateFolder, public WindowTest {
         explicit Run(std::deque<bool> answers, const QStringList& arguments = {"marvik"}) {
             dialogs.askAnswers = std::move(answers);
             window.show();
-            window.Start(arguments);
+            window.start(arguments);
         }
         platform::ScriptedDialogs dialogs;
-        Form1 window{&dialogs};
+        SolverWindow window{&dialogs};
     };
 
     // Opens the puzzle in window through the File menu.
-    void OpenIn(Form1& window, platform::ScriptedDialogs& answers, const PuzzleData& puzzle) {
+    void OpenIn(SolverWindow& window, platform::ScriptedDialogs& answers,
+                const PuzzleData& puzzle) {
         const QString path = QDir(files.path()).filePath("open.kvr");
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray::fromStdString(puzzle_files::WritePuzzleFile(puzzle)));
         file.close();
         answers.fileAnswers.push_back(path);
-        window.findChild<QAction*>("menO")->trigger();
+        window.findChild<QAction*>("openPuzzleAction")->trigger();
     }
 
     // A restart answered Yes: it asks once and shows kept as a file open
@@ -67,9 +68,9 @@ class Recovery : protected WithStateFolder, public WindowTest {
     std::unique_ptr<Run> RestartShowing(const KeptPuzzle& kept) {
         auto restarted = std::make_unique<Run>(std::deque<bool>{true});
         EXPECT_TRUE(test_support::AskedOnce(restarted->dialogs, "Kivaro"));
-        EXPECT_EQ(KeptPuzzleOf(restarted->window.board()), kept);
+        EXPECT_EQ(KeptPuzzleOf(restarted->window.boardState()), kept);
         platform::ScriptedDialogs openAnswers;
-        Form1 opened(&openAnswers);
+        SolverWindow opened(&openAnswers);
         opened.show();
         OpenIn(opened, openAnswers, kept.puzzle);
         EXPECT_TRUE(SameState(StateOf(restarted->window), StateOf(opened)));
@@ -93,7 +94,7 @@ class Recovery : protected WithStateFolder, public WindowTest {
 // Every kind of change is kept, and never inside the click that made it:
 // it waits for the event loop. Back at the start there is nothing to keep.
 TEST_F(Recovery, EveryChangeOfTheBoardAndTheSnapshotIsKeptAMomentLater) {
-    form.StartRecovery();
+    form.startRecovery();
     EXPECT_EQ(FilesIn(Folder()).size(), 1u);  // the run's lock
     const struct {
         const char* name;
@@ -106,8 +107,8 @@ TEST_F(Recovery, EveryChangeOfTheBoardAndTheSnapshotIsKeptAMomentLater) {
         {"an answer", [&] { Place(3, 1, 0); }},
         {"一時保存", [&] { Press(Button::KeepSnapshot); }},
         {"an erase", [&] { ClickCell(Qt::RightButton, 1, 0); }},
-        {"undo", [&] { Trigger("menUndo"); }},
-        {"redo", [&] { Trigger("menRedo"); }},
+        {"undo", [&] { Trigger("undoAction"); }},
+        {"redo", [&] { Trigger("redoAction"); }},
         {"戻す", [&] { Press(Button::RestoreSnapshot); }},
         {"a file opened", [&] { OpenBoard(BoardFromDigits(std::string(80, '.') + "4")); }},
     };
@@ -115,23 +116,23 @@ TEST_F(Recovery, EveryChangeOfTheBoardAndTheSnapshotIsKeptAMomentLater) {
     for (const auto& change : changes) {
         SCOPED_TRACE(change.name);
         change.act();
-        EXPECT_TRUE(form.Recovery().Pending());
-        EXPECT_EQ(FileText(form.Recovery().Path()), before);
+        EXPECT_TRUE(form.recovery().Pending());
+        EXPECT_EQ(FileText(form.recovery().Path()), before);
         before = Kept(form);
         EXPECT_EQ(before, TextOf(form));
     }
     // A palette choice changes nothing that is kept.
     ChooseDigit(2);
-    EXPECT_FALSE(form.Recovery().Pending());
+    EXPECT_FALSE(form.recovery().Pending());
 }
 
 TEST_F(Recovery, NothingIsKeptWhileTheBoardIsAsAtStart) {
-    form.StartRecovery();
+    form.startRecovery();
     Press(Button::ProblemEntry);
     ASSERT_EQ(Kept(form), TextOf(form));
-    Trigger("menUndo");  // mode 0 and an empty board, no snapshot
+    Trigger("undoAction");  // mode 0 and an empty board, no snapshot
     Kept(form);
-    EXPECT_FALSE(QFile::exists(form.Recovery().Path()));
+    EXPECT_FALSE(QFile::exists(form.recovery().Path()));
 }
 
 // Yes shows the board as a file open shows it, with the snapshot, as one
@@ -142,12 +143,12 @@ TEST_F(Recovery, YesShowsTheLeftBoardAsAFileOpenWouldAndUndoTakesItBack) {
 
     const auto restarted = RestartShowing(kept);
     // Kept at once by the new run; the old file is gone.
-    EXPECT_EQ(FileText(restarted->window.Recovery().Path()), WriteRecoveryFile(kept));
+    EXPECT_EQ(FileText(restarted->window.recovery().Path()), WriteRecoveryFile(kept));
     EXPECT_EQ(FilesIn(Folder()).size(), 2u);
 
-    restarted->window.menUndo_Click();
+    restarted->window.undo();
     platform::ScriptedDialogs startAnswers;
-    Form1 start(&startAnswers);
+    SolverWindow start(&startAnswers);
     start.show();
     EXPECT_TRUE(SameState(StateOf(restarted->window), StateOf(start)));
     EXPECT_FALSE(restarted->window.history().CanUndo());
@@ -157,7 +158,7 @@ TEST_F(Recovery, NoKeepsTheStartAndRemovesTheLeftFile) {
     LeaveAbandonedRun(Folder(), WriteRecoveryFile(SampleKept()));
     Run restarted({false});
     EXPECT_TRUE(test_support::AskedOnce(restarted.dialogs, "Kivaro"));
-    EXPECT_EQ(KeptPuzzleOf(restarted.window.board()), KeptPuzzle{});
+    EXPECT_EQ(KeptPuzzleOf(restarted.window.boardState()), KeptPuzzle{});
     EXPECT_FALSE(restarted.window.history().CanUndo());
     EXPECT_EQ(FilesIn(Folder()).size(), 1u);  // the new run's lock alone
     Run later({true});
@@ -173,7 +174,7 @@ TEST_F(Recovery, DamagedFilesAreRemovedWithoutAQuestion) {
     }
     Run restarted({true});
     EXPECT_TRUE(restarted.dialogs.shown.empty());
-    EXPECT_EQ(KeptPuzzleOf(restarted.window.board()), KeptPuzzle{});
+    EXPECT_EQ(KeptPuzzleOf(restarted.window.boardState()), KeptPuzzle{});
     EXPECT_EQ(FilesIn(Folder()).size(), 1u);
 }
 
@@ -183,10 +184,10 @@ TEST_F(Recovery, ANormalEndLeavesNoFile) {
     for (const bool button : {true, false}) {
         SCOPED_TRACE(button ? "終了" : "closing the window");
         auto run = std::make_unique<Run>(std::deque<bool>{});
-        QTest::mouseClick(&run->window.Command(Button::ProblemEntry), Qt::LeftButton);
+        QTest::mouseClick(&run->window.button(Button::ProblemEntry), Qt::LeftButton);
         EXPECT_EQ(Kept(run->window), TextOf(run->window));
         if (button) {
-            QTest::mouseClick(&run->window.Command(Button::Quit), Qt::LeftButton);
+            QTest::mouseClick(&run->window.button(Button::Quit), Qt::LeftButton);
         } else {
             run->window.close();
         }
@@ -201,10 +202,10 @@ TEST_F(Recovery, ANormalEndLeavesNoFile) {
 TEST_F(Recovery, TwoRunsAtOnceKeepTheirOwnFiles) {
     Run first({});
     Run second({});
-    QTest::mouseClick(&first.window.Command(Button::ProblemEntry), Qt::LeftButton);
-    second.window.PressButton(Button::ProblemEntry);
-    second.window.Picture2_MouseDown(Qt::LeftButton, 15, 15);
-    second.window.Picture1_MouseDown(Qt::LeftButton, 15, 15);
+    QTest::mouseClick(&first.window.button(Button::ProblemEntry), Qt::LeftButton);
+    second.window.pressButton(Button::ProblemEntry);
+    second.window.choosePaletteDigit(1);
+    second.window.pressCell(0, 0, Qt::LeftButton);
     const std::string firstText = Kept(first.window);
     const std::string secondText = Kept(second.window);
     ASSERT_NE(firstText, secondText);
@@ -213,8 +214,8 @@ TEST_F(Recovery, TwoRunsAtOnceKeepTheirOwnFiles) {
 
     Run third({true});
     EXPECT_TRUE(third.dialogs.shown.empty());
-    EXPECT_EQ(FileText(first.window.Recovery().Path()), firstText);
-    EXPECT_EQ(FileText(second.window.Recovery().Path()), secondText);
+    EXPECT_EQ(FileText(first.window.recovery().Path()), firstText);
+    EXPECT_EQ(FileText(second.window.recovery().Path()), secondText);
 }
 
 // A recovery write that fails part-way (a full disk, a file-size limit)
@@ -223,19 +224,19 @@ TEST_F(Recovery, TwoRunsAtOnceKeepTheirOwnFiles) {
 TEST_F(Recovery, AFailedWriteKeepsTheLastFileSilentlyAndTheNextChangeWritesAgain) {
     test_support::ForEachWriteFault([&](test_support::WriteFault& fault) {
         auto run = std::make_unique<Run>(std::deque<bool>{});
-        Form1& window = run->window;
-        window.PressButton(Button::ProblemEntry);
+        SolverWindow& window = run->window;
+        window.pressButton(Button::ProblemEntry);
         const std::string last = Kept(window);
-        const QString path = window.Recovery().Path();
+        const QString path = window.recovery().Path();
         const bool wentOn = fault.Run([&] {
-            window.Picture2_MouseDown(Qt::LeftButton, 0, 45);  // 2
-            window.Picture1_MouseDown(Qt::LeftButton, 45, 45);
-            const bool placed = window.board().cellDigit[1][1] == 2;
+            window.choosePaletteDigit(2);  // 2
+            window.pressCell(1, 1, Qt::LeftButton);
+            const bool placed = window.boardState().cellDigit[1][1] == 2;
             const bool kept = Kept(window) == last && run->dialogs.shown.empty();
             fault.Lift();
-            window.Picture1_MouseDown(Qt::LeftButton, 75, 135);
+            window.pressCell(4, 2, Qt::LeftButton);
             return placed && kept && Kept(window) == TextOf(window) &&
-                   window.board().cellDigit[4][2] == 2 && run->dialogs.shown.empty();
+                   window.boardState().cellDigit[4][2] == 2 && run->dialogs.shown.empty();
         });
         EXPECT_TRUE(wentOn);
         EXPECT_EQ(FilesIn(QFileInfo(path).path()).size(), 2u);  // no half-written file beside
@@ -247,34 +248,34 @@ TEST_F(Recovery, AFailedWriteKeepsTheLastFileSilentlyAndTheNextChangeWritesAgain
 // one was kept: the next start offers exactly the board and snapshot of that
 // moment.
 TEST_F(Recovery, AKilledRunIsOfferedAtTheNextStartExactlyAsItWasLast) {
-    const std::vector<std::function<void(Form1&)>> actions = {
-        [](Form1& w) { w.PressButton(Button::ProblemEntry); },
-        [](Form1& w) { w.Picture2_MouseDown(Qt::LeftButton, 15, 15); },  // 1
-        [](Form1& w) { w.Picture1_MouseDown(Qt::LeftButton, 15, 15); },
-        [](Form1& w) { w.Picture1_MouseDown(Qt::LeftButton, 135, 105); },
-        [](Form1& w) { w.Picture2_MouseDown(Qt::LeftButton, 15, 135); },  // 5
-        [](Form1& w) { w.Picture1_MouseDown(Qt::LeftButton, 45, 15); },
-        [](Form1& w) { w.Picture1_MouseDown(Qt::LeftButton, 255, 255); },
-        [](Form1& w) { w.PressButton(Button::AnswerEntry); },
-        [](Form1& w) { w.Picture2_MouseDown(Qt::LeftButton, 15, 255); },  // 9
-        [](Form1& w) { w.Picture1_MouseDown(Qt::LeftButton, 75, 75); },
-        [](Form1& w) { w.PressButton(Button::KeepSnapshot); },
-        [](Form1& w) { w.Picture1_MouseDown(Qt::LeftButton, 165, 195); },
-        [](Form1& w) { w.Picture1_MouseDown(Qt::RightButton, 75, 75); },
-        [](Form1& w) { w.menUndo_Click(); },
-        [](Form1& w) { w.Picture1_MouseDown(Qt::LeftButton, 225, 15); },
+    const std::vector<std::function<void(SolverWindow&)>> actions = {
+        [](SolverWindow& w) { w.pressButton(Button::ProblemEntry); },
+        [](SolverWindow& w) { w.choosePaletteDigit(1); },  // 1
+        [](SolverWindow& w) { w.pressCell(0, 0, Qt::LeftButton); },
+        [](SolverWindow& w) { w.pressCell(3, 4, Qt::LeftButton); },
+        [](SolverWindow& w) { w.choosePaletteDigit(5); },  // 5
+        [](SolverWindow& w) { w.pressCell(0, 1, Qt::LeftButton); },
+        [](SolverWindow& w) { w.pressCell(8, 8, Qt::LeftButton); },
+        [](SolverWindow& w) { w.pressButton(Button::AnswerEntry); },
+        [](SolverWindow& w) { w.choosePaletteDigit(9); },  // 9
+        [](SolverWindow& w) { w.pressCell(2, 2, Qt::LeftButton); },
+        [](SolverWindow& w) { w.pressButton(Button::KeepSnapshot); },
+        [](SolverWindow& w) { w.pressCell(6, 5, Qt::LeftButton); },
+        [](SolverWindow& w) { w.pressCell(2, 2, Qt::RightButton); },
+        [](SolverWindow& w) { w.undo(); },
+        [](SolverWindow& w) { w.pressCell(0, 7, Qt::LeftButton); },
     };
     const auto run = test_support::RunUntilKilled([&](const test_support::Report& report) {
         auto& answers = *new platform::ScriptedDialogs;
-        auto& window = *new Form1(&answers);
+        auto& window = *new SolverWindow(&answers);
         window.show();
-        window.StartRecovery();
+        window.startRecovery();
         for (std::size_t i = 0; i < actions.size(); ++i) {
             actions[i](window);
             report("action " + std::to_string(i));
         }
         // The program waits for input: the last change is written meanwhile.
-        while (window.Recovery().Pending()) {
+        while (window.recovery().Pending()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         report("kept");
@@ -307,7 +308,7 @@ TEST_F(Recovery, AFileNamedAtStartOpensAndLeftBoardsWaitForAStartWithoutOne) {
     {
         Run opened({true}, {"marvik", path});
         EXPECT_TRUE(opened.dialogs.shown.empty());
-        EXPECT_EQ(TakePuzzle(opened.window.board()), named);
+        EXPECT_EQ(TakePuzzle(opened.window.boardState()), named);
         EXPECT_EQ(FileText(left), WriteRecoveryFile(kept));
     }
     RestartShowing(kept);
@@ -328,7 +329,7 @@ TEST_F(Recovery, EveryLeftBoardIsOfferedInTurnNewestFirst) {
         auto first = std::make_unique<Run>(answerNoFirst ? std::deque<bool>{false, true}
                                                          : std::deque<bool>{true});
         EXPECT_EQ(first->dialogs.shown.size(), answerNoFirst ? 2u : 1u);
-        EXPECT_EQ(KeptPuzzleOf(first->window.board()), answerNoFirst ? older : newer);
+        EXPECT_EQ(KeptPuzzleOf(first->window.boardState()), answerNoFirst ? older : newer);
         // This run's lock and file, and the board not reached with its lock.
         EXPECT_EQ(FilesIn(Folder()).size(), answerNoFirst ? 2u : 4u);
         first.reset();

@@ -30,7 +30,7 @@ TEST_F(SolvingButtons, MarkButtonsDrawTheirMarksOnTheSingles) {
     for (const auto& [button, mark] : marks) {
         SCOPED_TRACE(button);
         LoadNearlySolved(board());
-        form.Picture1().Cls();
+        form.board().Cls();
         Press(button);
         EXPECT_EQ(CellPixels(4, 4), Sprite(mark));
         EXPECT_EQ(CellPixels(8, 8), Sprite(mark));
@@ -50,13 +50,13 @@ TEST_F(SolvingButtons, SingleFillPlacesBlackDigitsThenDisablesItselfWhenDone) {
     EXPECT_EQ(CellPixels(8, 8), Sprite(blackDigitSprite(9)));
     EXPECT_TRUE(Enabled(Button::FillBoxHiddenSingles));
     EXPECT_TRUE(Enabled(Button::FillSingles));
-    EXPECT_EQ(form.Label(7).text(), "0");  // no 5 left to place
+    EXPECT_EQ(form.remainingCount(5).text(), "0");  // no 5 left to place
 
     Press(Button::FillSingles);
     EXPECT_FALSE(Enabled(Button::FillSingles));
     EXPECT_TRUE(dialogs.shown.empty());
     // A fill that completes the board is not checked as an answer.
-    EXPECT_EQ(form.Label(1).text(), "");
+    EXPECT_EQ(form.solvedLabel().text(), "");
 }
 
 TEST_F(SolvingButtons, BoxFillFillsAndLeavesOnlyItselfDisabled) {
@@ -99,7 +99,7 @@ TEST_F(SolvingButtons, TechniqueThatRulesSomethingOutSaysSoAndReenablesTheOthers
         form.SetEnabled(button, false);
     }
     form.SetEnabled(Button::RowNakedPairs, true);
-    const QImage before = form.Picture1().Image();
+    const QImage before = form.board().Image();
     Press(Button::RowNakedPairs);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "変化あり");
@@ -110,7 +110,7 @@ TEST_F(SolvingButtons, TechniqueThatRulesSomethingOutSaysSoAndReenablesTheOthers
     }
     EXPECT_FALSE(Enabled(Button::MarkBoxHiddenSingles));
     // Techniques draw nothing.
-    EXPECT_EQ(form.Picture1().Image(), before);
+    EXPECT_EQ(form.board().Image(), before);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ class TextAndDrops : public WindowTest {
     }
     void Open(const QString& path) {
         dialogs.fileAnswers.push_back(path);
-        Trigger("menO");
+        Trigger("openPuzzleAction");
     }
     static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
     static void SetClipboard(const std::string& text) {
@@ -101,8 +101,8 @@ class TextAndDrops : public WindowTest {
     std::string History() {
         return std::to_string(form.history().UndoCount()) + " undo, " +
                std::to_string(form.history().RedoCount()) + " redo, items " +
-               (form.findChild<QAction*>("menUndo")->isEnabled() ? "on" : "off") + "/" +
-               (form.findChild<QAction*>("menRedo")->isEnabled() ? "on" : "off");
+               (form.findChild<QAction*>("undoAction")->isEnabled() ? "on" : "off") + "/" +
+               (form.findChild<QAction*>("redoAction")->isEnabled() ? "on" : "off");
     }
 
     // What a fresh window shows after opening a puzzle file of data through
@@ -110,10 +110,10 @@ class TextAndDrops : public WindowTest {
     WindowState OpenedInFreshWindow(const PuzzleData& data) {
         const QString path = Write("reference.kvr", WritePuzzleFile(data));
         platform::ScriptedDialogs otherDialogs;
-        Form1 other(&otherDialogs);
+        SolverWindow other(&otherDialogs);
         other.show();
         otherDialogs.fileAnswers.push_back(path);
-        other.findChild<QAction*>("menO")->trigger();
+        other.findChild<QAction*>("openPuzzleAction")->trigger();
         EXPECT_TRUE(otherDialogs.shown.size() == 1) << "the reference file did not open";
         return StateOf(other);
     }
@@ -124,7 +124,7 @@ class TextAndDrops : public WindowTest {
         Press(Button::ProblemEntry);
         Place(6, 0, 0);
         Place(2, 8, 8);
-        form.Label(1).setText("正解");
+        form.solvedLabel().setText("正解");
         board().RefreshCandidates();
         board().excluded[0][4][4] = 1;
         form.SetEnabled(Button::RowTriples, false);
@@ -148,7 +148,7 @@ class TextKeys : public TextAndDrops {
 
 TEST_F(TextAndDrops, CopiesPutOneLineOnTheClipboardAndChangeNothing) {
     // Nothing on the board yet: 81 empty cells either way.
-    for (const char* item : {"menCopyProblem", "menCopyBoard"}) {
+    for (const char* item : {"copyProblemAction", "copyBoardAction"}) {
         SetClipboard("old");
         Trigger(item);
         EXPECT_EQ(Clipboard(), QString(81, '.')) << item;
@@ -168,9 +168,9 @@ TEST_F(TextAndDrops, CopiesPutOneLineOnTheClipboardAndChangeNothing) {
     const WindowState before = State();
     const std::string history = History();
 
-    Trigger("menCopyProblem");
+    Trigger("copyProblemAction");
     EXPECT_EQ(Clipboard().toStdString(), puzzle.givens);
-    Trigger("menCopyBoard");
+    Trigger("copyBoardAction");
     EXPECT_EQ(Clipboard().toStdString(), answered);
     EXPECT_TRUE(SameState(State(), before));
     EXPECT_EQ(History(), history);
@@ -232,13 +232,13 @@ TEST_F(TextAndDrops, APastedPuzzleOpensAsItsFileInAnswerEntryAsOneStep) {
     for (const auto& c : layouts) {
         SCOPED_TRACE(c.layout);
         SetClipboard(c.text);
-        Trigger("menPaste");
+        Trigger("pasteAction");
         const WindowState pasted = State();
         EXPECT_TRUE(SameState(pasted, opened));
         EXPECT_EQ(board().inputMode, answerEntry);
         EXPECT_EQ(board().cellDigit, givens);
         EXPECT_EQ(board().CountExclusions(), 0);
-        EXPECT_EQ(LabelText(1), "");
+        EXPECT_EQ(SolvedText(), "");
         for (const Button n : toolButtons) {
             EXPECT_TRUE(Enabled(n)) << n;
         }
@@ -248,11 +248,11 @@ TEST_F(TextAndDrops, APastedPuzzleOpensAsItsFileInAnswerEntryAsOneStep) {
         EXPECT_EQ(CellPixels(row, col), Sprite(redDigitSprite(givens[row][col])));
 
         EXPECT_EQ(form.history().UndoCount(), steps + 1);
-        Trigger("menUndo");
+        Trigger("undoAction");
         EXPECT_TRUE(SameState(State(), before));
-        Trigger("menRedo");
+        Trigger("redoAction");
         EXPECT_TRUE(SameState(State(), pasted));
-        Trigger("menUndo");
+        Trigger("undoAction");
     }
     EXPECT_EQ(Messages(), "");
 }
@@ -272,10 +272,10 @@ TEST_F(TextAndDrops, ABadPasteSaysWhyAndChangesNothing) {
     OpenBoard(PartlySolved(puzzles[0], 0));
     const int empty = static_cast<int>(line.find('.'));
     Place(puzzles[0].solution[empty] - '0', empty / 9, empty % 9);
-    Trigger("menUndo");  // a step to redo, which a failed paste must keep
+    Trigger("undoAction");  // a step to redo, which a failed paste must keep
     board().RefreshCandidates();
     board().excluded[3][7][7] = 1;
-    form.Label(1).setText("正解");
+    form.solvedLabel().setText("正解");
     form.SetEnabled(Button::RowNakedPairs, false);
     const WindowState before = State();
     const std::string history = History();
@@ -286,7 +286,7 @@ TEST_F(TextAndDrops, ABadPasteSaysWhyAndChangesNothing) {
         ASSERT_FALSE(reason.isEmpty());
         dialogs.shown.clear();
         SetClipboard(text);
-        Trigger("menPaste");
+        Trigger("pasteAction");
         EXPECT_EQ(Messages(), "Kivaro: 貼り付けた文字は問題として読めません。\n" + reason + ";");
         EXPECT_TRUE(SameState(State(), before));
         EXPECT_EQ(History(), history);
@@ -351,7 +351,7 @@ TEST_F(TextAndDrops, OpenTellsPuzzleFilesAndPuzzleTextApartByContent) {
     }
 
     dialogs.shown.clear();
-    Trigger("menS");  // cancelled
+    Trigger("savePuzzleAction");  // cancelled
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, "save");
     EXPECT_EQ(dialogs.shown[0].filters, QStringList({kvrFilter}));
@@ -370,14 +370,14 @@ TEST_F(TextAndDrops, AFileNamedAtStartOpensAsTheOpenCommandWould) {
     const QString missing = QDir(files.path()).filePath("missing.kvr");
     const WindowState fresh = State();
 
-    form.OpenCommandLine({"marvik"});
+    form.openCommandLine({"marvik"});
     EXPECT_TRUE(SameState(State(), fresh));
     EXPECT_TRUE(dialogs.shown.empty());
 
     for (const QString& path : {broken, missing}) {
         SCOPED_TRACE(path.toStdString());
         dialogs.shown.clear();
-        form.OpenCommandLine({"marvik", path});
+        form.openCommandLine({"marvik", path});
         EXPECT_EQ(Messages(), "Kivaro: ファイルを開けませんでした。\n" + path + ";");
         EXPECT_TRUE(SameState(State(), fresh));
     }
@@ -390,7 +390,7 @@ TEST_F(TextAndDrops, AFileNamedAtStartOpensAsTheOpenCommandWould) {
         SCOPED_TRACE(c.path.toStdString());
         const WindowState expected = OpenedInFreshWindow(c.opens);
         dialogs.shown.clear();
-        form.OpenCommandLine({"marvik", c.path});
+        form.openCommandLine({"marvik", c.path});
         EXPECT_EQ(Messages(), "");
         EXPECT_TRUE(SameState(State(), expected));
     }
@@ -399,8 +399,8 @@ TEST_F(TextAndDrops, AFileNamedAtStartOpensAsTheOpenCommandWould) {
     const QString working = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(files.path()));
     dialogs.shown.clear();
-    form.OpenCommandLine({"marvik", "missing.kvr"});
-    form.OpenCommandLine({"marvik", "answered.kvr"});
+    form.openCommandLine({"marvik", "missing.kvr"});
+    form.openCommandLine({"marvik", "answered.kvr"});
     QDir::setCurrent(working);
     EXPECT_EQ(Messages(), "Kivaro: ファイルを開けませんでした。\n" + missing + ";");
     EXPECT_EQ(board().cellDigit, answered.cellDigit);
@@ -409,8 +409,8 @@ TEST_F(TextAndDrops, AFileNamedAtStartOpensAsTheOpenCommandWould) {
 // One local file dragged from a file manager is taken as a copy and opens as
 // "開く(&O)..." would; anything else is not taken.
 TEST_F(TextAndDrops, ADroppedFileOpensAsTheOpenCommandWould) {
-    const QPoint overBoard = form.Picture1().mapTo(&form, QPoint(100, 100));
-    const QPoint overButtons = form.Command(Button::BoxHiddenPairs).mapTo(&form, QPoint(5, 5));
+    const QPoint overBoard = form.board().mapTo(&form, QPoint(100, 100));
+    const QPoint overButtons = form.button(Button::BoxHiddenPairs).mapTo(&form, QPoint(5, 5));
 
     const QString kvr = Write("problem.kvr", WritePuzzleFile(ProblemEntryFile()));
     const QString txt = Write("many.txt", puzzles[2].givens + "\n" + puzzles[0].givens + "\n");
@@ -479,7 +479,7 @@ TEST_F(TextAndDrops, OnlyRegularFilesOpenAndALongFileIsReadToItsFirstPuzzle) {
     ASSERT_TRUE(test_support::MakeSparseFile(longText.toStdString(), first + "\n", 64 << 20));
     const QString zeros = QDir(files.path()).filePath("zeros.txt");
     ASSERT_TRUE(test_support::MakeSparseFile(zeros.toStdString(), "", 64 << 20));
-    const QPoint overBoard = form.Picture1().mapTo(&form, QPoint(100, 100));
+    const QPoint overBoard = form.board().mapTo(&form, QPoint(100, 100));
     const struct {
         const char* what;
         std::function<void(const QString& path)> bringIn;
@@ -487,7 +487,7 @@ TEST_F(TextAndDrops, OnlyRegularFilesOpenAndALongFileIsReadToItsFirstPuzzle) {
         {"opened", [&](const QString& path) { Open(path); }},
         {"named at start",
          [&](const QString& path) {
-             form.OpenCommandLine({"marvik", path});
+             form.openCommandLine({"marvik", path});
          }},
         {"dropped",
          [&](const QString& path) {

@@ -27,10 +27,10 @@ Board NearlySolved() {
 
 class Undo : public WindowTest {
   protected:
-    void UndoStep() { Trigger("menUndo"); }
-    void RedoStep() { Trigger("menRedo"); }
-    bool UndoEnabled() { return form.findChild<QAction*>("menUndo")->isEnabled(); }
-    bool RedoEnabled() { return form.findChild<QAction*>("menRedo")->isEnabled(); }
+    void UndoStep() { Trigger("undoAction"); }
+    void RedoStep() { Trigger("redoAction"); }
+    bool UndoEnabled() { return form.findChild<QAction*>("undoAction")->isEnabled(); }
+    bool RedoEnabled() { return form.findChild<QAction*>("redoAction")->isEnabled(); }
     std::size_t Steps() { return form.history().UndoCount(); }
 };
 
@@ -40,7 +40,7 @@ TEST_F(Undo, EditMenuStandsRightOfFileWithTheTwoItemsDisabled) {
         titles << menu->text();
     }
     EXPECT_EQ(titles, QStringList({"ファイル(&F)", "編集(&E)", "表示(&V)"}));
-    auto* edit = form.findChild<QMenu*>("menE");
+    auto* edit = form.findChild<QMenu*>("editMenu");
     ASSERT_NE(edit, nullptr);
     QStringList items;
     for (QAction* action : edit->actions()) {
@@ -51,9 +51,9 @@ TEST_F(Undo, EditMenuStandsRightOfFileWithTheTwoItemsDisabled) {
     }
     EXPECT_EQ(
         items.join(" | ").toStdString(),
-        "menUndo 元に戻す(&U) Ctrl+Z | menRedo やり直し(&R) Ctrl+Shift+Z; Ctrl+Y | ---- | "
-        "menCopyProblem 問題をコピー(&C) Ctrl+C | menCopyBoard 盤面をコピー(&B) Ctrl+Shift+C | "
-        "menPaste 貼り付け(&V) Ctrl+V");
+        "undoAction 元に戻す(&U) Ctrl+Z | redoAction やり直し(&R) Ctrl+Shift+Z; Ctrl+Y | ---- | "
+        "copyProblemAction 問題をコピー(&C) Ctrl+C | copyBoardAction 盤面をコピー(&B) Ctrl+Shift+C "
+        "| pasteAction 貼り付け(&V) Ctrl+V");
     EXPECT_FALSE(UndoEnabled());
     EXPECT_FALSE(RedoEnabled());
 }
@@ -155,7 +155,7 @@ TEST_F(Undo, EveryKindOfStepIsUndoneAndRedoneWhole) {
         EXPECT_TRUE(UndoEnabled());
         EXPECT_FALSE(RedoEnabled());
 
-        const QImage palette = form.Picture2().Image();
+        const QImage palette = form.palette().Image();
         const Board kept = board();
         UndoStep();
         EXPECT_TRUE(SameState(State(), before));
@@ -168,7 +168,7 @@ TEST_F(Undo, EveryKindOfStepIsUndoneAndRedoneWhole) {
         RedoStep();
         EXPECT_TRUE(SameState(State(), after));
 
-        EXPECT_EQ(form.Picture2().Image(), palette);
+        EXPECT_EQ(form.palette().Image(), palette);
         EXPECT_EQ(board().selectedDigit, kept.selectedDigit);
         EXPECT_EQ(board().paletteSpriteY, kept.paletteSpriteY);
         EXPECT_EQ(board().snapshotInputMode, kept.snapshotInputMode);
@@ -192,14 +192,14 @@ TEST_F(Undo, UndoingEverythingGivesTheStartAndGoesNoFurther) {
     EXPECT_TRUE(RedoEnabled());
     // Past the start: nothing changes, by the menu or by the handler itself.
     UndoStep();
-    form.menUndo_Click();
+    form.undo();
     EXPECT_TRUE(SameState(State(), start));
     EXPECT_EQ(form.history().RedoCount(), 3u);
     for (int n = 0; n < 3; ++n) {
         RedoStep();
     }
     EXPECT_EQ(board().cellDigit[0][1], 2);
-    form.menRedo_Click();
+    form.redo();
     EXPECT_EQ(form.history().UndoCount(), 3u);
 }
 
@@ -261,9 +261,9 @@ TEST_F(Undo, ActionsThatChangeNothingMakeNoStep) {
         {"save",
          [&] {
              dialogs.fileAnswers.push_back(path);
-             Trigger("menS");
+             Trigger("savePuzzleAction");
          }},
-        {"cancelled open", [&] { Trigger("menO"); }},
+        {"cancelled open", [&] { Trigger("openPuzzleAction"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
@@ -299,12 +299,12 @@ TEST_F(Undo, KeepsMoreThanTenThousandSteps) {
     ChooseDigit(7);
     constexpr int steps = 10'001;
     for (int n = 0; n < steps; ++n) {
-        form.Picture1_MouseDown(n % 2 == 0 ? Qt::LeftButton : Qt::RightButton, 135, 135);
+        form.pressCell(4, 4, n % 2 == 0 ? Qt::LeftButton : Qt::RightButton);
     }
     EXPECT_EQ(board().cellDigit[4][4], 7);
     ASSERT_EQ(Steps(), static_cast<std::size_t>(steps + 1));
     for (int n = 0; n < steps; ++n) {
-        form.menUndo_Click();
+        form.undo();
     }
     EXPECT_TRUE(SameState(State(), start));
     EXPECT_TRUE(UndoEnabled());  // "問題入力" is still there to undo

@@ -67,13 +67,13 @@ class ViewMenu : public WindowTest {
 
     QAction& Item(const char* name) { return *form.findChild<QAction*>(name); }
     void ShowCandidates() {
-        if (!Item("menCandidates").isChecked()) {
-            Trigger("menCandidates");
+        if (!Item("candidatesAction").isChecked()) {
+            Trigger("candidatesAction");
         }
     }
     void ShowHighlight() {
-        if (!Item("menHighlight").isChecked()) {
-            Trigger("menHighlight");
+        if (!Item("highlightAction").isChecked()) {
+            Trigger("highlightAction");
         }
     }
 
@@ -83,8 +83,8 @@ class ViewMenu : public WindowTest {
         const PixelPoint origin = cellOrigin(row, col);
         // Clear of the glyph boxes, the sprites, the cursor and the outline.
         const QPoint tintOnly(origin.x + 7, origin.y + 7);
-        const QImage shown = form.Picture1().Shown();
-        const QImage& layer = form.Picture1().Image();
+        const QImage shown = form.board().Shown();
+        const QImage& layer = form.board().Image();
         const auto changed = [&](int x, int y) { return shown.pixel(x, y) != layer.pixel(x, y); };
         const auto ink = [&](int x, int y) {
             return changed(x, y) && qGray(shown.pixel(x, y)) < 160;
@@ -154,7 +154,7 @@ TEST_F(ViewMenu, StandsRightOfEditWithTwoChoicesOffAndTheHint) {
         titles << menu->text();
     }
     EXPECT_EQ(titles, QStringList({"ファイル(&F)", "編集(&E)", "表示(&V)"}));
-    auto* view = form.findChild<QMenu*>("menV");
+    auto* view = form.findChild<QMenu*>("viewMenu");
     ASSERT_NE(view, nullptr);
     QStringList items;
     for (QAction* action : view->actions()) {
@@ -163,8 +163,8 @@ TEST_F(ViewMenu, StandsRightOfEditWithTwoChoicesOffAndTheHint) {
                      (action->isCheckable() ? QString(action->isChecked() ? " on" : " off") : "");
     }
     EXPECT_EQ(items.join(" | ").toStdString(),
-              "menCandidates 候補を表示(&C) Ctrl+K off | menHighlight 数字を強調(&D)  off | "
-              "menViewSeparator   | menHint ヒント(&H) Ctrl+H");
+              "candidatesAction 候補を表示(&C) Ctrl+K off | highlightAction 数字を強調(&D)  off | "
+              "hintSeparator   | hintAction ヒント(&H) Ctrl+H");
 }
 
 // A puzzle as entered, with exclusions that only techniques make: the small
@@ -178,7 +178,7 @@ TEST_F(ViewMenu, CandidatesShowExactlyWhatRemainsInEachEmptyCell) {
                               Button::MarkRowHiddenSingles, Button::MarkColumnHiddenSingles}) {
         Press(mark);
     }
-    ASSERT_EQ(form.Picture1().Shown(), form.Picture1().Image());
+    ASSERT_EQ(form.board().Shown(), form.board().Image());
     const Board before = board();
     ShowCandidates();
     const DigitSets remaining = RemainingCandidates(board());
@@ -199,8 +199,8 @@ TEST_F(ViewMenu, CandidatesShowExactlyWhatRemainsInEachEmptyCell) {
 
     // Nothing but the glyphs: outside the nine glyph boxes of each empty
     // cell the board shows its layer.
-    QImage shown = form.Picture1().Shown();
-    QImage layer = form.Picture1().Image();
+    QImage shown = form.board().Shown();
+    QImage layer = form.board().Image();
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
             for (int d = 1; d <= 9 && board().cellDigit[r][c] == 0; ++d) {
@@ -215,16 +215,16 @@ TEST_F(ViewMenu, CandidatesShowExactlyWhatRemainsInEachEmptyCell) {
         }
     }
     EXPECT_EQ(shown, layer);
-    EXPECT_EQ(form.Picture1().grab().toImage().convertToFormat(QImage::Format_RGB32),
-              form.Picture1().Shown());
+    EXPECT_EQ(form.board().grab().toImage().convertToFormat(QImage::Format_RGB32),
+              form.board().Shown());
 
-    Trigger("menCandidates");
-    EXPECT_EQ(form.Picture1().Shown(), form.Picture1().Image());
+    Trigger("candidatesAction");
+    EXPECT_EQ(form.board().Shown(), form.board().Image());
 }
 
 // The digit grid's spans are the white pixels between the board's lines.
 TEST_F(ViewMenu, CellInteriorsLieBetweenTheGridLines) {
-    const QImage& grid = form.Picture1().Image();
+    const QImage& grid = form.board().Image();
     const QRgb black = qRgb(0, 0, 0);
     const QRgb white = qRgb(255, 255, 255);
     for (int i = 0; i < 9; ++i) {
@@ -279,7 +279,7 @@ TEST_F(ViewMenu, StruckCandidatesLastUntilTheNextAction) {
              QMenuBar* bar = form.menuBar();
              const QRect title = bar->actionGeometry(bar->actions().at(2));
              QTest::mouseClick(bar, Qt::LeftButton, {}, title.center());
-             if (QMenu* open = form.findChild<QMenu*>("menV"); open->isVisible()) {
+             if (QMenu* open = form.findChild<QMenu*>("viewMenu"); open->isVisible()) {
                  open->close();
              }
          }},
@@ -315,7 +315,7 @@ TEST_F(ViewMenu, FillOutlinesWhatItFilledWithTheViewOn) {
         ASSERT_EQ(board().cellDigit[0][5], 3);
         ASSERT_EQ(board().cellDigit[4][6], 7);
         if (!view) {
-            EXPECT_EQ(form.Picture1().Shown(), form.Picture1().Image());
+            EXPECT_EQ(form.board().Shown(), form.board().Image());
             continue;
         }
         for (const auto& [r, c] : {std::pair{0, 5}, std::pair{4, 6}}) {
@@ -335,7 +335,7 @@ TEST_F(ViewMenu, HighlightFollowsTheChosenDigit) {
     const std::vector<Puzzle> puzzles = ReadPuzzles();
     OpenBoard(PartlySolved(puzzles.at(0), 0));
     ShowHighlight();
-    EXPECT_EQ(form.Picture1().Shown(), form.Picture1().Image());  // nothing chosen yet
+    EXPECT_EQ(form.board().Shown(), form.board().Image());  // nothing chosen yet
     const auto holding = [&](int d) {
         std::map<std::pair<int, int>, CellLook> expected;
         for (int r = 0; r < 9; ++r) {
@@ -407,7 +407,7 @@ TEST_F(ViewMenu, HintNamesTheButtonInANoteAndLeavesTheBoardAsItWas) {
         SCOPED_TRACE(test.name);
         SetBoard(test.board);
         const WindowState before = State();
-        QPushButton* button = test.button ? &form.Command(*test.button) : nullptr;
+        QPushButton* button = test.button ? &form.button(*test.button) : nullptr;
         const QImage look = button != nullptr ? button->grab().toImage() : QImage();
         int paletteChanges = 0;
         struct Counter : QObject {
@@ -423,14 +423,14 @@ TEST_F(ViewMenu, HintNamesTheButtonInANoteAndLeavesTheBoardAsItWas) {
         }
 
         Key(Qt::Key_H, Qt::ControlModifier);
-        const Hint* hint = form.ShownHint();
+        const Hint* hint = form.shownHint();
         ASSERT_NE(hint, nullptr);
         EXPECT_EQ(hint->button, test.button);
-        QLabel& note = form.HintNote();
+        QLabel& note = form.hintNote();
         EXPECT_TRUE(note.isVisible());
         EXPECT_TRUE(note.isWindow());
         EXPECT_EQ(note.text().toStdString(), test.text);
-        QWidget* anchor = button != nullptr ? static_cast<QWidget*>(button) : &form.Picture1();
+        QWidget* anchor = button != nullptr ? static_cast<QWidget*>(button) : &form.board();
         const QRect anchorRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
         EXPECT_TRUE(note.frameGeometry().adjusted(-3, -3, 3, 3).intersects(anchorRect));
         EXPECT_EQ(form.size(), size);
@@ -469,7 +469,7 @@ TEST_F(ViewMenu, HintNamesTheButtonInANoteAndLeavesTheBoardAsItWas) {
         }
 
         Key(Qt::Key_Escape);
-        EXPECT_EQ(form.ShownHint(), nullptr);
+        EXPECT_EQ(form.shownHint(), nullptr);
         EXPECT_FALSE(note.isVisible());
         for (const auto& cell : test.tinted) {
             EXPECT_FALSE(Look(cell.first, cell.second).tinted);
@@ -482,50 +482,50 @@ TEST_F(ViewMenu, HintNamesTheButtonInANoteAndLeavesTheBoardAsItWas) {
 // when no enabled one applies, with how to get it back.
 TEST_F(ViewMenu, HintWithTheViewOffInProblemEntryAndForADisabledButton) {
     SetBoard(BoardFromCandidates("r0c0=37 r0c1=37"));
-    Trigger("menHint");
-    EXPECT_EQ(form.ShownHint()->button, Button::BoxNakedPairs);
+    Trigger("hintAction");
+    EXPECT_EQ(form.shownHint()->button, Button::BoxNakedPairs);
     EXPECT_TRUE(Look(1, 1).tinted);
     EXPECT_EQ(Look(1, 1).digits, "");
     EXPECT_FALSE(Look(0, 0).tinted);
 
     form.SetEnabled(Button::BoxNakedPairs, false);
-    Trigger("menHint");
-    EXPECT_EQ(form.ShownHint()->button, Button::RowNakedPairs);  // next in the order
+    Trigger("hintAction");
+    EXPECT_EQ(form.shownHint()->button, Button::RowNakedPairs);  // next in the order
     form.SetEnabled(Button::RowNakedPairs, false);
-    Trigger("menHint");
-    EXPECT_EQ(form.ShownHint()->button, Button::BoxNakedPairs);
-    EXPECT_EQ(form.HintNote().text().toStdString(),
+    Trigger("hintAction");
+    EXPECT_EQ(form.shownHint()->button, Button::BoxNakedPairs);
+    EXPECT_EQ(form.hintNote().text().toStdString(),
               "口22: 14 個の候補を消せます。\nこのボタンは今は押せません。"
               "盤面をクリックすると押せるようになります。");
 
     Press(Button::ProblemEntry);
-    Trigger("menHint");
-    EXPECT_EQ(form.HintNote().text().toStdString(),
+    Trigger("hintAction");
+    EXPECT_EQ(form.hintNote().text().toStdString(),
               "問題の入力中です。「答え入力」を押すとヒントを出せます。");
-    EXPECT_EQ(form.ShownHint()->kind, HintKind::Nothing);
+    EXPECT_EQ(form.shownHint()->kind, HintKind::Nothing);
     // Givens that leave (0,8) without a digit are reported.
     board() = BoardFromDigits(
         "12345678. " + std::string(45, '.') + "........9" + std::string(18, '.'), true);
     board().inputMode = problemEntry;
-    Trigger("menHint");
-    EXPECT_EQ(form.ShownHint()->kind, HintKind::Contradiction);
+    Trigger("hintAction");
+    EXPECT_EQ(form.shownHint()->kind, HintKind::Contradiction);
     EXPECT_TRUE(Look(0, 8).tinted);
     EXPECT_FALSE(Look(0, 7).tinted);
 }
 
 // The two choices are kept across runs: a second window reads them.
 TEST_F(ViewMenu, ChoicesSurviveARestart) {
-    Trigger("menCandidates");
+    Trigger("candidatesAction");
     {
-        Form1 second(&dialogs);
-        EXPECT_TRUE(second.findChild<QAction*>("menCandidates")->isChecked());
-        EXPECT_FALSE(second.findChild<QAction*>("menHighlight")->isChecked());
-        second.findChild<QAction*>("menHighlight")->trigger();
-        second.findChild<QAction*>("menCandidates")->trigger();
+        SolverWindow second(&dialogs);
+        EXPECT_TRUE(second.findChild<QAction*>("candidatesAction")->isChecked());
+        EXPECT_FALSE(second.findChild<QAction*>("highlightAction")->isChecked());
+        second.findChild<QAction*>("highlightAction")->trigger();
+        second.findChild<QAction*>("candidatesAction")->trigger();
     }
-    Form1 third(&dialogs);
-    EXPECT_FALSE(third.findChild<QAction*>("menCandidates")->isChecked());
-    EXPECT_TRUE(third.findChild<QAction*>("menHighlight")->isChecked());
+    SolverWindow third(&dialogs);
+    EXPECT_FALSE(third.findChild<QAction*>("candidatesAction")->isChecked());
+    EXPECT_TRUE(third.findChild<QAction*>("highlightAction")->isChecked());
 }
 
 }  // namespace
@@ -535,41 +535,41 @@ namespace marvik::testing {
 namespace {
 
 // One action of the user on a window, by mouse press or menu item.
-using Action = std::function<void(Form1&, platform::ScriptedDialogs&)>;
+using Action = std::function<void(SolverWindow&, platform::ScriptedDialogs&)>;
 
-void PressOn(Form1& window, Button button) {
-    QTest::mouseClick(&window.Command(button), Qt::LeftButton);
+void PressOn(SolverWindow& window, Button button) {
+    QTest::mouseClick(&window.button(button), Qt::LeftButton);
 }
 
 Action Pressing(Button button) {
-    return [button](Form1& window, platform::ScriptedDialogs&) { PressOn(window, button); };
+    return [button](SolverWindow& window, platform::ScriptedDialogs&) { PressOn(window, button); };
 }
 Action Placing(int d, int row, int col) {
-    return [=](Form1& window, platform::ScriptedDialogs&) {
-        QTest::mouseClick(&window.Picture2(), Qt::LeftButton, {}, {15, 30 * (d - 1) + 15});
-        QTest::mouseClick(&window.Picture1(), Qt::LeftButton, {}, {30 * col + 15, 30 * row + 15});
+    return [=](SolverWindow& window, platform::ScriptedDialogs&) {
+        QTest::mouseClick(&window.palette(), Qt::LeftButton, {}, {15, 30 * (d - 1) + 15});
+        QTest::mouseClick(&window.board(), Qt::LeftButton, {}, {30 * col + 15, 30 * row + 15});
     };
 }
 Action Erasing(int row, int col) {
-    return [=](Form1& window, platform::ScriptedDialogs&) {
-        QTest::mouseClick(&window.Picture1(), Qt::RightButton, {}, {30 * col + 15, 30 * row + 15});
+    return [=](SolverWindow& window, platform::ScriptedDialogs&) {
+        QTest::mouseClick(&window.board(), Qt::RightButton, {}, {30 * col + 15, 30 * row + 15});
     };
 }
 Action Choosing(const char* item) {
-    return [item](Form1& window, platform::ScriptedDialogs&) {
+    return [item](SolverWindow& window, platform::ScriptedDialogs&) {
         window.findChild<QAction*>(item)->trigger();
     };
 }
 Action OpeningFile(const QString& path) {
-    return [path](Form1& window, platform::ScriptedDialogs& dialogs) {
+    return [path](SolverWindow& window, platform::ScriptedDialogs& dialogs) {
         dialogs.fileAnswers.push_back(path);
-        window.findChild<QAction*>("menO")->trigger();
+        window.findChild<QAction*>("openPuzzleAction")->trigger();
     };
 }
 Action SavingFile(const QString& path) {
-    return [path](Form1& window, platform::ScriptedDialogs& dialogs) {
+    return [path](SolverWindow& window, platform::ScriptedDialogs& dialogs) {
         dialogs.fileAnswers.push_back(path);
-        window.findChild<QAction*>("menS")->trigger();
+        window.findChild<QAction*>("savePuzzleAction")->trigger();
     };
 }
 
@@ -582,8 +582,8 @@ class TwoWindows : public WindowTest {
     TwoWindows() {
         QSettings().clear();
         viewed.show();
-        viewed.findChild<QAction*>("menCandidates")->trigger();
-        viewed.findChild<QAction*>("menHighlight")->trigger();
+        viewed.findChild<QAction*>("candidatesAction")->trigger();
+        viewed.findChild<QAction*>("highlightAction")->trigger();
         QSettings().clear();
     }
     ~TwoWindows() override { QSettings().clear(); }
@@ -591,10 +591,10 @@ class TwoWindows : public WindowTest {
     void Run(const char* name, const Action& action) {
         SCOPED_TRACE(name);
         const WindowState before = StateOf(viewed);
-        viewed.findChild<QAction*>("menHint")->trigger();
-        ASSERT_NE(viewed.ShownHint(), nullptr);
+        viewed.findChild<QAction*>("hintAction")->trigger();
+        ASSERT_NE(viewed.shownHint(), nullptr);
         ASSERT_TRUE(SameState(StateOf(viewed), before));
-        viewedLooks += viewed.Picture1().Shown() != viewed.Picture1().Image() ? 1 : 0;
+        viewedLooks += viewed.board().Shown() != viewed.board().Image() ? 1 : 0;
 
         action(plain, plainDialogs);
         action(viewed, viewedDialogs);
@@ -607,14 +607,14 @@ class TwoWindows : public WindowTest {
             EXPECT_EQ(viewedDialogs.shown[i].text, plainDialogs.shown[i].text);
             EXPECT_EQ(viewedDialogs.shown[i].title, plainDialogs.shown[i].title);
         }
-        EXPECT_EQ(plain.Picture1().Shown(), plain.Picture1().Image());
-        viewedLooks += viewed.Picture1().Shown() != viewed.Picture1().Image() ? 1 : 0;
+        EXPECT_EQ(plain.board().Shown(), plain.board().Image());
+        viewedLooks += viewed.board().Shown() != viewed.board().Image() ? 1 : 0;
     }
 
-    Form1& plain = form;
+    SolverWindow& plain = form;
     platform::ScriptedDialogs& plainDialogs = dialogs;
     platform::ScriptedDialogs viewedDialogs;
-    Form1 viewed{&viewedDialogs};
+    SolverWindow viewed{&viewedDialogs};
     int viewedLooks = 0;
 };
 
@@ -645,9 +645,9 @@ TEST_F(TwoWindows, TheViewAndTheHintChangeNothingThatTheWindowDoes) {
     actions.insert(actions.end(), {
                                       {"single fill", Pressing(Button::FillSingles)},
                                       {"box fill", Pressing(Button::FillBoxHiddenSingles)},
-                                      {"undo", Choosing("menUndo")},
-                                      {"undo", Choosing("menUndo")},
-                                      {"redo", Choosing("menRedo")},
+                                      {"undo", Choosing("undoAction")},
+                                      {"undo", Choosing("undoAction")},
+                                      {"redo", Choosing("redoAction")},
                                       {"answer", Placing(answer, empty / 9, empty % 9)},
                                       {"erase", Erasing(empty / 9, empty % 9)},
                                       {"wrong answer", Placing(wrong, empty / 9, empty % 9)},
@@ -655,7 +655,7 @@ TEST_F(TwoWindows, TheViewAndTheHintChangeNothingThatTheWindowDoes) {
                                       {"single fill again", Pressing(Button::FillSingles)},
                                       {"restore", Pressing(Button::RestoreSnapshot)},
                                       {"technique again", Pressing(Button::BoxHiddenPairs)},
-                                      {"undo", Choosing("menUndo")},
+                                      {"undo", Choosing("undoAction")},
                                       {"problem entry", Pressing(Button::ProblemEntry)},
                                       {"given", Placing(5, 4, 4)},
                                   });

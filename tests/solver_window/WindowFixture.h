@@ -14,7 +14,7 @@
 
 #include "board/Board.h"
 #include "puzzle_files/PuzzleFile.h"
-#include "solver_window/Form1.h"
+#include "solver_window/SolverWindow.h"
 #include "tests/support/ButtonPrinting.h"
 
 #include "tests/support/ScriptedDialogs.h"
@@ -33,7 +33,7 @@ inline constexpr Button techniqueButtonsInSight[] = {
 
 // What the window shows of the board and what a step of the history brings
 // back: the board's mode, digits, flags, cube and masks, the enabling of
-// Command1 to Command29, the texts of Label1 to Label11 and the board picture.
+// every button, the texts of the labels and the board picture.
 struct WindowState {
     std::uint8_t inputMode;
     ByteGrid digits;
@@ -50,14 +50,14 @@ class WindowTest : public ::testing::Test {
   protected:
     WindowTest() { form.show(); }
 
-    Board& board() { return form.board(); }
+    Board& board() { return form.boardState(); }
 
-    void Press(Button button) { QTest::mouseClick(&form.Command(button), Qt::LeftButton); }
+    void Press(Button button) { QTest::mouseClick(&form.button(button), Qt::LeftButton); }
     // Presses at pixel row y of the palette.
-    void ClickPalette(int y) { QTest::mouseClick(&form.Picture2(), Qt::LeftButton, {}, {15, y}); }
+    void ClickPalette(int y) { QTest::mouseClick(&form.palette(), Qt::LeftButton, {}, {15, y}); }
     void ChooseDigit(int d) { ClickPalette(30 * (d - 1) + 15); }
     void ClickCell(Qt::MouseButton button, int row, int col) {
-        QTest::mouseClick(&form.Picture1(), button, {}, {30 * col + 15, 30 * row + 15});
+        QTest::mouseClick(&form.board(), button, {}, {30 * col + 15, 30 * row + 15});
     }
     // Chooses d on the palette and left-clicks the cell.
     void Place(int d, int row, int col) {
@@ -70,7 +70,7 @@ class WindowTest : public ::testing::Test {
         const QString path = QDir(files.path()).filePath("board.kvr");
         WriteBoardFile(path, board);
         dialogs.fileAnswers.push_back(path);
-        Trigger("menO");
+        Trigger("openPuzzleAction");
     }
     // Writes the board's mode, digits and flags as a puzzle file.
     static void WriteBoardFile(const QString& path, const Board& board) {
@@ -80,31 +80,39 @@ class WindowTest : public ::testing::Test {
             {board.inputMode, board.cellDigit, board.cellFilled, board.cellGiven})));
     }
 
-    QString LabelText(int n) { return form.Label(n).text(); }
-    bool Enabled(Button button) { return form.Command(button).isEnabled(); }
+    QString SolvedText() { return form.solvedLabel().text(); }
+    // The remaining count of digit 1 to 9.
+    QString CountText(int digit) { return form.remainingCount(digit).text(); }
+    // The texts of every label: "正解", the version, the counts of 1 to 9.
+    static QStringList LabelTexts(SolverWindow& window) {
+        QStringList texts{window.solvedLabel().text(), window.versionLabel().text()};
+        for (int d = 1; d <= 9; ++d) {
+            texts << window.remainingCount(d).text();
+        }
+        return texts;
+    }
+    bool Enabled(Button button) { return form.button(button).isEnabled(); }
 
     // The 24x24 block of the board at the cell's sprite origin.
     QImage CellPixels(int row, int col) {
         const PixelPoint at = cellOrigin(row, col);
-        return form.Picture1().Image().copy(at.x, at.y, 24, 24);
+        return form.board().Image().copy(at.x, at.y, 24, 24);
     }
     // The 24x24 sprite of the sprite sheet at source.
     QImage Sprite(PixelPoint source) {
-        return form.Picture3().Image().copy(source.x, source.y, 24, 24);
+        return form.spriteSheet().Image().copy(source.x, source.y, 24, 24);
     }
 
     WindowState State() { return StateOf(form); }
-    static WindowState StateOf(Form1& window) {
-        const Board& b = window.board();
+    static WindowState StateOf(SolverWindow& window) {
+        const Board& b = window.boardState();
         WindowState state{b.inputMode, b.cellDigit, b.cellFilled,
                           b.cellGiven, b.excluded,  b.excludedMask,
-                          {},          {},          window.Picture1().Image()};
+                          {},          {},          window.board().Image()};
         for (const Button n : allButtons) {
-            state.enabled.push_back(window.Command(n).isEnabled());
+            state.enabled.push_back(window.button(n).isEnabled());
         }
-        for (int n = 1; n <= 11; ++n) {
-            state.labels << window.Label(n).text();
-        }
+        state.labels = LabelTexts(window);
         return state;
     }
     // Names every part in which the states differ.
@@ -137,7 +145,7 @@ class WindowTest : public ::testing::Test {
     }
 
     platform::ScriptedDialogs dialogs;
-    Form1 form{&dialogs};
+    SolverWindow form{&dialogs};
     QTemporaryDir files;
 };
 

@@ -1,4 +1,4 @@
-// The 表示 menu of Form1: the remaining candidates over the board, the chosen
+// The 表示 menu of SolverWindow: the remaining candidates over the board, the chosen
 // digit highlighted, what the last press ruled out or filled, and a hint for
 // the next step in a note. All of it reads the board and paints over its
 // layer; none of it writes the board or the layer.
@@ -20,7 +20,7 @@
 #include "hints/CandidateView.h"
 #include "platform/Menus.h"
 #include "solver_window/BoardViewPainter.h"
-#include "solver_window/Form1.h"
+#include "solver_window/SolverWindow.h"
 
 namespace marvik {
 namespace {
@@ -40,16 +40,16 @@ const char* const clickToEnableText = "盤面をクリックすると押せる�
 
 }  // namespace
 
-void Form1::BuildViewMenu() {
-    const platform::MenuItem<Form1> viewItems[] = {
-        {"menCandidates", "候補を表示(&C)", &Form1::menCandidates_Click, "Ctrl+K", true},
-        {"menHighlight", "数字を強調(&D)", &Form1::menHighlight_Click, nullptr, true},
-        {"menViewSeparator", "", nullptr},
-        {"menHint", "ヒント(&H)", &Form1::menHint_Click, "Ctrl+H"},
+void SolverWindow::buildViewMenu() {
+    const platform::MenuItem<SolverWindow> viewItems[] = {
+        {"candidatesAction", "候補を表示(&C)", &SolverWindow::toggleCandidates, "Ctrl+K", true},
+        {"highlightAction", "数字を強調(&D)", &SolverWindow::toggleHighlight, nullptr, true},
+        {"hintSeparator", "", nullptr},
+        {"hintAction", "ヒント(&H)", &SolverWindow::showHint, "Ctrl+H"},
     };
-    QMenu* view = platform::AddMenu(*this, "menV", "表示(&V)", viewItems);
-    candidatesAction_ = view->findChild<QAction*>("menCandidates");
-    highlightAction_ = view->findChild<QAction*>("menHighlight");
+    QMenu* view = platform::AddMenu(*this, "viewMenu", "表示(&V)", viewItems);
+    candidatesAction_ = view->findChild<QAction*>("candidatesAction");
+    highlightAction_ = view->findChild<QAction*>("highlightAction");
     const QSettings settings;
     candidatesAction_->setChecked(settings.value(candidatesKey, false).toBool());
     highlightAction_->setChecked(settings.value(highlightKey, false).toBool());
@@ -70,72 +70,73 @@ void Form1::BuildViewMenu() {
     connect(noteTimer_, &QTimer::timeout, hintNote_, &QWidget::hide);
     blinkTimer_ = new QTimer(this);
     blinkTimer_->setInterval(blinkMilliseconds);
-    connect(blinkTimer_, &QTimer::timeout, this, &Form1::BlinkStep);
+    connect(blinkTimer_, &QTimer::timeout, this, &SolverWindow::blinkStep);
 
     qApp->installEventFilter(this);
 }
 
-void Form1::menCandidates_Click() {
+void SolverWindow::toggleCandidates() {
     QSettings().setValue(candidatesKey, candidatesAction_->isChecked());
-    picture1_->update();
+    board_->update();
 }
 
-void Form1::menHighlight_Click() {
+void SolverWindow::toggleHighlight() {
     QSettings().setValue(highlightKey, highlightAction_->isChecked());
-    picture1_->update();
+    board_->update();
 }
 
 // A hint names only a button the user can press now. When none applies but
 // a disabled one would, the hint names that one and says how to get it back.
 // In problem entry only the givens are checked.
-void Form1::menHint_Click() {
-    EndShownEffects();
+void SolverWindow::showHint() {
+    endShownEffects();
     Hint hint;
-    if (board_.inputMode == problemEntry) {
-        hint = FindBoardProblem(board_);
+    if (boardState_.inputMode == problemEntry) {
+        hint = FindBoardProblem(boardState_);
         if (hint.kind == HintKind::Nothing) {
             hint.text = problemEntryText;
         }
     } else {
-        hint = FindHint(board_, [this](Button button) {
-            return Reachable(button) && commands_[NumberOf(button)]->isEnabled();
+        hint = FindHint(boardState_, [this](Button button) {
+            return reachable(button) && buttons_[NumberOf(button)]->isEnabled();
         });
         if (hint.kind == HintKind::Nothing) {
-            Hint disabled = FindHint(board_, [this](Button button) { return Reachable(button); });
+            Hint disabled =
+                FindHint(boardState_, [this](Button button) { return reachable(button); });
             if (disabled.button) {
                 hint = std::move(disabled);
                 hint.text += std::string("\n") + disabledText;
-                if (board_.inputMode == answerEntry) {
+                if (boardState_.inputMode == answerEntry) {
                     hint.text += clickToEnableText;
                 }
             }
         }
     }
     shownHint_ = hint;
-    shownFor_ = board_;
-    QPushButton* button = hint.button ? commands_.at(NumberOf(*hint.button)) : nullptr;
-    ShowHintNote(QString::fromStdString(hint.text),
-                 button != nullptr ? static_cast<QWidget*>(button) : picture1_);
+    shownFor_ = boardState_;
+    QPushButton* button = hint.button ? buttons_.at(NumberOf(*hint.button)) : nullptr;
+    showHintNote(QString::fromStdString(hint.text),
+                 button != nullptr ? static_cast<QWidget*>(button) : board_);
     if (button != nullptr) {
-        BlinkButton(button);
+        blinkButton(button);
     }
-    picture1_->update();
+    board_->update();
 }
 
-const Hint* Form1::ShownHint() const {
-    return shownHint_ && shownFor_ == board_ ? &*shownHint_ : nullptr;
+const Hint* SolverWindow::shownHint() const {
+    return shownHint_ && shownFor_ == boardState_ ? &*shownHint_ : nullptr;
 }
 
-void Form1::ShowPressEffect(const PressEffect& effect) {
-    EndShownEffects();
+void SolverWindow::showPressEffect(const PressEffect& effect) {
+    endShownEffects();
     if (effect.Changed()) {
         shownPress_ = effect;
-        shownFor_ = board_;
-        picture1_->update();
+        shownFor_ = boardState_;
+        board_->update();
     }
 }
 
-void Form1::EndShownEffects() {
+void SolverWindow::endShownEffects() {
     if (blinking_ != nullptr) {
         blinkTimer_->stop();
         blinking_->setPalette(QPalette());
@@ -146,15 +147,15 @@ void Form1::EndShownEffects() {
     if (shownPress_ || shownHint_) {
         shownPress_.reset();
         shownHint_.reset();
-        picture1_->update();
+        board_->update();
     }
 }
 
-void Form1::PaintBoardView(QPainter& painter) const {
+void SolverWindow::paintBoardView(QPainter& painter) const {
     ViewRequest request;
     request.candidates = candidatesAction_->isChecked();
-    request.highlightDigit = highlightAction_->isChecked() ? board_.selectedDigit : 0;
-    const bool current = shownFor_ == board_;
+    request.highlightDigit = highlightAction_->isChecked() ? boardState_.selectedDigit : 0;
+    const bool current = shownFor_ == boardState_;
     if (current && shownPress_) {
         request.lastPress = &*shownPress_;
     }
@@ -164,15 +165,15 @@ void Form1::PaintBoardView(QPainter& painter) const {
     if (!request.candidates && request.highlightDigit == 0 && request.hint == nullptr) {
         return;
     }
-    const CellViews views = PlanBoardView(board_, request);
+    const CellViews views = PlanBoardView(boardState_, request);
     if (!Plain(views)) {
-        PaintCellViews(painter, views, picture1_->Image());
+        PaintCellViews(painter, views, board_->Image());
     }
 }
 
 // Below the widget, or above it where the screen ends; never over the
 // window's edge of the screen.
-void Form1::ShowHintNote(const QString& text, QWidget* at) {
+void SolverWindow::showHintNote(const QString& text, QWidget* at) {
     hintNote_->setText(text);
     hintNote_->adjustSize();
     const QSize size = hintNote_->size();
@@ -191,14 +192,14 @@ void Form1::ShowHintNote(const QString& text, QWidget* at) {
     noteTimer_->start();
 }
 
-void Form1::BlinkButton(QPushButton* button) {
+void SolverWindow::blinkButton(QPushButton* button) {
     blinking_ = button;
     blinksLeft_ = blinkSteps;
-    BlinkStep();
+    blinkStep();
     blinkTimer_->start();
 }
 
-void Form1::BlinkStep() {
+void SolverWindow::blinkStep() {
     if (blinking_ == nullptr || blinksLeft_ <= 0) {
         blinkTimer_->stop();
         return;
@@ -218,12 +219,12 @@ void Form1::BlinkStep() {
 }
 
 // The row and column quint buttons lie outside their frame, out of sight.
-bool Form1::Reachable(Button button) const {
-    const QPushButton* widget = commands_.at(NumberOf(button));
+bool SolverWindow::reachable(Button button) const {
+    const QPushButton* widget = buttons_.at(NumberOf(button));
     return widget->parentWidget()->rect().contains(widget->geometry());
 }
 
-bool Form1::Belongs(const QObject* object) const {
+bool SolverWindow::belongs(const QObject* object) const {
     for (; object != nullptr; object = object->parent()) {
         if (object == this) {
             return true;
@@ -235,18 +236,18 @@ bool Form1::Belongs(const QObject* object) const {
 // The next action of the user: a mouse press on the board, the palette, a
 // button or a menu, or any key other than a modifier alone (a shortcut is
 // seen before it acts, so a press or a hint shows its own effect).
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
+bool SolverWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (watched == hintNote_) {
                 hintNote_->hide();
-            } else if ((watched == picture1_ || watched == picture2_ ||
+            } else if ((watched == board_ || watched == palette_ ||
                         qobject_cast<QAbstractButton*>(watched) != nullptr ||
                         qobject_cast<QMenuBar*>(watched) != nullptr ||
                         qobject_cast<QMenu*>(watched) != nullptr) &&
-                       Belongs(watched)) {
-                EndShownEffects();
+                       belongs(watched)) {
+                endShownEffects();
             }
             break;
         case QEvent::WindowDeactivate:
@@ -259,8 +260,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::ShortcutOverride: {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if ((key < Qt::Key_Shift || key > Qt::Key_ScrollLock) && watched->isWidgetType() &&
-                Belongs(watched)) {
-                EndShownEffects();
+                belongs(watched)) {
+                endShownEffects();
             }
             break;
         }

@@ -1,4 +1,4 @@
-#include "solver_window/Form1.h"
+#include "solver_window/SolverWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,7 +67,7 @@ constexpr double smallPoints = 8.25;
 
 struct ButtonPlace {
     Button button;
-    int frame;  // 0 the window, 1 Frame1, 2 Frame2
+    int frame;  // 0 the client area, 1 the pairs' frame, 2 the larger sets' frame
     int x, y, w, h;
     double points;  // 0: the window's font
 };
@@ -105,7 +105,7 @@ const ButtonPlace buttonPlaces[] = {
     {Button::TarselWings, 0, 304, 408, 33, 25, smallPoints},
 };
 
-// Label3 to Label11 (digits 1 to 9): y and height; all at x 336, 33 wide.
+// The remaining counts of digits 1 to 9: y and height; all at x 336, 33 wide.
 const int countLabelPlaces[9][2] = {{18, 33},  {48, 33},  {80, 25},  {112, 25}, {140, 33},
                                     {168, 25}, {200, 25}, {232, 25}, {264, 25}};
 
@@ -119,7 +119,7 @@ int PaletteIndexAt(int p) {
     return static_cast<int>(std::nearbyint(y)) / 30;
 }
 
-Form1::Form1(platform::Dialogs* dialogs, QWidget* parent)
+SolverWindow::SolverWindow(platform::Dialogs* dialogs, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
@@ -129,20 +129,20 @@ Form1::Form1(platform::Dialogs* dialogs, QWidget* parent)
         ownDialogs_ = std::make_unique<platform::QtDialogs>(this);
         dialogs_ = ownDialogs_.get();
     }
-    setObjectName("Form1");
+    setObjectName("solverWindow");
     setWindowTitle(caption);
     setWindowIcon(QIcon(":/marvik/marvik_icon.png"));
     setFont(GothicFont(defaultPoints));
-    BuildLayout();
-    BuildMenus();
-    BuildKeys();
+    buildLayout();
+    buildMenus();
+    buildKeys();
     setAcceptDrops(true);
-    BuildViewMenu();
+    buildViewMenu();
 }
 
-Form1::~Form1() = default;
+SolverWindow::~SolverWindow() = default;
 
-void Form1::BuildLayout() {
+void SolverWindow::buildLayout() {
     auto* client = new QWidget(this);
     client->setObjectName("client");
     client->setFixedSize(464, 448);
@@ -150,56 +150,58 @@ void Form1::BuildLayout() {
     // The window takes exactly the menu bar and the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    picture1_ = new platform::Picture(QSize(270, 270), client);
-    picture1_->setObjectName("Picture1");
-    picture1_->move(8, 16);
-    picture1_->SetBackground(QImage(":/marvik/board_grid.png"));
-    picture1_->setAccessibleName(Utf8(boardName));
-    picture1_->setAccessibleDescription(Utf8(boardDescription));
+    board_ = new platform::Picture(QSize(270, 270), client);
+    board_->setObjectName("board");
+    board_->move(8, 16);
+    board_->SetBackground(QImage(":/marvik/board_grid.png"));
+    board_->setAccessibleName(Utf8(boardName));
+    board_->setAccessibleDescription(Utf8(boardDescription));
 
-    picture2_ = new platform::Picture(QSize(32, 270), client);
-    picture2_->setObjectName("Picture2");
-    picture2_->move(296, 16);
-    picture2_->setAccessibleName(Utf8(paletteName));
-    picture2_->setAccessibleDescription(Utf8(paletteDescription));
+    palette_ = new platform::Picture(QSize(32, 270), client);
+    palette_->setObjectName("palette");
+    palette_->move(296, 16);
+    palette_->setAccessibleName(Utf8(paletteName));
+    palette_->setAccessibleDescription(Utf8(paletteDescription));
 
-    picture3_ = new platform::Picture(QSize(105, 313), client);
-    picture3_->setObjectName("Picture3");
-    picture3_->move(472, 40);
-    picture3_->SetBackground(QImage(":/marvik/sprite_sheet.png"));
-    picture3_->hide();
+    spriteSheet_ = new platform::Picture(QSize(105, 313), client);
+    spriteSheet_->setObjectName("spriteSheet");
+    spriteSheet_->move(472, 40);
+    spriteSheet_->SetBackground(QImage(":/marvik/sprite_sheet.png"));
+    spriteSheet_->hide();
 
     for (int d = 1; d <= 9; ++d) {
         auto* label = new QLabel(client);
-        label->setObjectName(QString("Label%1").arg(d + 2));
+        label->setObjectName(QString("remainingCount%1").arg(d));
         label->setGeometry(336, countLabelPlaces[d - 1][0], 33, countLabelPlaces[d - 1][1]);
         label->setFont(GothicFont(countPoints));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        labels_[d + 2] = label;
+        remainingCounts_[d - 1] = label;
     }
-    labels_[1] = new QLabel(client);
-    labels_[1]->setObjectName("Label1");
-    labels_[1]->setGeometry(392, 360, 65, 17);
-    labels_[2] = new QLabel("Ver1.05", client);
-    labels_[2]->setObjectName("Label2");
-    labels_[2]->setGeometry(400, 392, 65, 17);
-    for (const int n : {1, 2}) {
-        labels_[n]->setFont(GothicFont(statusPoints));
-        labels_[n]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    solvedLabel_ = new QLabel(client);
+    solvedLabel_->setObjectName("solvedLabel");
+    solvedLabel_->setGeometry(392, 360, 65, 17);
+    versionLabel_ = new QLabel("Ver1.05", client);
+    versionLabel_->setObjectName("versionLabel");
+    versionLabel_->setGeometry(400, 392, 65, 17);
+    for (QLabel* label : {solvedLabel_, versionLabel_}) {
+        label->setFont(GothicFont(statusPoints));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
-    frame1_ = new QGroupBox("定員2", client);
-    frame1_->setObjectName("Frame1");
-    frame1_->setGeometry(112, 328, 89, 113);
-    frame2_ = new QGroupBox("定員3_4", client);
-    frame2_->setObjectName("Frame2");
-    frame2_->setGeometry(208, 328, 89, 113);
+    pairsFrame_ = new QGroupBox("定員2", client);
+    pairsFrame_->setObjectName("pairsFrame");
+    pairsFrame_->setGeometry(112, 328, 89, 113);
+    largerSetsFrame_ = new QGroupBox("定員3_4", client);
+    largerSetsFrame_->setObjectName("largerSetsFrame");
+    largerSetsFrame_->setGeometry(208, 328, 89, 113);
 
     for (const ButtonPlace& place : buttonPlaces) {
-        QWidget* parent = place.frame == 1 ? frame1_ : place.frame == 2 ? frame2_ : client;
+        QWidget* parent = place.frame == 1   ? pairsFrame_
+                          : place.frame == 2 ? largerSetsFrame_
+                                             : client;
         const ButtonText& text = TextOf(place.button);
         auto* button = new QPushButton(Utf8(text.caption), parent);
-        button->setObjectName(QString("Command%1").arg(NumberOf(place.button)));
+        button->setObjectName(Utf8(text.objectName));
         button->setGeometry(place.x, place.y, place.w, place.h);
         if (place.points > 0) {
             button->setFont(GothicFont(place.points));
@@ -210,56 +212,56 @@ void Form1::BuildLayout() {
             button->setAccessibleName(QString::fromStdString(AccessibleName(text)));
             button->setAccessibleDescription(Utf8(text.description));
         }
-        commands_[NumberOf(place.button)] = button;
+        buttons_[NumberOf(place.button)] = button;
         connect(button, &QPushButton::clicked, this,
-                [this, which = place.button] { PressButton(which); });
+                [this, which = place.button] { pressButton(which); });
     }
 
-    line1_ = new QFrame(client);
-    line1_->setObjectName("Line1");
-    line1_->setFrameShape(QFrame::VLine);
-    line1_->setFrameShadow(QFrame::Plain);
-    line1_->setLineWidth(1);
-    line1_->setGeometry(56, 336, 1, 105);
+    fillDivider_ = new QFrame(client);
+    fillDivider_->setObjectName("fillDivider");
+    fillDivider_->setFrameShape(QFrame::VLine);
+    fillDivider_->setFrameShadow(QFrame::Plain);
+    fillDivider_->setLineWidth(1);
+    fillDivider_->setGeometry(56, 336, 1, 105);
 
-    connect(picture1_, &platform::Picture::MouseDown, this, &Form1::BoardPressed);
-    picture1_->SetOverlay([this](QPainter& painter) { PaintBoardOverlay(painter); });
-    connect(picture2_, &platform::Picture::MouseDown, this, &Form1::Picture2_MouseDown);
+    connect(board_, &platform::Picture::MouseDown, this, &SolverWindow::pressBoard);
+    board_->SetOverlay([this](QPainter& painter) { paintBoardOverlay(painter); });
+    connect(palette_, &platform::Picture::MouseDown, this, &SolverWindow::pressPalette);
 }
 
-void Form1::BuildMenus() {
-    const platform::MenuItem<Form1> fileItems[] = {
-        {"menO", "開く(&O)...", &Form1::menO_Click},
-        {"menS", "保存(&S)...", &Form1::menS_Click},
+void SolverWindow::buildMenus() {
+    const platform::MenuItem<SolverWindow> fileItems[] = {
+        {"openPuzzleAction", "開く(&O)...", &SolverWindow::openPuzzle},
+        {"savePuzzleAction", "保存(&S)...", &SolverWindow::savePuzzle},
     };
-    platform::AddMenu(*this, "menF", "ファイル(&F)", fileItems);
-    const platform::MenuItem<Form1> editItems[] = {
-        {"menUndo", "元に戻す(&U)", &Form1::menUndo_Click, "Ctrl+Z"},
-        {"menRedo", "やり直し(&R)", &Form1::menRedo_Click, "Ctrl+Shift+Z; Ctrl+Y"},
+    platform::AddMenu(*this, "fileMenu", "ファイル(&F)", fileItems);
+    const platform::MenuItem<SolverWindow> editItems[] = {
+        {"undoAction", "元に戻す(&U)", &SolverWindow::undo, "Ctrl+Z"},
+        {"redoAction", "やり直し(&R)", &SolverWindow::redo, "Ctrl+Shift+Z; Ctrl+Y"},
         // Puzzles as text on the clipboard.
-        {"menLine1", nullptr, nullptr},
-        {"menCopyProblem", "問題をコピー(&C)", &Form1::menCopyProblem_Click, "Ctrl+C"},
-        {"menCopyBoard", "盤面をコピー(&B)", &Form1::menCopyBoard_Click, "Ctrl+Shift+C"},
-        {"menPaste", "貼り付け(&V)", &Form1::menPaste_Click, "Ctrl+V"},
+        {"clipboardSeparator", nullptr, nullptr},
+        {"copyProblemAction", "問題をコピー(&C)", &SolverWindow::copyProblem, "Ctrl+C"},
+        {"copyBoardAction", "盤面をコピー(&B)", &SolverWindow::copyBoard, "Ctrl+Shift+C"},
+        {"pasteAction", "貼り付け(&V)", &SolverWindow::pastePuzzle, "Ctrl+V"},
     };
-    QMenu* edit = platform::AddMenu(*this, "menE", "編集(&E)", editItems);
-    undoAction_ = edit->findChild<QAction*>("menUndo");
-    redoAction_ = edit->findChild<QAction*>("menRedo");
-    UpdateUndoItems();
+    QMenu* edit = platform::AddMenu(*this, "editMenu", "編集(&E)", editItems);
+    undoAction_ = edit->findChild<QAction*>("undoAction");
+    redoAction_ = edit->findChild<QAction*>("redoAction");
+    updateUndoItems();
 }
 
 // ---- BoardView
 
-void Form1::DrawCellSprite(int sx, int sy, int dx, int dy) {
-    picture1_->BitBlt(*picture3_, sx, sy, 24, 24, dx, dy);
-    picture1_->Refresh();
+void SolverWindow::DrawCellSprite(int sx, int sy, int dx, int dy) {
+    board_->BitBlt(*spriteSheet_, sx, sy, 24, 24, dx, dy);
+    board_->Refresh();
 }
 
-void Form1::ShowMessage(const std::string& text, const std::string& title) {
+void SolverWindow::ShowMessage(const std::string& text, const std::string& title) {
     dialogs_->Message(QString::fromStdString(text), QString::fromStdString(title));
 }
 
-void Form1::SetWaitCursor(bool on) {
+void SolverWindow::SetWaitCursor(bool on) {
     if (on) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     } else {
@@ -267,136 +269,129 @@ void Form1::SetWaitCursor(bool on) {
     }
 }
 
-void Form1::SetEnabled(Button button, bool enabled) {
-    commands_.at(NumberOf(button))->setEnabled(enabled);
+void SolverWindow::SetEnabled(Button button, bool enabled) {
+    buttons_.at(NumberOf(button))->setEnabled(enabled);
 }
 
-void Form1::UpdateRemainingCounts() {
+void SolverWindow::UpdateRemainingCounts() {
     for (int d = 1; d <= 9; ++d) {
         int placed = 0;
-        for (const auto& row : board_.cellDigit) {
+        for (const auto& row : boardState_.cellDigit) {
             for (const std::uint8_t digit : row) {
                 placed += digit == d ? 1 : 0;
             }
         }
-        labels_[d + 2]->setText(QString::number(9 - placed));
+        remainingCounts_[d - 1]->setText(QString::number(9 - placed));
     }
 }
 
 // ---- Sprite drawing
 
-void Form1::PaintPalette() {
+void SolverWindow::paintPalette() {
     // The red column of the sheet; the strip's two right-hand pixel columns
     // stay as they are.
-    picture2_->BitBlt(*picture3_, 30, 0, 30, 360, 0, 0);
+    palette_->BitBlt(*spriteSheet_, 30, 0, 30, 360, 0, 0);
 }
 
-void Form1::HighlightPaletteDigit(int index) {
-    PaintPalette();
-    picture2_->BitBlt(*picture3_, 2, 30 * index + 2, 26, 26, 2, 30 * index + 2);
-    picture2_->Refresh();
-}
-
-void Form1::ClearBoardPicture() {
-    picture1_->Cls();
+void SolverWindow::highlightPaletteDigit(int index) {
+    paintPalette();
+    palette_->BitBlt(*spriteSheet_, 2, 30 * index + 2, 26, 26, 2, 30 * index + 2);
+    palette_->Refresh();
 }
 
 // ---- Window and palette
 
-void Form1::showEvent(QShowEvent* event) {
+void SolverWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // The palette is painted once, when the window first appears. Later
     // activations (from another program or a dialog) leave it alone, so the
     // chosen digit stays highlighted while it stays chosen.
     if (!paletteShown_) {
         paletteShown_ = true;
-        Form_Activate();
+        paintPalette();
     }
 }
 
-void Form1::Form_Activate() {
-    PaintPalette();
+void SolverWindow::pressPalette(Qt::MouseButton /*mouseButton*/, int /*x*/, int y) {
+    choosePaletteDigit(PaletteIndexAt(y) + 1);
 }
 
-void Form1::Picture2_MouseDown(Qt::MouseButton /*button*/, int /*x*/, int y) {
-    ChoosePalette(PaletteIndexAt(y));
-}
-
-void Form1::ChoosePalette(int index) {
-    ChoosePaletteIndex(board_, index);
-    HighlightPaletteDigit(index);
+void SolverWindow::choosePaletteDigit(int digit) {
+    ChoosePaletteIndex(boardState_, digit - 1);
+    highlightPaletteDigit(digit - 1);
     // The digit highlight follows the choice.
-    picture1_->update();
+    board_->update();
 }
 
 // ---- Cell entry
 
 // A mouse press on the board: the keyboard's cell cursor moves to the cell
 // and its frame goes until the next arrow key.
-void Form1::BoardPressed(Qt::MouseButton button, int x, int y) {
+void SolverWindow::pressBoard(Qt::MouseButton mouseButton, int x, int y) {
     cursorRow_ = y / 30;
     cursorCol_ = x / 30;
     if (cursorShown_) {
         cursorShown_ = false;
-        picture1_->update();
+        board_->update();
     }
-    Picture1_MouseDown(button, x, y);
+    pressCell(y / 30, x / 30, mouseButton);
 }
 
-void Form1::Picture1_MouseDown(Qt::MouseButton button, int x, int y) {
-    const UndoState before = CaptureState();
+void SolverWindow::pressCell(int row, int col, Qt::MouseButton mouseButton) {
+    const UndoState before = captureState();
     EntryResult entry;
-    if (button == Qt::LeftButton) {
-        entry = PlaceDigit(board_, y / 30, x / 30);
-    } else if (button == Qt::RightButton) {
-        entry = EraseCell(board_, y / 30, x / 30);
+    if (mouseButton == Qt::LeftButton) {
+        entry = PlaceDigit(boardState_, row, col);
+    } else if (mouseButton == Qt::RightButton) {
+        entry = EraseCell(boardState_, row, col);
     }
     if (entry.change == CellChange::Erased) {
-        labels_[1]->clear();
+        solvedLabel_->clear();
     }
     if (entry.change == CellChange::Placed || entry.change == CellChange::Erased) {
-        DrawCellSprite(entry.sprite.x, entry.sprite.y, board_.currentCellX, board_.currentCellY);
+        DrawCellSprite(entry.sprite.x, entry.sprite.y, boardState_.currentCellX,
+                       boardState_.currentCellY);
     }
     if (entry.checkSolved) {
-        CheckSolved();
+        checkSolved();
     }
-    if (board_.inputMode == answerEntry) {
+    if (boardState_.inputMode == answerEntry) {
         SetGroupEnabled(*this, toolButtons, true);
     }
     UpdateRemainingCounts();
     if (entry.change == CellChange::Placed || entry.change == CellChange::Erased) {
-        RecordStep(before);
+        recordStep(before);
     }
 }
 
-void Form1::CheckSolved() {
-    if (IsSolved(board_)) {
-        labels_[1]->setText(solvedText);
+void SolverWindow::checkSolved() {
+    if (RefreshAndTestSolved(boardState_)) {
+        solvedLabel_->setText(solvedText);
     }
 }
 
 // ---- Buttons
 
-void Form1::PressButton(Button button) {
+void SolverWindow::pressButton(Button button) {
     switch (button) {
         case Button::ProblemEntry:
-            ChooseProblemEntry();
+            chooseProblemEntry();
             break;
         case Button::AnswerEntry:
-            ChooseAnswerEntry();
+            chooseAnswerEntry();
             break;
         case Button::KeepSnapshot:
-            KeepBoardSnapshot();
+            keepSnapshot();
             break;
         case Button::RestoreSnapshot:
-            RestoreBoardSnapshot();
+            restoreSnapshot();
             break;
         case Button::MarkBoxHiddenSingles:
         case Button::MarkNakedSingles:
         case Button::MarkRowHiddenSingles:
         case Button::MarkColumnHiddenSingles: {
             // Marks change no digit and no candidate: no step.
-            marvik::PressButton(board_, *this, button);
+            marvik::PressButton(boardState_, *this, button);
             break;
         }
         case Button::Quit:
@@ -409,69 +404,69 @@ void Form1::PressButton(Button button) {
     }
 }
 
-void Form1::ChooseProblemEntry() {
-    const UndoState before = CaptureState();
-    ClearBoardPicture();
+void SolverWindow::chooseProblemEntry() {
+    const UndoState before = captureState();
+    board_->Cls();
     SetGroupEnabled(*this, toolButtons, false);
-    board_.inputMode = problemEntry;
-    board_.ClearBoard();
-    labels_[1]->clear();
-    for (int n = 3; n <= 11; ++n) {
-        labels_[n]->setText("9");
+    boardState_.inputMode = problemEntry;
+    boardState_.ClearBoard();
+    solvedLabel_->clear();
+    for (QLabel* count : remainingCounts_) {
+        count->setText("9");
     }
-    RecordStep(before);
+    recordStep(before);
 }
 
-void Form1::ChooseAnswerEntry() {
-    const UndoState before = CaptureState();
-    board_.inputMode = answerEntry;
+void SolverWindow::chooseAnswerEntry() {
+    const UndoState before = captureState();
+    boardState_.inputMode = answerEntry;
     SetGroupEnabled(*this, toolButtons, true);
-    RecordStep(before);
+    recordStep(before);
 }
 
 // ---- Snapshot
 
-void Form1::KeepBoardSnapshot() {
-    KeepSnapshot(board_, TakePuzzle(board_));
+void SolverWindow::keepSnapshot() {
+    KeepSnapshot(boardState_, TakePuzzle(boardState_));
     recovery_.Changed();
 }
 
-void Form1::RestoreBoardSnapshot() {
-    const UndoState before = CaptureState();
-    PutPuzzle(board_, SnapshotOf(board_));
-    ShowPuzzle();
-    RecordStep(before);
+void SolverWindow::restoreSnapshot() {
+    const UndoState before = captureState();
+    PutPuzzle(boardState_, SnapshotOf(boardState_));
+    showPuzzle();
+    recordStep(before);
 }
 
-void Form1::ShowPuzzle() {
-    labels_[1]->clear();
-    EnableForMode();
-    ClearBoardPicture();
-    RedrawDigits();
+void SolverWindow::showPuzzle() {
+    solvedLabel_->clear();
+    enableForMode();
+    board_->Cls();
+    redrawDigits();
     UpdateRemainingCounts();
 }
 
-void Form1::RedrawDigits() {
+void SolverWindow::redrawDigits() {
     for (int c = 0; c < 9; ++c) {
         for (int r = 0; r < 9; ++r) {
-            const int d = board_.cellDigit[r][c];
+            const int d = boardState_.cellDigit[r][c];
             if (d < 1 || d > 9) {
                 continue;
             }
             const PixelPoint to = cellOrigin(r, c);
-            if (board_.cellGiven[r][c] == 1) {
+            if (boardState_.cellGiven[r][c] == 1) {
                 DrawCellSprite(redDigitSprite(d).x, redDigitSprite(d).y, to.x, to.y);
-            } else if (board_.cellGiven[r][c] == 0) {
+            } else if (boardState_.cellGiven[r][c] == 0) {
                 DrawCellSprite(blackDigitSprite(d).x, blackDigitSprite(d).y, to.x, to.y);
             }
         }
     }
 }
 
-void Form1::EnableForMode() {
-    if (board_.inputMode == problemEntry) {
+void SolverWindow::enableForMode() {
+    if (boardState_.inputMode == problemEntry) {
         SetGroupEnabled(*this, toolButtons, false);
-    } else if (board_.inputMode == answerEntry) {
+    } else if (boardState_.inputMode == answerEntry) {
         SetGroupEnabled(*this, toolButtons, true);
     }
 }
@@ -481,7 +476,7 @@ void Form1::EnableForMode() {
 // Window-wide shortcuts, so that the keys reach the board and the palette
 // whichever control has the focus (a focused button does not take Space or
 // the arrows); keypad keys match them too.
-void Form1::BuildKeys() {
+void SolverWindow::buildKeys() {
     const auto bind = [this](QKeyCombination key, std::function<void()> action) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         shortcut->setContext(Qt::WindowShortcut);
@@ -489,35 +484,35 @@ void Form1::BuildKeys() {
     };
     for (int d = 1; d <= 9; ++d) {
         bind(QKeyCombination(static_cast<Qt::Key>(Qt::Key_0 + d)),
-             [this, d] { ChoosePalette(d - 1); });
+             [this, d] { choosePaletteDigit(d); });
     }
-    bind(Qt::Key_Up, [this] { MoveCursor(-1, 0); });
-    bind(Qt::Key_Down, [this] { MoveCursor(1, 0); });
-    bind(Qt::Key_Left, [this] { MoveCursor(0, -1); });
-    bind(Qt::Key_Right, [this] { MoveCursor(0, 1); });
+    bind(Qt::Key_Up, [this] { moveCursor(-1, 0); });
+    bind(Qt::Key_Down, [this] { moveCursor(1, 0); });
+    bind(Qt::Key_Left, [this] { moveCursor(0, -1); });
+    bind(Qt::Key_Right, [this] { moveCursor(0, 1); });
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-        bind(key, [this] { PressAtCursor(Qt::LeftButton); });
+        bind(key, [this] { pressAtCursor(Qt::LeftButton); });
     }
     for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
-        bind(key, [this] { PressAtCursor(Qt::RightButton); });
+        bind(key, [this] { pressAtCursor(Qt::RightButton); });
     }
 }
 
-void Form1::MoveCursor(int rows, int cols) {
+void SolverWindow::moveCursor(int rows, int cols) {
     cursorRow_ = std::clamp(cursorRow_ + rows, 0, 8);
     cursorCol_ = std::clamp(cursorCol_ + cols, 0, 8);
     cursorShown_ = true;
-    picture1_->update();
+    board_->update();
 }
 
-void Form1::PressAtCursor(Qt::MouseButton button) {
-    Picture1_MouseDown(button, 30 * cursorCol_ + 15, 30 * cursorRow_ + 15);
+void SolverWindow::pressAtCursor(Qt::MouseButton button) {
+    pressCell(cursorRow_, cursorCol_, button);
 }
 
 // Everything drawn over the board's layer: what the 表示 menu shows, then the
 // cell cursor, a one-pixel frame just inside the cell's lines.
-void Form1::PaintBoardOverlay(QPainter& painter) const {
-    PaintBoardView(painter);
+void SolverWindow::paintBoardOverlay(QPainter& painter) const {
+    paintBoardView(painter);
     if (cursorShown_) {
         const PixelPoint at = cellOrigin(cursorRow_, cursorCol_);
         const QRect frame(at.x, at.y, 26, 26);
@@ -532,63 +527,63 @@ void Form1::PaintBoardOverlay(QPainter& painter) const {
 
 // ---- Undo and redo
 
-UndoState Form1::CaptureState() const {
-    UndoState state = PackBoard(board_);
+UndoState SolverWindow::captureState() const {
+    UndoState state = PackBoard(boardState_);
     for (const Button button : allButtons) {
-        if (commands_[NumberOf(button)]->isEnabled()) {
+        if (buttons_[NumberOf(button)]->isEnabled()) {
             state.enabledButtons |= 1u << NumberOf(button);
         }
     }
-    state.solvedShown = labels_[1]->text() == solvedText;
-    state.countsShown = !labels_[3]->text().isEmpty();
+    state.solvedShown = solvedLabel_->text() == solvedText;
+    state.countsShown = !remainingCounts_[0]->text().isEmpty();
     return state;
 }
 
-void Form1::RecordStep(const UndoState& before) {
-    const UndoState after = CaptureState();
+void SolverWindow::recordStep(const UndoState& before) {
+    const UndoState after = captureState();
     if (after != before) {
         history_.Record(before, after);
-        UpdateUndoItems();
+        updateUndoItems();
         recovery_.Changed();
     }
 }
 
 // Shows the state as a file open shows a puzzle, then puts back the cube and
 // the masks, the enabling and the labels as they were.
-void Form1::ShowState(const UndoState& state) {
-    UnpackBoard(state, board_);
-    ShowPuzzle();
+void SolverWindow::showState(const UndoState& state) {
+    UnpackBoard(state, boardState_);
+    showPuzzle();
     for (const Button button : allButtons) {
         SetEnabled(button, (state.enabledButtons >> NumberOf(button) & 1) != 0);
     }
     if (state.solvedShown) {
-        labels_[1]->setText(solvedText);
+        solvedLabel_->setText(solvedText);
     }
     if (!state.countsShown) {
-        for (int n = 3; n <= 11; ++n) {
-            labels_[n]->clear();
+        for (QLabel* count : remainingCounts_) {
+            count->clear();
         }
     }
     recovery_.Changed();
 }
 
-void Form1::UpdateUndoItems() {
+void SolverWindow::updateUndoItems() {
     undoAction_->setEnabled(history_.CanUndo());
     redoAction_->setEnabled(history_.CanRedo());
 }
 
-void Form1::menUndo_Click() {
+void SolverWindow::undo() {
     if (const UndoState* state = history_.Undo()) {
-        ShowState(*state);
+        showState(*state);
     }
-    UpdateUndoItems();
+    updateUndoItems();
 }
 
-void Form1::menRedo_Click() {
+void SolverWindow::redo() {
     if (const UndoState* state = history_.Redo()) {
-        ShowState(*state);
+        showState(*state);
     }
-    UpdateUndoItems();
+    updateUndoItems();
 }
 
 // ---- Puzzle file
@@ -596,124 +591,124 @@ void Form1::menRedo_Click() {
 // Writes the whole file beside the chosen one and puts it in place only when
 // it is complete, so a failed save leaves an old file whole; a failure is
 // reported.
-void Form1::menS_Click() {
+void SolverWindow::savePuzzle() {
     const QString path = dialogs_->SaveFileName(puzzleFileFilter);
     if (path.isEmpty()) {
         return;
     }
-    if (!platform::SaveWholeFile(path, WritePuzzleFile(TakePuzzle(board_)))) {
+    if (!platform::SaveWholeFile(path, WritePuzzleFile(TakePuzzle(boardState_)))) {
         dialogs_->Message("ファイルを保存できませんでした。\n" + path, caption);
     }
 }
 
 // Offers the puzzle files first and puzzle text second; which one the file
-// is, is told by its content (OpenPuzzleFile).
-void Form1::menO_Click() {
+// is, is told by its content (openPuzzleFile).
+void SolverWindow::openPuzzle() {
     const QString path = dialogs_->OpenFileName({puzzleFileFilter, puzzleTextFilter});
     if (path.isEmpty()) {
         return;
     }
-    OpenPuzzleFile(path);
+    openPuzzleFile(path);
 }
 
 // A fill is a step when it filled a cell, a technique press when it ruled
 // something out beyond what the refresh at its start rules out. The press
 // runs as its handler does; what it did stays on show until the next action.
-void Form1::pressTechnique(Button button) {
-    const UndoState before = CaptureState();
-    const PuzzleData puzzle = TakePuzzle(board_);
-    const PressEffect effect = marvik::PressButton(board_, *this, button);
-    if (TakePuzzle(board_) != puzzle || effect.RuledOutCount() > 0) {
-        RecordStep(before);
+void SolverWindow::pressTechnique(Button button) {
+    const UndoState before = captureState();
+    const PuzzleData puzzle = TakePuzzle(boardState_);
+    const PressEffect effect = marvik::PressButton(boardState_, *this, button);
+    if (TakePuzzle(boardState_) != puzzle || effect.RuledOutCount() > 0) {
+        recordStep(before);
     }
-    ShowPressEffect(effect);
+    showPressEffect(effect);
 }
 
 // ---- Puzzles copied, pasted, dropped and named at start
 
 // The givens as one line; the board stays as it is.
-void Form1::menCopyProblem_Click() {
-    platform::CopyPuzzle(puzzle_files::GivensOf(TakePuzzle(board_)));
+void SolverWindow::copyProblem() {
+    platform::CopyPuzzle(puzzle_files::GivensOf(TakePuzzle(boardState_)));
 }
 
 // Every digit on the board, givens and answers alike, as one line.
-void Form1::menCopyBoard_Click() {
-    platform::CopyPuzzle(board_.cellDigit);
+void SolverWindow::copyBoard() {
+    platform::CopyPuzzle(boardState_.cellDigit);
 }
 
 // A puzzle pasted as text opens as a file of its givens would: in answer
 // entry, givens red. Text that is no single good puzzle is reported and
 // changes nothing.
-void Form1::menPaste_Click() {
+void SolverWindow::pastePuzzle() {
     if (const auto givens = platform::PastedPuzzle(*dialogs_, caption)) {
-        OpenPuzzle(puzzle_files::PuzzleDataFromGivens(*givens));
+        showOpened(puzzle_files::PuzzleDataFromGivens(*givens));
     }
 }
 
 // Reads and checks the whole file before anything changes: a file that cannot
 // be read or holds no puzzle leaves tables, picture, labels, buttons and mode
 // as they were, and is reported.
-void Form1::OpenPuzzleFile(const QString& path) {
+void SolverWindow::openPuzzleFile(const QString& path) {
     const std::optional<PuzzleData> puzzle = platform::ReadPuzzleFromFile(path);
     if (!puzzle) {
         dialogs_->Message("ファイルを開けませんでした。\n" + path, caption);
         return;
     }
-    OpenPuzzle(*puzzle);
+    showOpened(*puzzle);
 }
 
-void Form1::OpenPuzzle(const PuzzleData& puzzle) {
-    const UndoState before = CaptureState();
-    PutPuzzle(board_, puzzle);
-    ShowPuzzle();
-    RecordStep(before);
+void SolverWindow::showOpened(const PuzzleData& puzzle) {
+    const UndoState before = captureState();
+    PutPuzzle(boardState_, puzzle);
+    showPuzzle();
+    recordStep(before);
 }
 
-void Form1::OpenCommandLine(const QStringList& arguments) {
+void SolverWindow::openCommandLine(const QStringList& arguments) {
     if (const QString path = platform::CommandLineFile(arguments); !path.isEmpty()) {
-        OpenPuzzleFile(path);
+        openPuzzleFile(path);
     }
 }
 
-void Form1::dragEnterEvent(QDragEnterEvent* event) {
+void SolverWindow::dragEnterEvent(QDragEnterEvent* event) {
     platform::AcceptAsCopy(event, !platform::DraggedFile(event->mimeData()).isEmpty());
 }
 
-void Form1::dragMoveEvent(QDragMoveEvent* event) {
+void SolverWindow::dragMoveEvent(QDragMoveEvent* event) {
     platform::AcceptAsCopy(event, !platform::DraggedFile(event->mimeData()).isEmpty());
 }
 
-void Form1::dropEvent(QDropEvent* event) {
+void SolverWindow::dropEvent(QDropEvent* event) {
     const QString path = platform::DraggedFile(event->mimeData());
     if (platform::AcceptAsCopy(event, !path.isEmpty())) {
-        OpenPuzzleFile(path);
+        openPuzzleFile(path);
     }
 }
 
 // ---- Recovery
 
-void Form1::Start(const QStringList& arguments) {
-    StartRecovery(platform::CommandLineFile(arguments).isEmpty());
-    OpenCommandLine(arguments);
+void SolverWindow::start(const QStringList& arguments) {
+    startRecovery(platform::CommandLineFile(arguments).isEmpty());
+    openCommandLine(arguments);
 }
 
-void Form1::StartRecovery(bool offerLeftFiles) {
+void SolverWindow::startRecovery(bool offerLeftFiles) {
     if (recovery_.Start(platform::RecoveryFolder("marvik")) && offerLeftFiles) {
         recovery_.OfferAbandoned(*dialogs_, caption, ReadRecoveryFile,
-                                 [this](const KeptPuzzle& kept) { ShowRecovered(kept); });
+                                 [this](const KeptPuzzle& kept) { showRecovered(kept); });
     }
 }
 
-std::string Form1::RecoveryText() const {
-    const KeptPuzzle kept = KeptPuzzleOf(board_);
+std::string SolverWindow::recoveryText() const {
+    const KeptPuzzle kept = KeptPuzzleOf(boardState_);
     return kept == KeptPuzzle{} ? std::string() : WriteRecoveryFile(kept);
 }
 
-void Form1::ShowRecovered(const KeptPuzzle& kept) {
-    const UndoState before = CaptureState();
-    PutPuzzle(board_, kept.puzzle);
-    KeepSnapshot(board_, kept.snapshot);
-    ShowPuzzle();
-    RecordStep(before);
+void SolverWindow::showRecovered(const KeptPuzzle& kept) {
+    const UndoState before = captureState();
+    PutPuzzle(boardState_, kept.puzzle);
+    KeepSnapshot(boardState_, kept.snapshot);
+    showPuzzle();
+    recordStep(before);
 }
 }  // namespace marvik

@@ -1,6 +1,6 @@
 // marvik's window "Kivaro": the board, the palette, the buttons, the labels
-// and the File menu. It owns the one Board of the run and is the BoardView
-// through which the solving commands draw and report.
+// and the menus. It owns the one Board of the run and is the BoardView
+// through which the buttons draw and report.
 #pragma once
 
 #include <QMainWindow>
@@ -34,24 +34,27 @@ class QFrame;
 
 namespace marvik {
 
-class Form1 : public QMainWindow, public BoardView {
+class SolverWindow : public QMainWindow, public BoardView {
     Q_OBJECT
 
   public:
     // dialogs answers every dialog of the window; without it the desktop's
     // own dialogs are used. The one given must outlive the window.
-    explicit Form1(platform::Dialogs* dialogs = nullptr, QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit SolverWindow(platform::Dialogs* dialogs = nullptr, QWidget* parent = nullptr);
+    ~SolverWindow() override;
 
-    Board& board() { return board_; }
-    const Board& board() const { return board_; }
+    Board& boardState() { return boardState_; }
+    const Board& boardState() const { return boardState_; }
     const UndoHistory& history() const { return history_; }
-    platform::Picture& Picture1() { return *picture1_; }
-    platform::Picture& Picture2() { return *picture2_; }
-    platform::Picture& Picture3() { return *picture3_; }
-    QPushButton& Command(Button button) { return *commands_.at(NumberOf(button)); }
-    // Label1 to Label11.
-    QLabel& Label(int n) { return *labels_.at(n); }
+    platform::Picture& board() { return *board_; }
+    platform::Picture& palette() { return *palette_; }
+    platform::Picture& spriteSheet() { return *spriteSheet_; }
+    QPushButton& button(Button which) { return *buttons_.at(NumberOf(which)); }
+    // How many of digit 1 to 9 are left to place.
+    QLabel& remainingCount(int digit) { return *remainingCounts_.at(digit - 1); }
+    // "正解" once an answer solves the board.
+    QLabel& solvedLabel() { return *solvedLabel_; }
+    QLabel& versionLabel() { return *versionLabel_; }
 
     // BoardView
     void DrawCellSprite(int sx, int sy, int dx, int dy) override;
@@ -60,60 +63,57 @@ class Form1 : public QMainWindow, public BoardView {
     void SetEnabled(Button button, bool enabled) override;
     void UpdateRemainingCounts() override;
 
-    // Sprite drawing.
-    void PaintPalette();
-    void HighlightPaletteDigit(int index);
-    void ClearBoardPicture();
-
-    // Event handlers, public so that tests can run them directly.
-    void Form_Activate();
-    void Picture1_MouseDown(Qt::MouseButton button, int x, int y);
-    void Picture2_MouseDown(Qt::MouseButton button, int x, int y);
+    // What the user does, public so that tests can do it directly.
+    // A mouse button pressed on cell (row, col) of the board: the left one
+    // places the chosen digit, the right one erases.
+    void pressCell(int row, int col, Qt::MouseButton mouseButton);
+    // Digit 1 to 9 chosen on the palette or with its key.
+    void choosePaletteDigit(int digit);
     // A press of any button of the window.
-    void PressButton(Button button);
+    void pressButton(Button button);
     // A fill or a technique press, recorded as a step when it changed the
     // board; what it ruled out or filled stays on show until the next action.
     void pressTechnique(Button button);
-    void menO_Click();
-    void menS_Click();
-    void menUndo_Click();
-    void menRedo_Click();
+    void openPuzzle();
+    void savePuzzle();
+    void undo();
+    void redo();
 
     // ---- Puzzles copied, pasted, dropped and named at start
-    void menCopyProblem_Click();
-    void menCopyBoard_Click();
-    void menPaste_Click();
+    void copyProblem();
+    void copyBoard();
+    void pastePuzzle();
     // Opens the file at path as "開く(&O)..." does after its dialog: a
     // "*.kvr" puzzle file by its content, else the first puzzle of puzzle
     // text; a file that is neither, or cannot be read, is reported and
     // changes nothing.
-    void OpenPuzzleFile(const QString& path);
+    void openPuzzleFile(const QString& path);
     // Opens the file named by the program's one argument, if it has one;
     // arguments are the program's, its own name first.
-    void OpenCommandLine(const QStringList& arguments);
+    void openCommandLine(const QStringList& arguments);
 
     // ---- 表示 menu: the candidate view, the digit highlight and the hint
 
-    void menCandidates_Click();
-    void menHighlight_Click();
-    void menHint_Click();
+    void toggleCandidates();
+    void toggleHighlight();
+    void showHint();
     // The hint on show, until the next action; null when there is none.
-    const Hint* ShownHint() const;
+    const Hint* shownHint() const;
     // The note that shows the hint's text.
-    QLabel& HintNote() { return *hintNote_; }
+    QLabel& hintNote() { return *hintNote_; }
 
     // ---- Recovery
     // Starts keeping the board and its snapshot in this run's recovery file
     // and, when offerLeftFiles, offers the boards that runs which ended
     // abnormally left behind.
-    void StartRecovery(bool offerLeftFiles = true);
+    void startRecovery(bool offerLeftFiles = true);
     // The start as main() makes it once the window shows: keeps the board in
     // this run's recovery file and opens the file named by the program's one
-    // argument (OpenCommandLine). The boards that ended runs left are offered
+    // argument (openCommandLine). The boards that ended runs left are offered
     // only when no file is named; otherwise they stay for a start without
     // one, so that the file never replaces a board just restored.
-    void Start(const QStringList& arguments);
-    platform::RecoveryKeeper& Recovery() { return recovery_; }
+    void start(const QStringList& arguments);
+    platform::RecoveryKeeper& recovery() { return recovery_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -126,49 +126,52 @@ class Form1 : public QMainWindow, public BoardView {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void BuildLayout();
-    void BuildMenus();
-    void BuildKeys();
-    // The palette choice of row index, as a click on the palette makes it.
-    void ChoosePalette(int index);
-    void BoardPressed(Qt::MouseButton button, int x, int y);
+    void buildLayout();
+    void buildMenus();
+    void buildKeys();
+    // Sprite drawing.
+    void paintPalette();
+    void highlightPaletteDigit(int index);
+    // A mouse press on pixel (x, y) of the board, and of the palette.
+    void pressBoard(Qt::MouseButton mouseButton, int x, int y);
+    void pressPalette(Qt::MouseButton mouseButton, int x, int y);
     // The mode and snapshot buttons.
-    void ChooseProblemEntry();
-    void ChooseAnswerEntry();
-    void KeepBoardSnapshot();
-    void RestoreBoardSnapshot();
+    void chooseProblemEntry();
+    void chooseAnswerEntry();
+    void keepSnapshot();
+    void restoreSnapshot();
     // Moves the cell cursor by rows and cols, staying on the board, and shows
     // its frame.
-    void MoveCursor(int rows, int cols);
+    void moveCursor(int rows, int cols);
     // A press of button on the cell under the cursor, as with the mouse.
-    void PressAtCursor(Qt::MouseButton button);
-    void PaintBoardOverlay(QPainter& painter) const;
-    void CheckSolved();
+    void pressAtCursor(Qt::MouseButton button);
+    void paintBoardOverlay(QPainter& painter) const;
+    void checkSolved();
     // Shows the puzzle on the board anew, after a file open or a restore:
     // "正解" cleared, the enabling for the mode, the board picture cleared
     // and the digits drawn again, the counts.
-    void ShowPuzzle();
+    void showPuzzle();
     // Draws every digit in column-major order: givens red, others black.
-    void RedrawDigits();
+    void redrawDigits();
     // Enabling after a file open or a restore: mode 1 disables the tool
     // buttons, mode 2 enables them, any other mode leaves them.
-    void EnableForMode();
+    void enableForMode();
 
     // The board with the enabling and the labels, as a step keeps it.
-    UndoState CaptureState() const;
+    UndoState captureState() const;
     // Ends a user action that changes the board: a step from before to now,
     // unless nothing changed. Steps undone so far are dropped.
-    void RecordStep(const UndoState& before);
+    void recordStep(const UndoState& before);
     // Brings back a state of the history and redraws the board.
-    void ShowState(const UndoState& state);
+    void showState(const UndoState& state);
     // Undo and redo are enabled only when there is something to undo or redo.
-    void UpdateUndoItems();
+    void updateUndoItems();
 
     // Puts the puzzle on the board and shows it as an opened file does, as
     // one step.
-    void OpenPuzzle(const puzzle_files::PuzzleData& puzzle);
+    void showOpened(const puzzle_files::PuzzleData& puzzle);
 
-    Board board_;
+    Board boardState_;
     std::unique_ptr<platform::Dialogs> ownDialogs_;
     platform::Dialogs* dialogs_;
     bool paletteShown_ = false;
@@ -180,34 +183,36 @@ class Form1 : public QMainWindow, public BoardView {
     int cursorCol_ = 0;
     bool cursorShown_ = false;
 
-    platform::Picture* picture1_ = nullptr;
-    platform::Picture* picture2_ = nullptr;
-    platform::Picture* picture3_ = nullptr;
-    std::array<QPushButton*, buttonNumberEnd> commands_{};
-    std::array<QLabel*, 12> labels_{};
-    QGroupBox* frame1_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
-    QFrame* line1_ = nullptr;
+    platform::Picture* board_ = nullptr;
+    platform::Picture* palette_ = nullptr;
+    platform::Picture* spriteSheet_ = nullptr;
+    std::array<QPushButton*, buttonNumberEnd> buttons_{};
+    std::array<QLabel*, 9> remainingCounts_{};
+    QLabel* solvedLabel_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
+    QGroupBox* pairsFrame_ = nullptr;
+    QGroupBox* largerSetsFrame_ = nullptr;
+    QFrame* fillDivider_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
 
     // ---- 表示 menu
 
-    void BuildViewMenu();
+    void buildViewMenu();
     // Keeps what a press ruled out or filled on show until the next action.
-    void ShowPressEffect(const PressEffect& effect);
+    void showPressEffect(const PressEffect& effect);
     // Ends what the last press and the hint show: the struck candidates, the
     // fill outline, the hint's tints and its note.
-    void EndShownEffects();
+    void endShownEffects();
     // The candidates, the highlight and the effects, over the board's layer.
-    void PaintBoardView(QPainter& painter) const;
+    void paintBoardView(QPainter& painter) const;
     // The hint's text in a note at the widget, or over the board.
-    void ShowHintNote(const QString& text, QWidget* at);
-    void BlinkButton(QPushButton* button);
-    void BlinkStep();
+    void showHintNote(const QString& text, QWidget* at);
+    void blinkButton(QPushButton* button);
+    void blinkStep();
     // Whether a hint may name the tool button: one the user can see and press.
-    bool Reachable(Button button) const;
-    bool Belongs(const QObject* object) const;
+    bool reachable(Button button) const;
+    bool belongs(const QObject* object) const;
 
     QAction* candidatesAction_ = nullptr;
     QAction* highlightAction_ = nullptr;
@@ -226,10 +231,10 @@ class Form1 : public QMainWindow, public BoardView {
     // ---- Recovery
     // The recovery file's text; empty while the board and the snapshot are
     // as at start, when there is nothing to recover.
-    std::string RecoveryText() const;
+    std::string recoveryText() const;
     // Shows a recovered board as a file open shows a puzzle, as one step.
-    void ShowRecovered(const KeptPuzzle& kept);
-    platform::RecoveryKeeper recovery_{[this] { return RecoveryText(); }};
+    void showRecovered(const KeptPuzzle& kept);
+    platform::RecoveryKeeper recovery_{[this] { return recoveryText(); }};
 };
 
 // The palette row 0 to 8 for a press at pixel row p of the palette strip,
