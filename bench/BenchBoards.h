@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "board/Board.h"
-#include "solver_window/CellEntry.h"
+#include "solver_session/CellEntry.h"
 #include "techniques/TechniqueFrame.h"
 
 namespace marvik::bench {

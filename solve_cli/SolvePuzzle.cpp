@@ -1,7 +1,7 @@
 #include "solve_cli/SolvePuzzle.h"
 
 #include "puzzle_files/PuzzleText.h"
-#include "solver_window/CellEntry.h"
+#include "solver_session/CellEntry.h"
 
 namespace marvik::solve_cli {
 

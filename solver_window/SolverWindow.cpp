@@ -25,8 +25,7 @@
 #include "puzzle_files/PuzzleFile.h"
 #include "puzzle_files/PuzzleText.h"
 #include "singles/Singles.h"
-#include "solver_window/BoardPuzzle.h"
-#include "solver_window/CellEntry.h"
+#include "techniques/TechniqueFrame.h"
 
 // Resources of a static library have to be registered by name, outside any
 // namespace.
@@ -36,6 +35,7 @@ static void InitMarvikResources() {
 
 namespace marvik {
 
+using puzzle_files::PuzzleData;
 using puzzle_files::WritePuzzleFile;
 
 namespace {
@@ -247,42 +247,60 @@ void SolverWindow::buildMenus() {
     QMenu* edit = platform::AddMenu(*this, "editMenu", "編集(&E)", editItems);
     undoAction_ = edit->findChild<QAction*>("undoAction");
     redoAction_ = edit->findChild<QAction*>("redoAction");
-    updateUndoItems();
+    undoAction_->setEnabled(false);
+    redoAction_->setEnabled(false);
 }
 
 // ---- BoardView
 
-void SolverWindow::DrawCellSprite(int sx, int sy, int dx, int dy) {
-    board_->BitBlt(*spriteSheet_, sx, sy, 24, 24, dx, dy);
+// ---- Drawing from the session
+
+void SolverWindow::draw(const SessionChange& change) {
+    for (const ViewStep& step : change.steps) {
+        std::visit([this](const auto& drawn) { drawStep(drawn); }, step);
+    }
+    showSession();
+    if (change.keptChanged) {
+        recovery_.Changed();
+    }
+    board_->update();
+}
+
+void SolverWindow::drawStep(const BoardCleared&) {
+    board_->Cls();
+}
+
+void SolverWindow::drawStep(const SpriteDrawn& sprite) {
+    board_->BitBlt(*spriteSheet_, sprite.from.x, sprite.from.y, 24, 24, sprite.to.x, sprite.to.y);
     board_->Refresh();
 }
 
-void SolverWindow::ShowMessage(const std::string& text, const std::string& title) {
-    dialogs_->Message(QString::fromStdString(text), QString::fromStdString(title));
+void SolverWindow::drawStep(const MessageShown& message) {
+    dialogs_->Message(QString::fromStdString(message.text), QString::fromStdString(message.title));
 }
 
-void SolverWindow::SetWaitCursor(bool on) {
-    if (on) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-        QApplication::restoreOverrideCursor();
-    }
+void SolverWindow::drawStep(const ButtonEnabled& enabling) {
+    buttons_.at(NumberOf(enabling.button))->setEnabled(enabling.enabled);
 }
 
-void SolverWindow::SetEnabled(Button button, bool enabled) {
-    buttons_.at(NumberOf(button))->setEnabled(enabled);
-}
-
-void SolverWindow::UpdateRemainingCounts() {
+void SolverWindow::drawStep(const CountsUpdated& counts) {
     for (int d = 1; d <= 9; ++d) {
-        int placed = 0;
-        for (const auto& row : boardState_.cellDigit) {
-            for (const std::uint8_t digit : row) {
-                placed += digit == d ? 1 : 0;
-            }
-        }
-        remainingCounts_[d - 1]->setText(QString::number(9 - placed));
+        remainingCounts_[d - 1]->setText(QString::number(counts.remaining[d - 1]));
     }
+}
+
+void SolverWindow::showSession() {
+    for (const Button button : allButtons) {
+        buttons_.at(NumberOf(button))->setEnabled(session_.IsEnabled(button));
+    }
+    solvedLabel_->setText(session_.SolvedShown() ? solvedText : QString());
+    const std::array<int, 9> remaining = session_.RemainingCounts();
+    for (int d = 1; d <= 9; ++d) {
+        remainingCounts_[d - 1]->setText(session_.CountsShown() ? QString::number(remaining[d - 1])
+                                                                : QString());
+    }
+    undoAction_->setEnabled(session_.history().CanUndo());
+    redoAction_->setEnabled(session_.history().CanRedo());
 }
 
 // ---- Sprite drawing
@@ -317,7 +335,7 @@ void SolverWindow::pressPalette(Qt::MouseButton /*mouseButton*/, int /*x*/, int 
 }
 
 void SolverWindow::choosePaletteDigit(int digit) {
-    ChoosePaletteIndex(boardState_, digit - 1);
+    session_.ChoosePaletteDigit(digit);
     highlightPaletteDigit(digit - 1);
     // The digit highlight follows the choice.
     board_->update();
@@ -338,136 +356,39 @@ void SolverWindow::pressBoard(Qt::MouseButton mouseButton, int x, int y) {
 }
 
 void SolverWindow::pressCell(int row, int col, Qt::MouseButton mouseButton) {
-    const UndoState before = captureState();
-    EntryResult entry;
-    if (mouseButton == Qt::LeftButton) {
-        entry = PlaceDigit(boardState_, row, col);
-    } else if (mouseButton == Qt::RightButton) {
-        entry = EraseCell(boardState_, row, col);
-    }
-    if (entry.change == CellChange::Erased) {
-        solvedLabel_->clear();
-    }
-    if (entry.change == CellChange::Placed || entry.change == CellChange::Erased) {
-        DrawCellSprite(entry.sprite.x, entry.sprite.y, boardState_.currentCellX,
-                       boardState_.currentCellY);
-    }
-    if (entry.checkSolved) {
-        checkSolved();
-    }
-    if (boardState_.inputMode == answerEntry) {
-        SetGroupEnabled(*this, toolButtons, true);
-    }
-    UpdateRemainingCounts();
-    if (entry.change == CellChange::Placed || entry.change == CellChange::Erased) {
-        recordStep(before);
-    }
-}
-
-void SolverWindow::checkSolved() {
-    if (RefreshAndTestSolved(boardState_)) {
-        solvedLabel_->setText(solvedText);
-    }
+    const CellPress press = mouseButton == Qt::LeftButton    ? CellPress::Place
+                            : mouseButton == Qt::RightButton ? CellPress::Erase
+                                                             : CellPress::Other;
+    draw(session_.PressCell(row, col, press));
 }
 
 // ---- Buttons
 
 void SolverWindow::pressButton(Button button) {
-    switch (button) {
-        case Button::ProblemEntry:
-            chooseProblemEntry();
-            break;
-        case Button::AnswerEntry:
-            chooseAnswerEntry();
-            break;
-        case Button::KeepSnapshot:
-            keepSnapshot();
-            break;
-        case Button::RestoreSnapshot:
-            restoreSnapshot();
-            break;
-        case Button::MarkBoxHiddenSingles:
-        case Button::MarkNakedSingles:
-        case Button::MarkRowHiddenSingles:
-        case Button::MarkColumnHiddenSingles: {
-            // Marks change no digit and no candidate: no step.
-            marvik::PressButton(boardState_, *this, button);
-            break;
-        }
-        case Button::Quit:
-            // The window is the last one, so closing it quits.
-            close();
-            break;
-        default:
-            pressTechnique(button);
-            break;
+    if (button == Button::Quit) {
+        // The window is the last one, so closing it quits.
+        close();
+    } else if (IsFillButton(button) || FindTechniqueButton(button) != nullptr) {
+        pressTechnique(button);
+    } else {
+        draw(session_.Press(button));
     }
 }
 
-void SolverWindow::chooseProblemEntry() {
-    const UndoState before = captureState();
-    board_->Cls();
-    SetGroupEnabled(*this, toolButtons, false);
-    boardState_.inputMode = problemEntry;
-    boardState_.ClearBoard();
-    solvedLabel_->clear();
-    for (QLabel* count : remainingCounts_) {
-        count->setText("9");
+// The press runs as its handler does; what it ruled out or filled stays on
+// show until the next action.
+void SolverWindow::pressTechnique(Button button) {
+    const bool wait = SolverSession::ShowsWaitCursor(button);
+    if (wait) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    recordStep(before);
-}
-
-void SolverWindow::chooseAnswerEntry() {
-    const UndoState before = captureState();
-    boardState_.inputMode = answerEntry;
-    SetGroupEnabled(*this, toolButtons, true);
-    recordStep(before);
-}
-
-// ---- Snapshot
-
-void SolverWindow::keepSnapshot() {
-    KeepSnapshot(boardState_, TakePuzzle(boardState_));
-    recovery_.Changed();
-}
-
-void SolverWindow::restoreSnapshot() {
-    const UndoState before = captureState();
-    PutPuzzle(boardState_, SnapshotOf(boardState_));
-    showPuzzle();
-    recordStep(before);
-}
-
-void SolverWindow::showPuzzle() {
-    solvedLabel_->clear();
-    enableForMode();
-    board_->Cls();
-    redrawDigits();
-    UpdateRemainingCounts();
-}
-
-void SolverWindow::redrawDigits() {
-    for (int c = 0; c < 9; ++c) {
-        for (int r = 0; r < 9; ++r) {
-            const int d = boardState_.cellDigit[r][c];
-            if (d < 1 || d > 9) {
-                continue;
-            }
-            const PixelPoint to = cellOrigin(r, c);
-            if (boardState_.cellGiven[r][c] == 1) {
-                DrawCellSprite(redDigitSprite(d).x, redDigitSprite(d).y, to.x, to.y);
-            } else if (boardState_.cellGiven[r][c] == 0) {
-                DrawCellSprite(blackDigitSprite(d).x, blackDigitSprite(d).y, to.x, to.y);
-            }
-        }
+    const SessionChange change = session_.Press(button);
+    if (wait) {
+        QApplication::restoreOverrideCursor();
     }
-}
-
-void SolverWindow::enableForMode() {
-    if (boardState_.inputMode == problemEntry) {
-        SetGroupEnabled(*this, toolButtons, false);
-    } else if (boardState_.inputMode == answerEntry) {
-        SetGroupEnabled(*this, toolButtons, true);
+    draw(change);
+    if (change.press) {
+        showPressEffect(*change.press);
     }
 }
 
@@ -527,63 +448,12 @@ void SolverWindow::paintBoardOverlay(QPainter& painter) const {
 
 // ---- Undo and redo
 
-UndoState SolverWindow::captureState() const {
-    UndoState state = PackBoard(boardState_);
-    for (const Button button : allButtons) {
-        if (buttons_[NumberOf(button)]->isEnabled()) {
-            state.enabledButtons |= 1u << NumberOf(button);
-        }
-    }
-    state.solvedShown = solvedLabel_->text() == solvedText;
-    state.countsShown = !remainingCounts_[0]->text().isEmpty();
-    return state;
-}
-
-void SolverWindow::recordStep(const UndoState& before) {
-    const UndoState after = captureState();
-    if (after != before) {
-        history_.Record(before, after);
-        updateUndoItems();
-        recovery_.Changed();
-    }
-}
-
-// Shows the state as a file open shows a puzzle, then puts back the cube and
-// the masks, the enabling and the labels as they were.
-void SolverWindow::showState(const UndoState& state) {
-    UnpackBoard(state, boardState_);
-    showPuzzle();
-    for (const Button button : allButtons) {
-        SetEnabled(button, (state.enabledButtons >> NumberOf(button) & 1) != 0);
-    }
-    if (state.solvedShown) {
-        solvedLabel_->setText(solvedText);
-    }
-    if (!state.countsShown) {
-        for (QLabel* count : remainingCounts_) {
-            count->clear();
-        }
-    }
-    recovery_.Changed();
-}
-
-void SolverWindow::updateUndoItems() {
-    undoAction_->setEnabled(history_.CanUndo());
-    redoAction_->setEnabled(history_.CanRedo());
-}
-
 void SolverWindow::undo() {
-    if (const UndoState* state = history_.Undo()) {
-        showState(*state);
-    }
-    updateUndoItems();
+    draw(session_.Undo());
 }
 
 void SolverWindow::redo() {
-    if (const UndoState* state = history_.Redo()) {
-        showState(*state);
-    }
-    updateUndoItems();
+    draw(session_.Redo());
 }
 
 // ---- Puzzle file
@@ -596,7 +466,7 @@ void SolverWindow::savePuzzle() {
     if (path.isEmpty()) {
         return;
     }
-    if (!platform::SaveWholeFile(path, WritePuzzleFile(TakePuzzle(boardState_)))) {
+    if (!platform::SaveWholeFile(path, WritePuzzleFile(session_.Puzzle()))) {
         dialogs_->Message("ファイルを保存できませんでした。\n" + path, caption);
     }
 }
@@ -611,29 +481,16 @@ void SolverWindow::openPuzzle() {
     openPuzzleFile(path);
 }
 
-// A fill is a step when it filled a cell, a technique press when it ruled
-// something out beyond what the refresh at its start rules out. The press
-// runs as its handler does; what it did stays on show until the next action.
-void SolverWindow::pressTechnique(Button button) {
-    const UndoState before = captureState();
-    const PuzzleData puzzle = TakePuzzle(boardState_);
-    const PressEffect effect = marvik::PressButton(boardState_, *this, button);
-    if (TakePuzzle(boardState_) != puzzle || effect.RuledOutCount() > 0) {
-        recordStep(before);
-    }
-    showPressEffect(effect);
-}
-
 // ---- Puzzles copied, pasted, dropped and named at start
 
 // The givens as one line; the board stays as it is.
 void SolverWindow::copyProblem() {
-    platform::CopyPuzzle(puzzle_files::GivensOf(TakePuzzle(boardState_)));
+    platform::CopyPuzzle(puzzle_files::GivensOf(session_.Puzzle()));
 }
 
 // Every digit on the board, givens and answers alike, as one line.
 void SolverWindow::copyBoard() {
-    platform::CopyPuzzle(boardState_.cellDigit);
+    platform::CopyPuzzle(session_.board().cellDigit);
 }
 
 // A puzzle pasted as text opens as a file of its givens would: in answer
@@ -641,7 +498,7 @@ void SolverWindow::copyBoard() {
 // changes nothing.
 void SolverWindow::pastePuzzle() {
     if (const auto givens = platform::PastedPuzzle(*dialogs_, caption)) {
-        showOpened(puzzle_files::PuzzleDataFromGivens(*givens));
+        draw(session_.OpenPuzzle(puzzle_files::PuzzleDataFromGivens(*givens)));
     }
 }
 
@@ -654,14 +511,7 @@ void SolverWindow::openPuzzleFile(const QString& path) {
         dialogs_->Message("ファイルを開けませんでした。\n" + path, caption);
         return;
     }
-    showOpened(*puzzle);
-}
-
-void SolverWindow::showOpened(const PuzzleData& puzzle) {
-    const UndoState before = captureState();
-    PutPuzzle(boardState_, puzzle);
-    showPuzzle();
-    recordStep(before);
+    draw(session_.OpenPuzzle(*puzzle));
 }
 
 void SolverWindow::openCommandLine(const QStringList& arguments) {
@@ -695,20 +545,8 @@ void SolverWindow::start(const QStringList& arguments) {
 void SolverWindow::startRecovery(bool offerLeftFiles) {
     if (recovery_.Start(platform::RecoveryFolder("marvik")) && offerLeftFiles) {
         recovery_.OfferAbandoned(*dialogs_, caption, ReadRecoveryFile,
-                                 [this](const KeptPuzzle& kept) { showRecovered(kept); });
+                                 [this](const KeptPuzzle& kept) { draw(session_.Recover(kept)); });
     }
 }
 
-std::string SolverWindow::recoveryText() const {
-    const KeptPuzzle kept = KeptPuzzleOf(boardState_);
-    return kept == KeptPuzzle{} ? std::string() : WriteRecoveryFile(kept);
-}
-
-void SolverWindow::showRecovered(const KeptPuzzle& kept) {
-    const UndoState before = captureState();
-    PutPuzzle(boardState_, kept.puzzle);
-    KeepSnapshot(boardState_, kept.snapshot);
-    showPuzzle();
-    recordStep(before);
-}
 }  // namespace marvik

@@ -1,6 +1,5 @@
 // marvik's window "Kivaro": the board, the palette, the buttons, the labels
-// and the menus. It owns the one Board of the run and is the BoardView
-// through which the buttons draw and report.
+// and the menus, drawn from the session that owns the one Board of the run.
 #pragma once
 
 #include <QMainWindow>
@@ -11,15 +10,12 @@
 #include <optional>
 
 #include "board/Board.h"
-#include "board/BoardView.h"
 #include "hints/Hint.h"
 #include "hints/PressEffect.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/Recovery.h"
-#include "puzzle_files/PuzzleFile.h"
-#include "solver_window/RecoveryFile.h"
-#include "solver_window/UndoHistory.h"
+#include "solver_session/SolverSession.h"
 
 class QAction;
 class QDragEnterEvent;
@@ -34,7 +30,7 @@ class QFrame;
 
 namespace marvik {
 
-class SolverWindow : public QMainWindow, public BoardView {
+class SolverWindow : public QMainWindow {
     Q_OBJECT
 
   public:
@@ -43,9 +39,8 @@ class SolverWindow : public QMainWindow, public BoardView {
     explicit SolverWindow(platform::Dialogs* dialogs = nullptr, QWidget* parent = nullptr);
     ~SolverWindow() override;
 
-    Board& boardState() { return boardState_; }
-    const Board& boardState() const { return boardState_; }
-    const UndoHistory& history() const { return history_; }
+    SolverSession& session() { return session_; }
+    const SolverSession& session() const { return session_; }
     platform::Picture& board() { return *board_; }
     platform::Picture& palette() { return *palette_; }
     platform::Picture& spriteSheet() { return *spriteSheet_; }
@@ -56,12 +51,10 @@ class SolverWindow : public QMainWindow, public BoardView {
     QLabel& solvedLabel() { return *solvedLabel_; }
     QLabel& versionLabel() { return *versionLabel_; }
 
-    // BoardView
-    void DrawCellSprite(int sx, int sy, int dx, int dy) override;
-    void ShowMessage(const std::string& text, const std::string& title) override;
-    void SetWaitCursor(bool on) override;
-    void SetEnabled(Button button, bool enabled) override;
-    void UpdateRemainingCounts() override;
+    // Draws the enabling, the labels and the undo items from the session as
+    // it is. Every action ends with it; tests that set the session directly
+    // call it too.
+    void showSession();
 
     // What the user does, public so that tests can do it directly.
     // A mouse button pressed on cell (row, col) of the board: the left one
@@ -135,47 +128,26 @@ class SolverWindow : public QMainWindow, public BoardView {
     // A mouse press on pixel (x, y) of the board, and of the palette.
     void pressBoard(Qt::MouseButton mouseButton, int x, int y);
     void pressPalette(Qt::MouseButton mouseButton, int x, int y);
-    // The mode and snapshot buttons.
-    void chooseProblemEntry();
-    void chooseAnswerEntry();
-    void keepSnapshot();
-    void restoreSnapshot();
     // Moves the cell cursor by rows and cols, staying on the board, and shows
     // its frame.
     void moveCursor(int rows, int cols);
     // A press of button on the cell under the cursor, as with the mouse.
     void pressAtCursor(Qt::MouseButton button);
     void paintBoardOverlay(QPainter& painter) const;
-    void checkSolved();
-    // Shows the puzzle on the board anew, after a file open or a restore:
-    // "正解" cleared, the enabling for the mode, the board picture cleared
-    // and the digits drawn again, the counts.
-    void showPuzzle();
-    // Draws every digit in column-major order: givens red, others black.
-    void redrawDigits();
-    // Enabling after a file open or a restore: mode 1 disables the tool
-    // buttons, mode 2 enables them, any other mode leaves them.
-    void enableForMode();
 
-    // The board with the enabling and the labels, as a step keeps it.
-    UndoState captureState() const;
-    // Ends a user action that changes the board: a step from before to now,
-    // unless nothing changed. Steps undone so far are dropped.
-    void recordStep(const UndoState& before);
-    // Brings back a state of the history and redraws the board.
-    void showState(const UndoState& state);
-    // Undo and redo are enabled only when there is something to undo or redo.
-    void updateUndoItems();
+    // Draws what an action of the session changed, in order, then the rest
+    // from the session as it now is.
+    void draw(const SessionChange& change);
+    void drawStep(const BoardCleared& cleared);
+    void drawStep(const SpriteDrawn& sprite);
+    void drawStep(const MessageShown& message);
+    void drawStep(const ButtonEnabled& enabling);
+    void drawStep(const CountsUpdated& counts);
 
-    // Puts the puzzle on the board and shows it as an opened file does, as
-    // one step.
-    void showOpened(const puzzle_files::PuzzleData& puzzle);
-
-    Board boardState_;
+    SolverSession session_;
     std::unique_ptr<platform::Dialogs> ownDialogs_;
     platform::Dialogs* dialogs_;
     bool paletteShown_ = false;
-    UndoHistory history_;
     // The keyboard's cell cursor: at the top-left cell until the first press
     // on the board, then at the last cell pressed or moved to. Its frame
     // shows from an arrow key to the next mouse press on the board.
@@ -228,13 +200,7 @@ class SolverWindow : public QMainWindow, public BoardView {
     QPointer<QPushButton> blinking_;
     int blinksLeft_ = 0;
 
-    // ---- Recovery
-    // The recovery file's text; empty while the board and the snapshot are
-    // as at start, when there is nothing to recover.
-    std::string recoveryText() const;
-    // Shows a recovered board as a file open shows a puzzle, as one step.
-    void showRecovered(const KeptPuzzle& kept);
-    platform::RecoveryKeeper recovery_{[this] { return recoveryText(); }};
+    platform::RecoveryKeeper recovery_{[this] { return session_.RecoveryText(); }};
 };
 
 // The palette row 0 to 8 for a press at pixel row p of the palette strip,

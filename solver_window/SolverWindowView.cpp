@@ -34,10 +34,6 @@ constexpr int blinkMilliseconds = 150;
 constexpr int noteMilliseconds = 20000;
 const QColor buttonFlash(206, 170, 255);
 
-const char* const problemEntryText = "問題の入力中です。「答え入力」を押すとヒントを出せます。";
-const char* const disabledText = "このボタンは今は押せません。";
-const char* const clickToEnableText = "盤面をクリックすると押せるようになります。";
-
 }  // namespace
 
 void SolverWindow::buildViewMenu() {
@@ -90,30 +86,9 @@ void SolverWindow::toggleHighlight() {
 // In problem entry only the givens are checked.
 void SolverWindow::showHint() {
     endShownEffects();
-    Hint hint;
-    if (boardState_.inputMode == problemEntry) {
-        hint = FindBoardProblem(boardState_);
-        if (hint.kind == HintKind::Nothing) {
-            hint.text = problemEntryText;
-        }
-    } else {
-        hint = FindHint(boardState_, [this](Button button) {
-            return reachable(button) && buttons_[NumberOf(button)]->isEnabled();
-        });
-        if (hint.kind == HintKind::Nothing) {
-            Hint disabled =
-                FindHint(boardState_, [this](Button button) { return reachable(button); });
-            if (disabled.button) {
-                hint = std::move(disabled);
-                hint.text += std::string("\n") + disabledText;
-                if (boardState_.inputMode == answerEntry) {
-                    hint.text += clickToEnableText;
-                }
-            }
-        }
-    }
+    const Hint hint = session_.NextHint([this](Button button) { return reachable(button); });
     shownHint_ = hint;
-    shownFor_ = boardState_;
+    shownFor_ = session_.board();
     QPushButton* button = hint.button ? buttons_.at(NumberOf(*hint.button)) : nullptr;
     showHintNote(QString::fromStdString(hint.text),
                  button != nullptr ? static_cast<QWidget*>(button) : board_);
@@ -124,14 +99,14 @@ void SolverWindow::showHint() {
 }
 
 const Hint* SolverWindow::shownHint() const {
-    return shownHint_ && shownFor_ == boardState_ ? &*shownHint_ : nullptr;
+    return shownHint_ && shownFor_ == session_.board() ? &*shownHint_ : nullptr;
 }
 
 void SolverWindow::showPressEffect(const PressEffect& effect) {
     endShownEffects();
     if (effect.Changed()) {
         shownPress_ = effect;
-        shownFor_ = boardState_;
+        shownFor_ = session_.board();
         board_->update();
     }
 }
@@ -154,8 +129,8 @@ void SolverWindow::endShownEffects() {
 void SolverWindow::paintBoardView(QPainter& painter) const {
     ViewRequest request;
     request.candidates = candidatesAction_->isChecked();
-    request.highlightDigit = highlightAction_->isChecked() ? boardState_.selectedDigit : 0;
-    const bool current = shownFor_ == boardState_;
+    request.highlightDigit = highlightAction_->isChecked() ? session_.board().selectedDigit : 0;
+    const bool current = shownFor_ == session_.board();
     if (current && shownPress_) {
         request.lastPress = &*shownPress_;
     }
@@ -165,7 +140,7 @@ void SolverWindow::paintBoardView(QPainter& painter) const {
     if (!request.candidates && request.highlightDigit == 0 && request.hint == nullptr) {
         return;
     }
-    const CellViews views = PlanBoardView(boardState_, request);
+    const CellViews views = PlanBoardView(session_.board(), request);
     if (!Plain(views)) {
         PaintCellViews(painter, views, board_->Image());
     }

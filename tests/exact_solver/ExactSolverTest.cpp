@@ -14,7 +14,7 @@
 #include "exact_solver/BoardCheck.h"
 #include "exact_solver/CandidateCheck.h"
 #include "exact_solver/ExactSolver.h"
-#include "solver_window/CellEntry.h"
+#include "solver_session/CellEntry.h"
 #include "tests/exact_solver/PlainSolver.h"
 #include "tests/exact_solver/RandomGrids.h"
 #include "tests/support/Puzzles.h"

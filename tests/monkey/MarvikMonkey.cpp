@@ -16,8 +16,8 @@
 #include "board/Sprites.h"
 #include "platform/Recovery.h"
 #include "puzzle_files/PuzzleFile.h"
-#include "solver_window/BoardPuzzle.h"
-#include "solver_window/RecoveryFile.h"
+#include "solver_session/BoardPuzzle.h"
+#include "solver_session/RecoveryFile.h"
 #include "solver_window/SolverWindow.h"
 #include "tests/monkey/Monkey.h"
 #include "tests/support/Puzzles.h"
@@ -107,7 +107,7 @@ class MarvikMonkey : public ::testing::Test {
         if (!form->isVisible()) {
             return "the window is gone";
         }
-        const Board& b = form->boardState();
+        const Board& b = form->session().board();
         int placed[10] = {};
         for (int r = 0; r < 9; ++r) {
             for (int c = 0; c < 9; ++c) {

@@ -169,7 +169,7 @@ TEST_F(CellEntry, SolvedOnlyOnTheLastPlacementInAnswerEntry) {
         digits.back() = '.';  // (8, 8) holds 9
         board() = BoardFromDigits(digits);
         board().inputMode = c.mode;
-        form.solvedLabel().clear();
+        ShowSolved(false);
         Place(5, 0, 0);
         EXPECT_EQ(SolvedText(), "");
         Place(9, 8, 8);
@@ -228,7 +228,7 @@ TEST_F(CellEntry, AnswerEntryProtectsGivens) {
 TEST_F(CellEntry, ProblemEntryClearsEverythingAndDisablesTheToolButtons) {
     Press(Button::AnswerEntry);
     Place(4, 2, 2);
-    form.solvedLabel().setText("正解");
+    ShowSolved();
     board().snapshotDigit[0][0] = 7;
     Press(Button::ProblemEntry);
     EXPECT_EQ(board().inputMode, problemEntry);
@@ -263,7 +263,7 @@ TEST_F(CellEntry, AnswerEntryAndEveryBoardClickInItEnableTheToolButtons) {
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         SCOPED_TRACE(button);
         for (const Button n : toolButtons) {
-            form.SetEnabled(n, false);
+            SetEnabled(n, false);
         }
         ClickCell(button, 4, 4);
         for (const Button n : toolButtons) {
@@ -278,7 +278,7 @@ TEST_F(CellEntry, WithoutAModeAClickOnlySetsTheCounts) {
         board().cellDigit[1][c] = 2;
     }
     board().cellDigit[2][0] = 1;  // ten 1s
-    form.SetEnabled(Button::FillBoxHiddenSingles, false);
+    SetEnabled(Button::FillBoxHiddenSingles, false);
     ChooseDigit(3);
     const Board before = board();
     ClickCell(Qt::LeftButton, 5, 5);

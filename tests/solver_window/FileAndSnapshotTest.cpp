@@ -7,7 +7,7 @@
 #include "WindowFixture.h"
 #include "board/Sprites.h"
 #include "puzzle_files/PuzzleFile.h"
-#include "solver_window/BoardPuzzle.h"
+#include "solver_session/BoardPuzzle.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/WriteFaults.h"
 
@@ -101,7 +101,7 @@ TEST_F(FileAndSnapshot, OpenBringsBackDigitsFlagsAndModeButNoTechniqueResults) {
     Save(PathOf("round.kvr"));
 
     Press(Button::ProblemEntry);
-    form.solvedLabel().setText("正解");
+    ShowSolved();
     Open(PathOf("round.kvr"));
     EXPECT_EQ(board().inputMode, answerEntry);
     EXPECT_EQ(board().cellDigit, saved.cellDigit);
@@ -155,7 +155,7 @@ TEST_F(FileAndSnapshot, OpeningAFullBoardClearsSolved) {
     board() = BoardFromDigits(solved);
     board().inputMode = answerEntry;
     Save(PathOf("full.kvr"));
-    form.solvedLabel().setText("正解");
+    ShowSolved();
     Open(PathOf("full.kvr"));
     EXPECT_EQ(SolvedText(), "");
     EXPECT_EQ(CellPixels(8, 8), Sprite(blackDigitSprite(9)));
@@ -177,8 +177,8 @@ TEST_F(FileAndSnapshot, BrokenFilesChangeNothingAndAreReported) {
     };
     EnterSample();
     board().RefreshCandidates();
-    form.solvedLabel().setText("正解");
-    form.SetEnabled(Button::BoxHiddenPairs, false);
+    ShowSolved();
+    SetEnabled(Button::BoxHiddenPairs, false);
     const State before = Capture();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -276,7 +276,7 @@ TEST_F(FileAndSnapshot, JapanesePathsWork) {
 
 TEST_F(FileAndSnapshot, RestoreBeforeAnySnapshotGivesAnEmptyBoardInModeZero) {
     EnterSample();
-    form.SetEnabled(Button::RowTriples, false);
+    SetEnabled(Button::RowTriples, false);
     Press(Button::RestoreSnapshot);
     EXPECT_EQ(board().inputMode, noMode);
     EXPECT_EQ(board().cellDigit, ByteGrid{});
@@ -298,7 +298,7 @@ TEST_F(FileAndSnapshot, RestoreGivesBackTheSnapshotEveryTime) {
     Press(Button::ProblemEntry);
     Place(1, 4, 4);
     board().RefreshCandidates();
-    form.solvedLabel().setText("正解");
+    ShowSolved();
     for (int time = 1; time <= 2; ++time) {
         SCOPED_TRACE(time);
         Press(Button::RestoreSnapshot);
@@ -318,65 +318,6 @@ TEST_F(FileAndSnapshot, RestoreGivesBackTheSnapshotEveryTime) {
         }
         Place(6, 5, 5);  // changes the board, not the snapshot
     }
-}
-
-// The window with every sprite copy recorded as "sx,sy -> dx,dy".
-class RecordingForm : public SolverWindow {
-  public:
-    using SolverWindow::SolverWindow;
-    void DrawCellSprite(int sx, int sy, int dx, int dy) override {
-        drawn.push_back(Copy(sx, sy, dx, dy));
-        SolverWindow::DrawCellSprite(sx, sy, dx, dy);
-    }
-    static std::string Copy(int sx, int sy, int dx, int dy) {
-        return std::to_string(sx) + "," + std::to_string(sy) + " -> " + std::to_string(dx) + "," +
-               std::to_string(dy);
-    }
-    std::vector<std::string> drawn;
-};
-
-std::string SpriteAt(PixelPoint sprite, int row, int col) {
-    const PixelPoint at = cellOrigin(row, col);
-    return RecordingForm::Copy(sprite.x, sprite.y, at.x, at.y);
-}
-
-// Open and restore draw the digits column by column, top to bottom in each
-// column: givens red, answers black, empty cells nothing.
-TEST(Redraw, OpenAndRestoreDrawColumnByColumn) {
-    const QTemporaryDir folder;
-    const QString path = QDir(folder.path()).filePath("order.kvr");
-    PuzzleData puzzle;
-    puzzle.inputMode = answerEntry;
-    const struct {
-        int r, c, digit, given;
-    } cells[] = {{0, 4, 1, 1}, {2, 0, 7, 0}, {8, 0, 2, 1}, {1, 4, 6, 0}, {4, 8, 9, 0}};
-    for (const auto& cell : cells) {
-        puzzle.cellDigit[cell.r][cell.c] = cell.digit;
-        puzzle.cellFilled[cell.r][cell.c] = 1;
-        puzzle.cellGiven[cell.r][cell.c] = cell.given;
-    }
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(WritePuzzleFile(puzzle)));
-    }
-    const std::vector<std::string> expected = {
-        SpriteAt(blackDigitSprite(7), 2, 0), SpriteAt(redDigitSprite(2), 8, 0),
-        SpriteAt(redDigitSprite(1), 0, 4), SpriteAt(blackDigitSprite(6), 1, 4),
-        SpriteAt(blackDigitSprite(9), 4, 8)};
-
-    platform::ScriptedDialogs dialogs;
-    RecordingForm form(&dialogs);
-    form.show();
-    dialogs.fileAnswers.push_back(path);
-    form.findChild<QAction*>("openPuzzleAction")->trigger();
-    EXPECT_EQ(form.drawn, expected);
-
-    form.pressButton(Button::KeepSnapshot);
-    form.pressButton(Button::ProblemEntry);
-    form.drawn.clear();
-    form.pressButton(Button::RestoreSnapshot);
-    EXPECT_EQ(form.drawn, expected);
 }
 
 }  // namespace

@@ -128,9 +128,9 @@ TEST_F(Keyboard, CursorPathGivesWhatTheSameClicksGive) {
         QTest::mouseClick(&clicked.board(), step.button, {},
                           {30 * step.col + 15, 30 * step.row + 15});
         EXPECT_TRUE(SameState(State(), StateOf(clicked)));
-        EXPECT_EQ(board().currentRow, clicked.boardState().currentRow);
-        EXPECT_EQ(board().currentCol, clicked.boardState().currentCol);
-        EXPECT_EQ(form.history().UndoCount(), clicked.history().UndoCount());
+        EXPECT_EQ(board().currentRow, clicked.session().board().currentRow);
+        EXPECT_EQ(board().currentCol, clicked.session().board().currentCol);
+        EXPECT_EQ(form.session().history().UndoCount(), clicked.session().history().UndoCount());
     }
     EXPECT_EQ(board().cellDigit[1][1], 3);
     EXPECT_EQ(board().cellDigit[4][0], 8);

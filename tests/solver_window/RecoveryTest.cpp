@@ -9,8 +9,8 @@
 
 #include "WindowFixture.h"
 #include "puzzle_files/PuzzleText.h"
-#include "solver_window/BoardPuzzle.h"
-#include "solver_window/RecoveryFile.h"
+#include "solver_session/BoardPuzzle.h"
+#include "solver_session/RecoveryFile.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/PuzzleLines.h"
 #include "tests/support/RecoveryRuns.h"
@@ -37,7 +37,7 @@ class Recovery : protected WithStateFolder, public WindowTest {
         return FileText(window.recovery().Path());
     }
     static std::string TextOf(const SolverWindow& window) {
-        return WriteRecoveryFile(KeptPuzzleOf(window.boardState()));
+        return WriteRecoveryFile(KeptPuzzleOf(window.session().board()));
     }
 
     // A window started as main() starts it, with the program's arguments.
@@ -68,7 +68,7 @@ class Recovery : protected WithStateFolder, public WindowTest {
     std::unique_ptr<Run> RestartShowing(const KeptPuzzle& kept) {
         auto restarted = std::make_unique<Run>(std::deque<bool>{true});
         EXPECT_TRUE(test_support::AskedOnce(restarted->dialogs, "Kivaro"));
-        EXPECT_EQ(KeptPuzzleOf(restarted->window.boardState()), kept);
+        EXPECT_EQ(KeptPuzzleOf(restarted->window.session().board()), kept);
         platform::ScriptedDialogs openAnswers;
         SolverWindow opened(&openAnswers);
         opened.show();
@@ -151,15 +151,15 @@ TEST_F(Recovery, YesShowsTheLeftBoardAsAFileOpenWouldAndUndoTakesItBack) {
     SolverWindow start(&startAnswers);
     start.show();
     EXPECT_TRUE(SameState(StateOf(restarted->window), StateOf(start)));
-    EXPECT_FALSE(restarted->window.history().CanUndo());
+    EXPECT_FALSE(restarted->window.session().history().CanUndo());
 }
 
 TEST_F(Recovery, NoKeepsTheStartAndRemovesTheLeftFile) {
     LeaveAbandonedRun(Folder(), WriteRecoveryFile(SampleKept()));
     Run restarted({false});
     EXPECT_TRUE(test_support::AskedOnce(restarted.dialogs, "Kivaro"));
-    EXPECT_EQ(KeptPuzzleOf(restarted.window.boardState()), KeptPuzzle{});
-    EXPECT_FALSE(restarted.window.history().CanUndo());
+    EXPECT_EQ(KeptPuzzleOf(restarted.window.session().board()), KeptPuzzle{});
+    EXPECT_FALSE(restarted.window.session().history().CanUndo());
     EXPECT_EQ(FilesIn(Folder()).size(), 1u);  // the new run's lock alone
     Run later({true});
     EXPECT_TRUE(later.dialogs.shown.empty());
@@ -174,7 +174,7 @@ TEST_F(Recovery, DamagedFilesAreRemovedWithoutAQuestion) {
     }
     Run restarted({true});
     EXPECT_TRUE(restarted.dialogs.shown.empty());
-    EXPECT_EQ(KeptPuzzleOf(restarted.window.boardState()), KeptPuzzle{});
+    EXPECT_EQ(KeptPuzzleOf(restarted.window.session().board()), KeptPuzzle{});
     EXPECT_EQ(FilesIn(Folder()).size(), 1u);
 }
 
@@ -231,12 +231,12 @@ TEST_F(Recovery, AFailedWriteKeepsTheLastFileSilentlyAndTheNextChangeWritesAgain
         const bool wentOn = fault.Run([&] {
             window.choosePaletteDigit(2);  // 2
             window.pressCell(1, 1, Qt::LeftButton);
-            const bool placed = window.boardState().cellDigit[1][1] == 2;
+            const bool placed = window.session().board().cellDigit[1][1] == 2;
             const bool kept = Kept(window) == last && run->dialogs.shown.empty();
             fault.Lift();
             window.pressCell(4, 2, Qt::LeftButton);
             return placed && kept && Kept(window) == TextOf(window) &&
-                   window.boardState().cellDigit[4][2] == 2 && run->dialogs.shown.empty();
+                   window.session().board().cellDigit[4][2] == 2 && run->dialogs.shown.empty();
         });
         EXPECT_TRUE(wentOn);
         EXPECT_EQ(FilesIn(QFileInfo(path).path()).size(), 2u);  // no half-written file beside
@@ -308,7 +308,7 @@ TEST_F(Recovery, AFileNamedAtStartOpensAndLeftBoardsWaitForAStartWithoutOne) {
     {
         Run opened({true}, {"marvik", path});
         EXPECT_TRUE(opened.dialogs.shown.empty());
-        EXPECT_EQ(TakePuzzle(opened.window.boardState()), named);
+        EXPECT_EQ(TakePuzzle(opened.window.session().board()), named);
         EXPECT_EQ(FileText(left), WriteRecoveryFile(kept));
     }
     RestartShowing(kept);
@@ -329,7 +329,7 @@ TEST_F(Recovery, EveryLeftBoardIsOfferedInTurnNewestFirst) {
         auto first = std::make_unique<Run>(answerNoFirst ? std::deque<bool>{false, true}
                                                          : std::deque<bool>{true});
         EXPECT_EQ(first->dialogs.shown.size(), answerNoFirst ? 2u : 1u);
-        EXPECT_EQ(KeptPuzzleOf(first->window.boardState()), answerNoFirst ? older : newer);
+        EXPECT_EQ(KeptPuzzleOf(first->window.session().board()), answerNoFirst ? older : newer);
         // This run's lock and file, and the board not reached with its lock.
         EXPECT_EQ(FilesIn(Folder()).size(), answerNoFirst ? 2u : 4u);
         first.reset();

@@ -55,7 +55,7 @@ class SolveCliInTheWindow : public WindowTest {
             for (const Button button : roundButtons) {
                 // marvik-solve presses every button, as a user may after
                 // making it enabled again.
-                form.SetEnabled(button, true);
+                SetEnabled(button, true);
                 Board refreshed = board();
                 refreshed.RefreshCandidates();
                 const int filled = FilledCells(board());

@@ -42,7 +42,7 @@ TEST_F(SolvingButtons, MarkButtonsDrawTheirMarksOnTheSingles) {
 
 TEST_F(SolvingButtons, SingleFillPlacesBlackDigitsThenDisablesItselfWhenDone) {
     LoadNearlySolved(board());
-    form.SetEnabled(Button::FillBoxHiddenSingles, false);
+    SetEnabled(Button::FillBoxHiddenSingles, false);
     Press(Button::FillSingles);
     EXPECT_EQ(board().cellDigit[4][4], 5);
     EXPECT_EQ(board().cellDigit[8][8], 9);
@@ -62,7 +62,7 @@ TEST_F(SolvingButtons, SingleFillPlacesBlackDigitsThenDisablesItselfWhenDone) {
 TEST_F(SolvingButtons, BoxFillFillsAndLeavesOnlyItselfDisabled) {
     LoadNearlySolved(board());
     for (const Button button : toolButtons) {
-        form.SetEnabled(button, button == Button::FillBoxHiddenSingles);
+        SetEnabled(button, button == Button::FillBoxHiddenSingles);
     }
     Press(Button::FillBoxHiddenSingles);
     EXPECT_EQ(CellPixels(4, 4), Sprite(blackDigitSprite(5)));
@@ -96,9 +96,9 @@ TEST_F(SolvingButtons, TechniqueThatRulesSomethingOutSaysSoAndReenablesTheOthers
     SetCandidates(board(), cells);
     board().inputMode = answerEntry;
     for (const Button button : toolButtons) {
-        form.SetEnabled(button, false);
+        SetEnabled(button, false);
     }
-    form.SetEnabled(Button::RowNakedPairs, true);
+    SetEnabled(Button::RowNakedPairs, true);
     const QImage before = form.board().Image();
     Press(Button::RowNakedPairs);
     ASSERT_EQ(dialogs.shown.size(), 1u);

@@ -99,8 +99,8 @@ class TextAndDrops : public WindowTest {
     }
     // The history's size and the enabling of its two menu items.
     std::string History() {
-        return std::to_string(form.history().UndoCount()) + " undo, " +
-               std::to_string(form.history().RedoCount()) + " redo, items " +
+        return std::to_string(form.session().history().UndoCount()) + " undo, " +
+               std::to_string(form.session().history().RedoCount()) + " redo, items " +
                (form.findChild<QAction*>("undoAction")->isEnabled() ? "on" : "off") + "/" +
                (form.findChild<QAction*>("redoAction")->isEnabled() ? "on" : "off");
     }
@@ -124,10 +124,10 @@ class TextAndDrops : public WindowTest {
         Press(Button::ProblemEntry);
         Place(6, 0, 0);
         Place(2, 8, 8);
-        form.solvedLabel().setText("正解");
+        ShowSolved();
         board().RefreshCandidates();
         board().excluded[0][4][4] = 1;
-        form.SetEnabled(Button::RowTriples, false);
+        SetEnabled(Button::RowTriples, false);
     }
 
     const std::vector<Puzzle> puzzles;
@@ -228,7 +228,7 @@ TEST_F(TextAndDrops, APastedPuzzleOpensAsItsFileInAnswerEntryAsOneStep) {
     };
     MakeBusyState();
     const WindowState before = State();
-    const std::size_t steps = form.history().UndoCount();
+    const std::size_t steps = form.session().history().UndoCount();
     for (const auto& c : layouts) {
         SCOPED_TRACE(c.layout);
         SetClipboard(c.text);
@@ -247,7 +247,7 @@ TEST_F(TextAndDrops, APastedPuzzleOpensAsItsFileInAnswerEntryAsOneStep) {
         const int col = given % 9;
         EXPECT_EQ(CellPixels(row, col), Sprite(redDigitSprite(givens[row][col])));
 
-        EXPECT_EQ(form.history().UndoCount(), steps + 1);
+        EXPECT_EQ(form.session().history().UndoCount(), steps + 1);
         Trigger("undoAction");
         EXPECT_TRUE(SameState(State(), before));
         Trigger("redoAction");
@@ -275,8 +275,8 @@ TEST_F(TextAndDrops, ABadPasteSaysWhyAndChangesNothing) {
     Trigger("undoAction");  // a step to redo, which a failed paste must keep
     board().RefreshCandidates();
     board().excluded[3][7][7] = 1;
-    form.solvedLabel().setText("正解");
-    form.SetEnabled(Button::RowNakedPairs, false);
+    ShowSolved();
+    SetEnabled(Button::RowNakedPairs, false);
     const WindowState before = State();
     const std::string history = History();
     ASSERT_EQ(history, "1 undo, 1 redo, items on/on");
@@ -329,7 +329,7 @@ TEST_F(TextAndDrops, OpenTellsPuzzleFilesAndPuzzleTextApartByContent) {
             c.opens ? std::optional(OpenedInFreshWindow(*c.opens)) : std::nullopt;
         MakeBusyState();
         const WindowState before = State();
-        const std::size_t steps = form.history().UndoCount();
+        const std::size_t steps = form.session().history().UndoCount();
         dialogs.shown.clear();
         Open(path);
         ASSERT_FALSE(dialogs.shown.empty());
@@ -342,11 +342,11 @@ TEST_F(TextAndDrops, OpenTellsPuzzleFilesAndPuzzleTextApartByContent) {
             EXPECT_EQ(PuzzleData({board().inputMode, board().cellDigit, board().cellFilled,
                                   board().cellGiven}),
                       *c.opens);
-            EXPECT_EQ(form.history().UndoCount(), steps + 1);
+            EXPECT_EQ(form.session().history().UndoCount(), steps + 1);
         } else {
             EXPECT_EQ(Messages(), "Kivaro: ファイルを開けませんでした。\n" + path + ";");
             EXPECT_TRUE(SameState(State(), before));
-            EXPECT_EQ(form.history().UndoCount(), steps);
+            EXPECT_EQ(form.session().history().UndoCount(), steps);
         }
     }
 

@@ -31,7 +31,7 @@ class Undo : public WindowTest {
     void RedoStep() { Trigger("redoAction"); }
     bool UndoEnabled() { return form.findChild<QAction*>("undoAction")->isEnabled(); }
     bool RedoEnabled() { return form.findChild<QAction*>("redoAction")->isEnabled(); }
-    std::size_t Steps() { return form.history().UndoCount(); }
+    std::size_t Steps() { return form.session().history().UndoCount(); }
 };
 
 TEST_F(Undo, EditMenuStandsRightOfFileWithTheTwoItemsDisabled) {
@@ -105,7 +105,7 @@ TEST_F(Undo, EveryKindOfStepIsUndoneAndRedoneWhole) {
         {"single fill",
          [&] {
              OpenBoard(NearlySolved());
-             form.SetEnabled(Button::FillBoxHiddenSingles, false);
+             SetEnabled(Button::FillBoxHiddenSingles, false);
          },
          [&] { Press(Button::FillSingles); }},
         {"box fill", [&] { OpenBoard(NearlySolved()); },
@@ -122,7 +122,7 @@ TEST_F(Undo, EveryKindOfStepIsUndoneAndRedoneWhole) {
              SetCandidates(board(), cells);
              board().inputMode = answerEntry;
              for (const Button n : toolButtons) {
-                 form.SetEnabled(n, n != Button::Claiming);
+                 SetEnabled(n, n != Button::Claiming);
              }
          },
          [&] { Press(Button::RowNakedPairs); }},
@@ -194,13 +194,13 @@ TEST_F(Undo, UndoingEverythingGivesTheStartAndGoesNoFurther) {
     UndoStep();
     form.undo();
     EXPECT_TRUE(SameState(State(), start));
-    EXPECT_EQ(form.history().RedoCount(), 3u);
+    EXPECT_EQ(form.session().history().RedoCount(), 3u);
     for (int n = 0; n < 3; ++n) {
         RedoStep();
     }
     EXPECT_EQ(board().cellDigit[0][1], 2);
     form.redo();
-    EXPECT_EQ(form.history().UndoCount(), 3u);
+    EXPECT_EQ(form.session().history().UndoCount(), 3u);
 }
 
 TEST_F(Undo, ANewStepAfterAnUndoDropsTheRedoSteps) {
@@ -209,11 +209,11 @@ TEST_F(Undo, ANewStepAfterAnUndoDropsTheRedoSteps) {
     Place(2, 0, 1);
     UndoStep();
     UndoStep();
-    EXPECT_EQ(form.history().RedoCount(), 2u);
+    EXPECT_EQ(form.session().history().RedoCount(), 2u);
     const WindowState beforeNew = State();
     Place(3, 8, 8);
     EXPECT_FALSE(RedoEnabled());
-    EXPECT_EQ(form.history().RedoCount(), 0u);
+    EXPECT_EQ(form.session().history().RedoCount(), 0u);
     const WindowState afterNew = State();
     RedoStep();
     EXPECT_TRUE(SameState(State(), afterNew));
@@ -269,7 +269,7 @@ TEST_F(Undo, ActionsThatChangeNothingMakeNoStep) {
         SCOPED_TRACE(c.action);
         c.act();
         EXPECT_EQ(Steps(), 1u);
-        EXPECT_EQ(form.history().RedoCount(), 1u);
+        EXPECT_EQ(form.session().history().RedoCount(), 1u);
     }
     ASSERT_TRUE(QFile::exists(path));
     // No step was made, so redo still places the 5.

@@ -143,7 +143,7 @@ class ViewMenu : public WindowTest {
         board() = fixture;
         board().inputMode = answerEntry;
         for (const Button n : toolButtons) {
-            form.SetEnabled(n, true);
+            SetEnabled(n, true);
         }
     }
 };
@@ -488,10 +488,10 @@ TEST_F(ViewMenu, HintWithTheViewOffInProblemEntryAndForADisabledButton) {
     EXPECT_EQ(Look(1, 1).digits, "");
     EXPECT_FALSE(Look(0, 0).tinted);
 
-    form.SetEnabled(Button::BoxNakedPairs, false);
+    SetEnabled(Button::BoxNakedPairs, false);
     Trigger("hintAction");
     EXPECT_EQ(form.shownHint()->button, Button::RowNakedPairs);  // next in the order
-    form.SetEnabled(Button::RowNakedPairs, false);
+    SetEnabled(Button::RowNakedPairs, false);
     Trigger("hintAction");
     EXPECT_EQ(form.shownHint()->button, Button::BoxNakedPairs);
     EXPECT_EQ(form.hintNote().text().toStdString(),
@@ -599,8 +599,8 @@ class TwoWindows : public WindowTest {
         action(plain, plainDialogs);
         action(viewed, viewedDialogs);
         EXPECT_TRUE(SameState(StateOf(viewed), StateOf(plain)));
-        EXPECT_EQ(viewed.history().UndoCount(), plain.history().UndoCount());
-        EXPECT_EQ(viewed.history().RedoCount(), plain.history().RedoCount());
+        EXPECT_EQ(viewed.session().history().UndoCount(), plain.session().history().UndoCount());
+        EXPECT_EQ(viewed.session().history().RedoCount(), plain.session().history().RedoCount());
         ASSERT_EQ(viewedDialogs.shown.size(), plainDialogs.shown.size());
         for (std::size_t i = 0; i < plainDialogs.shown.size(); ++i) {
             EXPECT_EQ(viewedDialogs.shown[i].kind, plainDialogs.shown[i].kind);

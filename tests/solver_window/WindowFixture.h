@@ -50,7 +50,7 @@ class WindowTest : public ::testing::Test {
   protected:
     WindowTest() { form.show(); }
 
-    Board& board() { return form.boardState(); }
+    Board& board() { return form.session().board(); }
 
     void Press(Button button) { QTest::mouseClick(&form.button(button), Qt::LeftButton); }
     // Presses at pixel row y of the palette.
@@ -63,6 +63,16 @@ class WindowTest : public ::testing::Test {
     void Place(int d, int row, int col) {
         ChooseDigit(d);
         ClickCell(Qt::LeftButton, row, col);
+    }
+    // The enabling and "正解" as a press or an answer leaves them, set
+    // directly to start a test from them.
+    void SetEnabled(Button button, bool enabled) {
+        form.session().SetEnabled(button, enabled);
+        form.showSession();
+    }
+    void ShowSolved(bool shown = true) {
+        form.session().SetSolvedShown(shown);
+        form.showSession();
     }
     void Trigger(const char* menuItem) { form.findChild<QAction*>(menuItem)->trigger(); }
     // Opens a puzzle file holding the board's mode, digits and flags.
@@ -105,7 +115,7 @@ class WindowTest : public ::testing::Test {
 
     WindowState State() { return StateOf(form); }
     static WindowState StateOf(SolverWindow& window) {
-        const Board& b = window.boardState();
+        const Board& b = window.session().board();
         WindowState state{b.inputMode, b.cellDigit, b.cellFilled,
                           b.cellGiven, b.excluded,  b.excludedMask,
                           {},          {},          window.board().Image()};

@@ -165,7 +165,7 @@ TEST_F(Window, EachTechniqueButtonRunsTheFrameForItself) {
         const Button n = technique.button;
         SCOPED_TRACE(n);
         for (const Button other : toolButtons) {
-            form.SetEnabled(other, true);
+            SetEnabled(other, true);
         }
         Press(n);
         // The frame always disables the pressed button, and only that one

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "solver_window/CellEntry.h"
+#include "solver_session/CellEntry.h"
 
 namespace marvik::testing {
 

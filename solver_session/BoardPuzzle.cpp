@@ -1,4 +1,4 @@
-#include "solver_window/BoardPuzzle.h"
+#include "solver_session/BoardPuzzle.h"
 
 namespace marvik {
 

@@ -1,4 +1,4 @@
-#include "solver_window/CellEntry.h"
+#include "solver_session/CellEntry.h"
 
 #include "board/Sprites.h"
 #include "board/UnitCells.h"

@@ -1,5 +1,5 @@
 // The packed states and the step list of the undo history, without a window.
-#include "solver_window/UndoHistory.h"
+#include "solver_session/UndoHistory.h"
 
 #include <gtest/gtest.h>
 

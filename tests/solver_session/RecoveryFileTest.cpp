@@ -1,9 +1,9 @@
 // The recovery file's text: the board's puzzle file, then its snapshot's.
-#include "solver_window/RecoveryFile.h"
+#include "solver_session/RecoveryFile.h"
 
 #include <gtest/gtest.h>
 
-#include "solver_window/BoardPuzzle.h"
+#include "solver_session/BoardPuzzle.h"
 #include "tests/support/Puzzles.h"
 
 namespace marvik::testing {

@@ -1,6 +1,6 @@
-#include "solver_window/RecoveryFile.h"
+#include "solver_session/RecoveryFile.h"
 
-#include "solver_window/BoardPuzzle.h"
+#include "solver_session/BoardPuzzle.h"
 
 namespace marvik {
 

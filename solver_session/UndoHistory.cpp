@@ -1,6 +1,6 @@
-#include "solver_window/UndoHistory.h"
+#include "solver_session/UndoHistory.h"
 
-#include "solver_window/BoardPuzzle.h"
+#include "solver_session/BoardPuzzle.h"
 
 namespace marvik {
 

@@ -1,0 +1,301 @@
+#include "solver_session/SolverSession.h"
+
+#include "board/Sprites.h"
+#include "solver_session/BoardPuzzle.h"
+#include "solver_session/CellEntry.h"
+#include "techniques/TechniqueFrame.h"
+
+namespace marvik {
+
+namespace {
+
+const char* const problemEntryHint = "問題の入力中です。「答え入力」を押すとヒントを出せます。";
+const char* const disabledHint = "このボタンは今は押せません。";
+const char* const clickToEnableHint = "盤面をクリックすると押せるようになります。";
+
+constexpr std::uint32_t Bit(Button button) {
+    return 1u << NumberOf(button);
+}
+
+}  // namespace
+
+// The view through which the buttons' own code draws and reports during one
+// operation: what it draws and shows becomes steps of the change, and the
+// enabling and the counts it sets become the session's.
+class SolverSession::Recorder final : public BoardView {
+  public:
+    Recorder(SolverSession& session, SessionChange& change) : session_(session), change_(change) {}
+
+    void DrawCellSprite(int sx, int sy, int dx, int dy) override {
+        change_.steps.emplace_back(std::in_place_type<SpriteDrawn>, PixelPoint{sx, sy},
+                                   PixelPoint{dx, dy});
+    }
+    void ShowMessage(const std::string& text, const std::string& title) override {
+        change_.steps.emplace_back(std::in_place_type<MessageShown>, text, title);
+    }
+    // The window shows the wait cursor around the whole press.
+    void SetWaitCursor(bool) override {}
+    void SetEnabled(Button button, bool enabled) override {
+        session_.SetEnabled(button, enabled);
+        change_.steps.emplace_back(std::in_place_type<ButtonEnabled>, button, enabled);
+    }
+    void UpdateRemainingCounts() override { session_.ShowCounts(change_); }
+
+  private:
+    SolverSession& session_;
+    SessionChange& change_;
+};
+
+SolverSession::SolverSession() {
+    for (const Button button : allButtons) {
+        enabledButtons_ |= Bit(button);
+    }
+}
+
+bool SolverSession::IsEnabled(Button button) const {
+    return (enabledButtons_ & Bit(button)) != 0;
+}
+
+void SolverSession::SetEnabled(Button button, bool enabled) {
+    enabledButtons_ = enabled ? enabledButtons_ | Bit(button) : enabledButtons_ & ~Bit(button);
+}
+
+std::array<int, 9> SolverSession::RemainingCounts() const {
+    std::array<int, 9> remaining;
+    remaining.fill(9);
+    for (const auto& row : board_.cellDigit) {
+        for (const std::uint8_t digit : row) {
+            if (digit >= 1 && digit <= 9) {
+                --remaining[digit - 1];
+            }
+        }
+    }
+    return remaining;
+}
+
+puzzle_files::PuzzleData SolverSession::Puzzle() const {
+    return TakePuzzle(board_);
+}
+
+std::string SolverSession::RecoveryText() const {
+    const KeptPuzzle kept = KeptPuzzleOf(board_);
+    return kept == KeptPuzzle{} ? std::string() : WriteRecoveryFile(kept);
+}
+
+template <typename Action>
+SessionChange SolverSession::Changing(Action action) {
+    SessionChange change;
+    const KeptPuzzle kept = KeptPuzzleOf(board_);
+    action(change);
+    change.keptChanged = KeptPuzzleOf(board_) != kept;
+    return change;
+}
+
+void SolverSession::ChoosePaletteDigit(int digit) {
+    ChoosePaletteIndex(board_, digit - 1);
+}
+
+SessionChange SolverSession::PressCell(int row, int col, CellPress press) {
+    return Changing([&](SessionChange& change) {
+        const UndoState before = CaptureState();
+        EntryResult entry;
+        if (press == CellPress::Place) {
+            entry = PlaceDigit(board_, row, col);
+        } else if (press == CellPress::Erase) {
+            entry = EraseCell(board_, row, col);
+        }
+        const bool drawn = entry.change == CellChange::Placed || entry.change == CellChange::Erased;
+        if (entry.change == CellChange::Erased) {
+            solvedShown_ = false;
+        }
+        if (drawn) {
+            change.steps.emplace_back(std::in_place_type<SpriteDrawn>, entry.sprite,
+                                      PixelPoint{board_.currentCellX, board_.currentCellY});
+        }
+        if (entry.checkSolved && RefreshAndTestSolved(board_)) {
+            solvedShown_ = true;
+        }
+        // Any press in answer entry, even one that places nothing, gives the
+        // tool buttons back.
+        if (board_.inputMode == answerEntry) {
+            SetToolButtonsEnabled(true);
+        }
+        ShowCounts(change);
+        if (drawn) {
+            RecordStep(before);
+        }
+    });
+}
+
+SessionChange SolverSession::Press(Button button) {
+    return Changing([&](SessionChange& change) {
+        const UndoState before = CaptureState();
+        switch (button) {
+            case Button::ProblemEntry:
+                change.steps.emplace_back(std::in_place_type<BoardCleared>);
+                SetToolButtonsEnabled(false);
+                board_.inputMode = problemEntry;
+                board_.ClearBoard();
+                solvedShown_ = false;
+                ShowCounts(change);
+                RecordStep(before);
+                break;
+            case Button::AnswerEntry:
+                board_.inputMode = answerEntry;
+                SetToolButtonsEnabled(true);
+                RecordStep(before);
+                break;
+            case Button::KeepSnapshot:
+                KeepSnapshot(board_, TakePuzzle(board_));
+                break;
+            case Button::RestoreSnapshot:
+                PutPuzzle(board_, SnapshotOf(board_));
+                ShowPuzzle(change);
+                RecordStep(before);
+                break;
+            case Button::Quit:
+                break;
+            default: {
+                // A mark changes no digit and no candidate a step keeps
+                // apart from its refresh: no step. A fill is a step when it
+                // filled a cell, a technique press when it ruled something
+                // out beyond what the refresh at its start rules out.
+                const puzzle_files::PuzzleData puzzle = TakePuzzle(board_);
+                Recorder view(*this, change);
+                const PressEffect effect = PressButton(board_, view, button);
+                if (IsMarkButton(button)) {
+                    break;
+                }
+                if (TakePuzzle(board_) != puzzle || effect.RuledOutCount() > 0) {
+                    RecordStep(before);
+                }
+                change.press = effect;
+                break;
+            }
+        }
+    });
+}
+
+SessionChange SolverSession::OpenPuzzle(const puzzle_files::PuzzleData& puzzle) {
+    return Changing([&](SessionChange& change) {
+        const UndoState before = CaptureState();
+        PutPuzzle(board_, puzzle);
+        ShowPuzzle(change);
+        RecordStep(before);
+    });
+}
+
+SessionChange SolverSession::Recover(const KeptPuzzle& kept) {
+    return Changing([&](SessionChange& change) {
+        const UndoState before = CaptureState();
+        PutPuzzle(board_, kept.puzzle);
+        KeepSnapshot(board_, kept.snapshot);
+        ShowPuzzle(change);
+        RecordStep(before);
+    });
+}
+
+SessionChange SolverSession::Undo() {
+    return Changing([&](SessionChange& change) {
+        if (const UndoState* state = history_.Undo()) {
+            ShowState(*state, change);
+        }
+    });
+}
+
+SessionChange SolverSession::Redo() {
+    return Changing([&](SessionChange& change) {
+        if (const UndoState* state = history_.Redo()) {
+            ShowState(*state, change);
+        }
+    });
+}
+
+Hint SolverSession::NextHint(const ButtonFilter& reachable) const {
+    Hint hint;
+    if (board_.inputMode == problemEntry) {
+        hint = FindBoardProblem(board_);
+        if (hint.kind == HintKind::Nothing) {
+            hint.text = problemEntryHint;
+        }
+        return hint;
+    }
+    hint = FindHint(board_, [&](Button button) { return reachable(button) && IsEnabled(button); });
+    if (hint.kind == HintKind::Nothing) {
+        Hint disabled = FindHint(board_, reachable);
+        if (disabled.button) {
+            hint = std::move(disabled);
+            hint.text += std::string("\n") + disabledHint;
+            if (board_.inputMode == answerEntry) {
+                hint.text += clickToEnableHint;
+            }
+        }
+    }
+    return hint;
+}
+
+bool SolverSession::ShowsWaitCursor(Button button) {
+    const TechniqueButton* technique = FindTechniqueButton(button);
+    return technique != nullptr && technique->waitCursor;
+}
+
+UndoState SolverSession::CaptureState() const {
+    UndoState state = PackBoard(board_);
+    state.enabledButtons = enabledButtons_;
+    state.solvedShown = solvedShown_;
+    state.countsShown = countsShown_;
+    return state;
+}
+
+void SolverSession::RecordStep(const UndoState& before) {
+    const UndoState after = CaptureState();
+    if (after != before) {
+        history_.Record(before, after);
+    }
+}
+
+void SolverSession::ShowPuzzle(SessionChange& change) {
+    solvedShown_ = false;
+    // Mode 1 disables the tool buttons, mode 2 enables them, any other mode
+    // leaves them.
+    if (board_.inputMode == problemEntry) {
+        SetToolButtonsEnabled(false);
+    } else if (board_.inputMode == answerEntry) {
+        SetToolButtonsEnabled(true);
+    }
+    change.steps.emplace_back(std::in_place_type<BoardCleared>);
+    // Column by column, top to bottom: givens red, others black.
+    for (int c = 0; c < 9; ++c) {
+        for (int r = 0; r < 9; ++r) {
+            const int d = board_.cellDigit[r][c];
+            if (d < 1 || d > 9 || board_.cellGiven[r][c] > 1) {
+                continue;
+            }
+            const PixelPoint sprite =
+                board_.cellGiven[r][c] == 1 ? redDigitSprite(d) : blackDigitSprite(d);
+            change.steps.emplace_back(std::in_place_type<SpriteDrawn>, sprite, cellOrigin(r, c));
+        }
+    }
+    ShowCounts(change);
+}
+
+void SolverSession::ShowState(const UndoState& state, SessionChange& change) {
+    UnpackBoard(state, board_);
+    ShowPuzzle(change);
+    enabledButtons_ = state.enabledButtons;
+    solvedShown_ = state.solvedShown;
+    countsShown_ = state.countsShown;
+}
+
+void SolverSession::SetToolButtonsEnabled(bool enabled) {
+    for (const Button button : toolButtons) {
+        SetEnabled(button, enabled);
+    }
+}
+
+void SolverSession::ShowCounts(SessionChange& change) {
+    countsShown_ = true;
+    change.steps.emplace_back(std::in_place_type<CountsUpdated>, RemainingCounts());
+}
+
+}  // namespace marvik

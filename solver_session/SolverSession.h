@@ -1,0 +1,154 @@
+// marvik's state and rules as one object without Qt: the Board, the undo
+// history, which buttons are enabled, whether "正解" and the remaining counts
+// show, and the snapshot (which the Board holds). Each operation changes it
+// as the window's action does and says what changed; the window draws that,
+// then reads everything else from here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "board/Board.h"
+#include "board/Button.h"
+#include "hints/Hint.h"
+#include "hints/PressEffect.h"
+#include "puzzle_files/PuzzleFile.h"
+#include "solver_session/RecoveryFile.h"
+#include "solver_session/UndoHistory.h"
+
+namespace marvik {
+
+// ---- What an operation asks the window to draw, in the order it happened
+
+// The board picture is cleared to its grid.
+struct BoardCleared {
+    friend bool operator==(const BoardCleared&, const BoardCleared&) = default;
+};
+// The 24x24 sprite at `from` on the sprite sheet is copied onto the board at
+// `to`.
+struct SpriteDrawn {
+    PixelPoint from;
+    PixelPoint to;
+    friend bool operator==(const SpriteDrawn&, const SpriteDrawn&) = default;
+};
+// A message box with an OK button.
+struct MessageShown {
+    std::string text;
+    std::string title;
+    friend bool operator==(const MessageShown&, const MessageShown&) = default;
+};
+struct ButtonEnabled {
+    Button button;
+    bool enabled;
+    friend bool operator==(const ButtonEnabled&, const ButtonEnabled&) = default;
+};
+// The remaining counts of digits 1 to 9, as the board then was.
+struct CountsUpdated {
+    std::array<int, 9> remaining;
+    friend bool operator==(const CountsUpdated&, const CountsUpdated&) = default;
+};
+
+using ViewStep =
+    std::variant<BoardCleared, SpriteDrawn, MessageShown, ButtonEnabled, CountsUpdated>;
+
+// What one operation changed. A message box is modal, so the steps are drawn
+// in order: what comes before a message shows while it is open, what comes
+// after does not yet. Once they are drawn, the enabling, the labels and the
+// undo items are read from the session as it now is.
+struct SessionChange {
+    std::vector<ViewStep> steps;
+    // A fill or technique press: what it ruled out or filled.
+    std::optional<PressEffect> press;
+    // The board's puzzle or the snapshot changed, so the recovery file's text
+    // may have.
+    bool keptChanged = false;
+};
+
+// A press on a board cell: the left mouse button places the chosen digit,
+// the right one erases; any other press only ends the entry as they do.
+enum class CellPress { Place, Erase, Other };
+
+class SolverSession {
+  public:
+    SolverSession();
+
+    // The board as it stands. Tests set any board through it, as a file
+    // would bring it.
+    const Board& board() const { return board_; }
+    Board& board() { return board_; }
+    const UndoHistory& history() const { return history_; }
+
+    // ---- What shows beside the board
+    bool IsEnabled(Button button) const;
+    // The enabling as a press of the buttons leaves it; tests start from any.
+    void SetEnabled(Button button, bool enabled);
+    bool SolvedShown() const { return solvedShown_; }
+    void SetSolvedShown(bool shown) { solvedShown_ = shown; }
+    // The counts are empty until the first action that shows them.
+    bool CountsShown() const { return countsShown_; }
+    // How many of each digit 1 to 9 are left to place: 9 less the cells that
+    // hold it (less than 0 when a file brought more).
+    std::array<int, 9> RemainingCounts() const;
+
+    // ---- What is kept
+    // The board's mode, digits and flags, as a puzzle file holds them.
+    puzzle_files::PuzzleData Puzzle() const;
+    // The recovery file's text; empty while the board and the snapshot are
+    // as at start, when there is nothing to recover.
+    std::string RecoveryText() const;
+
+    // ---- The user's actions
+    // Digit 1 to 9 chosen on the palette: nothing to draw but the palette.
+    void ChoosePaletteDigit(int digit);
+    SessionChange PressCell(int row, int col, CellPress press);
+    // Any button but the quit button, which is the window's.
+    SessionChange Press(Button button);
+    // A puzzle opened from a file, pasted or dropped.
+    SessionChange OpenPuzzle(const puzzle_files::PuzzleData& puzzle);
+    // A board left by an earlier run, with its snapshot.
+    SessionChange Recover(const KeptPuzzle& kept);
+    SessionChange Undo();
+    SessionChange Redo();
+
+    // A hint for the next step. It names only a button that `reachable`
+    // allows (one the user can see and press) and that is enabled; when none
+    // applies but a disabled one would, it names that one and says how to get
+    // it back. In problem entry only the givens are checked.
+    Hint NextHint(const ButtonFilter& reachable) const;
+
+    // Whether the press shows the wait cursor while its searches run.
+    static bool ShowsWaitCursor(Button button);
+
+  private:
+    class Recorder;
+
+    // The board with the enabling and the labels, as a step keeps it.
+    UndoState CaptureState() const;
+    // Ends an action that changes the board: a step from before to now,
+    // unless nothing changed. Steps undone so far are dropped.
+    void RecordStep(const UndoState& before);
+    // Shows the puzzle anew, after a file open or a restore: "正解" cleared,
+    // the enabling for the mode, the board picture cleared and the digits
+    // drawn again, the counts.
+    void ShowPuzzle(SessionChange& change);
+    // Brings back a state of the history.
+    void ShowState(const UndoState& state, SessionChange& change);
+    void SetToolButtonsEnabled(bool enabled);
+    void ShowCounts(SessionChange& change);
+    // Runs action on change, and sets keptChanged when what is kept changed.
+    template <typename Action>
+    SessionChange Changing(Action action);
+
+    Board board_;
+    UndoHistory history_;
+    // Bit n: the button numbered n is enabled.
+    std::uint32_t enabledButtons_ = 0;
+    bool solvedShown_ = false;
+    bool countsShown_ = false;
+};
+
+}  // namespace marvik
