@@ -101,5 +101,8 @@ constexpr bool IsMarkButton(Button button) {
 constexpr bool IsFillButton(Button button) {
     return button == Button::FillBoxHiddenSingles || button == Button::FillSingles;
 }
+constexpr bool IsTechniqueButton(Button button) {
+    return button >= Button::Pointing && button <= Button::TarselWings && button != Button::Quit;
+}
 
 }  // namespace marvik

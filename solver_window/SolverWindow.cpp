@@ -1,31 +1,26 @@
 #include "solver_window/SolverWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
-#include <QFrame>
-#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
-#include <QPainter>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
-#include <QShowEvent>
-#include <algorithm>
-#include <cmath>
+#include <QTimer>
 
-#include "board/Sprites.h"
-#include "hints/ButtonTexts.h"
-#include "hints/PressEffect.h"
 #include "platform/DesktopFiles.h"
 #include "platform/Menus.h"
 #include "platform/PuzzleClipboard.h"
 #include "platform/TextFiles.h"
-#include "puzzle_files/PuzzleFile.h"
 #include "puzzle_files/PuzzleText.h"
-#include "singles/Singles.h"
-#include "techniques/TechniqueFrame.h"
+#include "solver_window/GothicFont.h"
+#include "solver_window/HintNote.h"
 
 // Resources of a static library have to be registered by name, outside any
 // namespace.
@@ -35,89 +30,24 @@ static void InitMarvikResources() {
 
 namespace marvik {
 
-using puzzle_files::PuzzleData;
-using puzzle_files::WritePuzzleFile;
-
 namespace {
 
 const QString caption = QStringLiteral("Kivaro");
 const platform::FileFilter puzzleFileFilter{"問題ファイル(*.kvr)", "*.kvr"};
 const platform::FileFilter puzzleTextFilter{"テキストの問題(*.sdk *.ss *.txt)", "*.sdk *.ss *.txt"};
 const QString solvedText = QStringLiteral("正解");
-// The keyboard's cell cursor: a colour that no sprite uses.
-const QColor cursorColour(0, 0, 255);
-
-// The Japanese proportional Gothic of the layout; where it is missing (any
-// Linux desktop), IPA P Gothic stands in for it.
-QFont GothicFont(double points) {
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
-    font.setPointSizeF(points);
-    return font;
-}
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+const QString candidatesKey = QStringLiteral("view/candidates");
+const QString highlightKey = QStringLiteral("view/highlight");
 
 constexpr double defaultPoints = 9.0;
 constexpr double countPoints = 14.25;
 constexpr double statusPoints = 12.0;
-constexpr double smallPoints = 8.25;
-
-struct ButtonPlace {
-    Button button;
-    int frame;  // 0 the client area, 1 the pairs' frame, 2 the larger sets' frame
-    int x, y, w, h;
-    double points;  // 0: the window's font
-};
-
-const ButtonPlace buttonPlaces[] = {
-    {Button::ProblemEntry, 0, 392, 232, 65, 25, 0},
-    {Button::AnswerEntry, 0, 392, 264, 65, 25, 0},
-    {Button::KeepSnapshot, 0, 392, 296, 65, 25, 0},
-    {Button::RestoreSnapshot, 0, 392, 328, 65, 25, 0},
-    {Button::Quit, 0, 400, 416, 57, 25, 0},
-    {Button::MarkBoxHiddenSingles, 0, 48, 296, 33, 25, 0},
-    {Button::MarkNakedSingles, 0, 96, 296, 33, 25, 0},
-    {Button::MarkRowHiddenSingles, 0, 144, 296, 33, 25, 0},
-    {Button::MarkColumnHiddenSingles, 0, 192, 296, 33, 25, 0},
-    {Button::FillBoxHiddenSingles, 0, 8, 344, 41, 25, 0},
-    {Button::FillSingles, 0, 8, 376, 41, 25, 0},
-    {Button::Pointing, 0, 64, 344, 41, 25, 0},
-    {Button::Claiming, 0, 64, 376, 41, 25, 0},
-    {Button::BoxHiddenPairs, 1, 8, 16, 33, 25, smallPoints},
-    {Button::RowNakedPairs, 1, 8, 48, 33, 25, smallPoints},
-    {Button::ColumnNakedPairs, 1, 8, 80, 33, 25, smallPoints},
-    {Button::BoxNakedPairs, 1, 48, 16, 33, 25, smallPoints},
-    {Button::RowHiddenPairs, 1, 48, 48, 33, 25, smallPoints},
-    {Button::ColumnHiddenPairs, 1, 48, 80, 33, 25, smallPoints},
-    {Button::BoxNakedTriples, 2, 8, 16, 33, 25, 0},
-    {Button::RowTriples, 2, 8, 48, 33, 25, 0},
-    {Button::ColumnTriples, 2, 8, 80, 33, 25, 0},
-    {Button::RowNakedQuads, 2, 48, 48, 33, 25, 0},
-    {Button::ColumnNakedQuads, 2, 48, 80, 33, 25, 0},
-    // Outside the 89-pixel frame, so clipped out of sight.
-    {Button::RowNakedQuints, 2, 104, 48, 33, 25, 0},
-    {Button::ColumnNakedQuints, 2, 104, 80, 33, 25, 0},
-    {Button::CrossBandXWings, 0, 304, 344, 33, 25, 0},
-    {Button::PairChains, 0, 304, 376, 33, 25, 0},
-    {Button::TarselWings, 0, 304, 408, 33, 25, smallPoints},
-};
 
 // The remaining counts of digits 1 to 9: y and height; all at x 336, 33 wide.
 const int countLabelPlaces[9][2] = {{18, 33},  {48, 33},  {80, 25},  {112, 25}, {140, 33},
                                     {168, 25}, {200, 25}, {232, 25}, {264, 25}};
 
 }  // namespace
-
-int PaletteIndexAt(int p) {
-    // The palette's vertical unit is 15.0553713 / 15 pixels; the position in
-    // that unit is rounded to the nearest whole unit (an exact half to the
-    // even neighbour, the default rounding mode) before the division.
-    const double y = p / 1.0036914;
-    return static_cast<int>(std::nearbyint(y)) / 30;
-}
 
 SolverWindow::SolverWindow(platform::Dialogs* dialogs, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -137,7 +67,10 @@ SolverWindow::SolverWindow(platform::Dialogs* dialogs, QWidget* parent)
     buildMenus();
     buildKeys();
     setAcceptDrops(true);
-    buildViewMenu();
+    qApp->installEventFilter(this);
+    // The hint's note follows in the next turn of the event loop, after the
+    // first picture and before any action of the user.
+    QTimer::singleShot(0, this, [this] { hintNote(); });
 }
 
 SolverWindow::~SolverWindow() = default;
@@ -150,23 +83,18 @@ void SolverWindow::buildLayout() {
     // The window takes exactly the menu bar and the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    board_ = new platform::Picture(QSize(270, 270), client);
-    board_->setObjectName("board");
+    // The images come with a palette, small to decode, and are converted once
+    // to the pixels the pictures copy.
+    const QImage sheet = QImage(":/marvik/sprite_sheet.png").convertToFormat(QImage::Format_RGB32);
+    const QImage grid = QImage(":/marvik/board_grid.png").convertToFormat(QImage::Format_RGB32);
+    board_ = new BoardWidget(session_.board(), grid, client);
     board_->move(8, 16);
-    board_->SetBackground(QImage(":/marvik/board_grid.png"));
-    board_->setAccessibleName(Utf8(boardName));
-    board_->setAccessibleDescription(Utf8(boardDescription));
-
-    palette_ = new platform::Picture(QSize(32, 270), client);
-    palette_->setObjectName("palette");
+    palette_ = new PaletteWidget(sheet, client);
     palette_->move(296, 16);
-    palette_->setAccessibleName(Utf8(paletteName));
-    palette_->setAccessibleDescription(Utf8(paletteDescription));
-
     spriteSheet_ = new platform::Picture(QSize(105, 313), client);
     spriteSheet_->setObjectName("spriteSheet");
     spriteSheet_->move(472, 40);
-    spriteSheet_->SetBackground(QImage(":/marvik/sprite_sheet.png"));
+    spriteSheet_->SetBackground(sheet);
     spriteSheet_->hide();
 
     for (int d = 1; d <= 9; ++d) {
@@ -188,45 +116,11 @@ void SolverWindow::buildLayout() {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
-    pairsFrame_ = new QGroupBox("定員2", client);
-    pairsFrame_->setObjectName("pairsFrame");
-    pairsFrame_->setGeometry(112, 328, 89, 113);
-    largerSetsFrame_ = new QGroupBox("定員3_4", client);
-    largerSetsFrame_->setObjectName("largerSetsFrame");
-    largerSetsFrame_->setGeometry(208, 328, 89, 113);
+    toolPanel_ = new ToolPanel(client);
 
-    for (const ButtonPlace& place : buttonPlaces) {
-        QWidget* parent = place.frame == 1   ? pairsFrame_
-                          : place.frame == 2 ? largerSetsFrame_
-                                             : client;
-        const ButtonText& text = TextOf(place.button);
-        auto* button = new QPushButton(Utf8(text.caption), parent);
-        button->setObjectName(Utf8(text.objectName));
-        button->setGeometry(place.x, place.y, place.w, place.h);
-        if (place.points > 0) {
-            button->setFont(GothicFont(place.points));
-        }
-        // What a tool button looks for, on hover and for screen readers.
-        if (!text.description.empty()) {
-            button->setToolTip(Utf8(text.description));
-            button->setAccessibleName(QString::fromStdString(AccessibleName(text)));
-            button->setAccessibleDescription(Utf8(text.description));
-        }
-        buttons_[NumberOf(place.button)] = button;
-        connect(button, &QPushButton::clicked, this,
-                [this, which = place.button] { pressButton(which); });
-    }
-
-    fillDivider_ = new QFrame(client);
-    fillDivider_->setObjectName("fillDivider");
-    fillDivider_->setFrameShape(QFrame::VLine);
-    fillDivider_->setFrameShadow(QFrame::Plain);
-    fillDivider_->setLineWidth(1);
-    fillDivider_->setGeometry(56, 336, 1, 105);
-
-    connect(board_, &platform::Picture::MouseDown, this, &SolverWindow::pressBoard);
-    board_->SetOverlay([this](QPainter& painter) { paintBoardOverlay(painter); });
-    connect(palette_, &platform::Picture::MouseDown, this, &SolverWindow::pressPalette);
+    connect(board_, &BoardWidget::cellPressed, this, &SolverWindow::pressCell);
+    connect(palette_, &PaletteWidget::digitChosen, this, &SolverWindow::choosePaletteDigit);
+    connect(toolPanel_, &ToolPanel::pressed, this, &SolverWindow::pressButton);
 }
 
 void SolverWindow::buildMenus() {
@@ -249,9 +143,55 @@ void SolverWindow::buildMenus() {
     redoAction_ = edit->findChild<QAction*>("redoAction");
     undoAction_->setEnabled(false);
     redoAction_->setEnabled(false);
+    // The remaining candidates over the board, the chosen digit highlighted,
+    // and a hint for the next step.
+    const platform::MenuItem<SolverWindow> viewItems[] = {
+        {"candidatesAction", "候補を表示(&C)", &SolverWindow::toggleCandidates, "Ctrl+K", true},
+        {"highlightAction", "数字を強調(&D)", &SolverWindow::toggleHighlight, nullptr, true},
+        {"hintSeparator", "", nullptr},
+        {"hintAction", "ヒント(&H)", &SolverWindow::showHint, "Ctrl+H"},
+    };
+    QMenu* view = platform::AddMenu(*this, "viewMenu", "表示(&V)", viewItems);
+    candidatesAction_ = view->findChild<QAction*>("candidatesAction");
+    highlightAction_ = view->findChild<QAction*>("highlightAction");
+    // The choices of the last run, which the first picture shows.
+    const QSettings settings;
+    candidatesAction_->setChecked(settings.value(candidatesKey, false).toBool());
+    highlightAction_->setChecked(settings.value(highlightKey, false).toBool());
+    board_->setViewChoices(candidatesAction_->isChecked(), highlightAction_->isChecked());
 }
 
-// ---- BoardView
+// Window-wide shortcuts, so that the keys reach the board and the palette
+// whichever control has the focus (a focused button does not take Space or
+// the arrows); keypad keys match them too.
+void SolverWindow::buildKeys() {
+    const auto bind = [this](QKeyCombination key, std::function<void()> action) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, std::move(action));
+    };
+    for (int d = 1; d <= 9; ++d) {
+        bind(QKeyCombination(static_cast<Qt::Key>(Qt::Key_0 + d)),
+             [this, d] { choosePaletteDigit(d); });
+    }
+    bind(Qt::Key_Up, [this] { board_->moveCursor(-1, 0); });
+    bind(Qt::Key_Down, [this] { board_->moveCursor(1, 0); });
+    bind(Qt::Key_Left, [this] { board_->moveCursor(0, -1); });
+    bind(Qt::Key_Right, [this] { board_->moveCursor(0, 1); });
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        bind(key, [this] { board_->pressAtCursor(Qt::LeftButton); });
+    }
+    for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        bind(key, [this] { board_->pressAtCursor(Qt::RightButton); });
+    }
+}
+
+HintNote& SolverWindow::hintNote() {
+    if (hintNote_ == nullptr) {
+        hintNote_ = new HintNote(this);
+    }
+    return *hintNote_;
+}
 
 // ---- Drawing from the session
 
@@ -271,8 +211,7 @@ void SolverWindow::drawStep(const BoardCleared&) {
 }
 
 void SolverWindow::drawStep(const SpriteDrawn& sprite) {
-    board_->BitBlt(*spriteSheet_, sprite.from.x, sprite.from.y, 24, 24, sprite.to.x, sprite.to.y);
-    board_->Refresh();
+    board_->drawSprite(spriteSheet_->Image(), sprite.from, sprite.to);
 }
 
 void SolverWindow::drawStep(const MessageShown& message) {
@@ -280,7 +219,7 @@ void SolverWindow::drawStep(const MessageShown& message) {
 }
 
 void SolverWindow::drawStep(const ButtonEnabled& enabling) {
-    buttons_.at(NumberOf(enabling.button))->setEnabled(enabling.enabled);
+    toolPanel_->setEnabled(enabling.button, enabling.enabled);
 }
 
 void SolverWindow::drawStep(const CountsUpdated& counts) {
@@ -291,7 +230,7 @@ void SolverWindow::drawStep(const CountsUpdated& counts) {
 
 void SolverWindow::showSession() {
     for (const Button button : allButtons) {
-        buttons_.at(NumberOf(button))->setEnabled(session_.IsEnabled(button));
+        toolPanel_->setEnabled(button, session_.IsEnabled(button));
     }
     solvedLabel_->setText(session_.SolvedShown() ? solvedText : QString());
     const std::array<int, 9> remaining = session_.RemainingCounts();
@@ -303,57 +242,7 @@ void SolverWindow::showSession() {
     redoAction_->setEnabled(session_.history().CanRedo());
 }
 
-// ---- Sprite drawing
-
-void SolverWindow::paintPalette() {
-    // The red column of the sheet; the strip's two right-hand pixel columns
-    // stay as they are.
-    palette_->BitBlt(*spriteSheet_, 30, 0, 30, 360, 0, 0);
-}
-
-void SolverWindow::highlightPaletteDigit(int index) {
-    paintPalette();
-    palette_->BitBlt(*spriteSheet_, 2, 30 * index + 2, 26, 26, 2, 30 * index + 2);
-    palette_->Refresh();
-}
-
-// ---- Window and palette
-
-void SolverWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    // The palette is painted once, when the window first appears. Later
-    // activations (from another program or a dialog) leave it alone, so the
-    // chosen digit stays highlighted while it stays chosen.
-    if (!paletteShown_) {
-        paletteShown_ = true;
-        paintPalette();
-    }
-}
-
-void SolverWindow::pressPalette(Qt::MouseButton /*mouseButton*/, int /*x*/, int y) {
-    choosePaletteDigit(PaletteIndexAt(y) + 1);
-}
-
-void SolverWindow::choosePaletteDigit(int digit) {
-    session_.ChoosePaletteDigit(digit);
-    highlightPaletteDigit(digit - 1);
-    // The digit highlight follows the choice.
-    board_->update();
-}
-
-// ---- Cell entry
-
-// A mouse press on the board: the keyboard's cell cursor moves to the cell
-// and its frame goes until the next arrow key.
-void SolverWindow::pressBoard(Qt::MouseButton mouseButton, int x, int y) {
-    cursorRow_ = y / 30;
-    cursorCol_ = x / 30;
-    if (cursorShown_) {
-        cursorShown_ = false;
-        board_->update();
-    }
-    pressCell(y / 30, x / 30, mouseButton);
-}
+// ---- The board, the palette and the buttons
 
 void SolverWindow::pressCell(int row, int col, Qt::MouseButton mouseButton) {
     const CellPress press = mouseButton == Qt::LeftButton    ? CellPress::Place
@@ -362,21 +251,24 @@ void SolverWindow::pressCell(int row, int col, Qt::MouseButton mouseButton) {
     draw(session_.PressCell(row, col, press));
 }
 
-// ---- Buttons
+void SolverWindow::choosePaletteDigit(int digit) {
+    session_.ChoosePaletteDigit(digit);
+    palette_->highlight(digit);
+    // The digit highlight follows the choice.
+    board_->update();
+}
 
 void SolverWindow::pressButton(Button button) {
     if (button == Button::Quit) {
         // The window is the last one, so closing it quits.
         close();
-    } else if (IsFillButton(button) || FindTechniqueButton(button) != nullptr) {
+    } else if (IsFillButton(button) || IsTechniqueButton(button)) {
         pressTechnique(button);
     } else {
         draw(session_.Press(button));
     }
 }
 
-// The press runs as its handler does; what it ruled out or filled stays on
-// show until the next action.
 void SolverWindow::pressTechnique(Button button) {
     const bool wait = SolverSession::ShowsWaitCursor(button);
     if (wait) {
@@ -387,66 +279,13 @@ void SolverWindow::pressTechnique(Button button) {
         QApplication::restoreOverrideCursor();
     }
     draw(change);
-    if (change.press) {
-        showPressEffect(*change.press);
+    endShownEffects();
+    if (change.press && change.press->Changed()) {
+        board_->showPressEffect(*change.press);
     }
 }
 
-// ---- Keyboard
-
-// Window-wide shortcuts, so that the keys reach the board and the palette
-// whichever control has the focus (a focused button does not take Space or
-// the arrows); keypad keys match them too.
-void SolverWindow::buildKeys() {
-    const auto bind = [this](QKeyCombination key, std::function<void()> action) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, std::move(action));
-    };
-    for (int d = 1; d <= 9; ++d) {
-        bind(QKeyCombination(static_cast<Qt::Key>(Qt::Key_0 + d)),
-             [this, d] { choosePaletteDigit(d); });
-    }
-    bind(Qt::Key_Up, [this] { moveCursor(-1, 0); });
-    bind(Qt::Key_Down, [this] { moveCursor(1, 0); });
-    bind(Qt::Key_Left, [this] { moveCursor(0, -1); });
-    bind(Qt::Key_Right, [this] { moveCursor(0, 1); });
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-        bind(key, [this] { pressAtCursor(Qt::LeftButton); });
-    }
-    for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
-        bind(key, [this] { pressAtCursor(Qt::RightButton); });
-    }
-}
-
-void SolverWindow::moveCursor(int rows, int cols) {
-    cursorRow_ = std::clamp(cursorRow_ + rows, 0, 8);
-    cursorCol_ = std::clamp(cursorCol_ + cols, 0, 8);
-    cursorShown_ = true;
-    board_->update();
-}
-
-void SolverWindow::pressAtCursor(Qt::MouseButton button) {
-    pressCell(cursorRow_, cursorCol_, button);
-}
-
-// Everything drawn over the board's layer: what the 表示 menu shows, then the
-// cell cursor, a one-pixel frame just inside the cell's lines.
-void SolverWindow::paintBoardOverlay(QPainter& painter) const {
-    paintBoardView(painter);
-    if (cursorShown_) {
-        const PixelPoint at = cellOrigin(cursorRow_, cursorCol_);
-        const QRect frame(at.x, at.y, 26, 26);
-        for (const QRect side : {QRect(frame.left(), frame.top(), frame.width(), 1),
-                                 QRect(frame.left(), frame.bottom(), frame.width(), 1),
-                                 QRect(frame.left(), frame.top(), 1, frame.height()),
-                                 QRect(frame.right(), frame.top(), 1, frame.height())}) {
-            painter.fillRect(side, cursorColour);
-        }
-    }
-}
-
-// ---- Undo and redo
+// ---- Undo, the files and the clipboard
 
 void SolverWindow::undo() {
     draw(session_.Undo());
@@ -456,7 +295,14 @@ void SolverWindow::redo() {
     draw(session_.Redo());
 }
 
-// ---- Puzzle file
+// Offers the puzzle files first and puzzle text second; which one the file
+// is, is told by its content (openPuzzleFile).
+void SolverWindow::openPuzzle() {
+    const QString path = dialogs_->OpenFileName({puzzleFileFilter, puzzleTextFilter});
+    if (!path.isEmpty()) {
+        openPuzzleFile(path);
+    }
+}
 
 // Writes the whole file beside the chosen one and puts it in place only when
 // it is complete, so a failed save leaves an old file whole; a failure is
@@ -466,22 +312,28 @@ void SolverWindow::savePuzzle() {
     if (path.isEmpty()) {
         return;
     }
-    if (!platform::SaveWholeFile(path, WritePuzzleFile(session_.Puzzle()))) {
+    if (!platform::SaveWholeFile(path, puzzle_files::WritePuzzleFile(session_.Puzzle()))) {
         dialogs_->Message("ファイルを保存できませんでした。\n" + path, caption);
     }
 }
 
-// Offers the puzzle files first and puzzle text second; which one the file
-// is, is told by its content (openPuzzleFile).
-void SolverWindow::openPuzzle() {
-    const QString path = dialogs_->OpenFileName({puzzleFileFilter, puzzleTextFilter});
-    if (path.isEmpty()) {
+// Reads and checks the whole file before anything changes: a file that cannot
+// be read or holds no puzzle leaves tables, picture, labels, buttons and mode
+// as they were, and is reported.
+void SolverWindow::openPuzzleFile(const QString& path) {
+    const std::optional<puzzle_files::PuzzleData> puzzle = platform::ReadPuzzleFromFile(path);
+    if (!puzzle) {
+        dialogs_->Message("ファイルを開けませんでした。\n" + path, caption);
         return;
     }
-    openPuzzleFile(path);
+    draw(session_.OpenPuzzle(*puzzle));
 }
 
-// ---- Puzzles copied, pasted, dropped and named at start
+void SolverWindow::openCommandLine(const QStringList& arguments) {
+    if (const QString path = platform::CommandLineFile(arguments); !path.isEmpty()) {
+        openPuzzleFile(path);
+    }
+}
 
 // The givens as one line; the board stays as it is.
 void SolverWindow::copyProblem() {
@@ -502,24 +354,6 @@ void SolverWindow::pastePuzzle() {
     }
 }
 
-// Reads and checks the whole file before anything changes: a file that cannot
-// be read or holds no puzzle leaves tables, picture, labels, buttons and mode
-// as they were, and is reported.
-void SolverWindow::openPuzzleFile(const QString& path) {
-    const std::optional<PuzzleData> puzzle = platform::ReadPuzzleFromFile(path);
-    if (!puzzle) {
-        dialogs_->Message("ファイルを開けませんでした。\n" + path, caption);
-        return;
-    }
-    draw(session_.OpenPuzzle(*puzzle));
-}
-
-void SolverWindow::openCommandLine(const QStringList& arguments) {
-    if (const QString path = platform::CommandLineFile(arguments); !path.isEmpty()) {
-        openPuzzleFile(path);
-    }
-}
-
 void SolverWindow::dragEnterEvent(QDragEnterEvent* event) {
     platform::AcceptAsCopy(event, !platform::DraggedFile(event->mimeData()).isEmpty());
 }
@@ -533,6 +367,85 @@ void SolverWindow::dropEvent(QDropEvent* event) {
     if (platform::AcceptAsCopy(event, !path.isEmpty())) {
         openPuzzleFile(path);
     }
+}
+
+// ---- The 表示 menu
+
+void SolverWindow::toggleCandidates() {
+    QSettings().setValue(candidatesKey, candidatesAction_->isChecked());
+    board_->setViewChoices(candidatesAction_->isChecked(), highlightAction_->isChecked());
+}
+
+void SolverWindow::toggleHighlight() {
+    QSettings().setValue(highlightKey, highlightAction_->isChecked());
+    board_->setViewChoices(candidatesAction_->isChecked(), highlightAction_->isChecked());
+}
+
+// The note beside the button the hint names, which lights up, or over the
+// board when it names none.
+void SolverWindow::showHint() {
+    endShownEffects();
+    const Hint hint =
+        session_.NextHint([this](Button button) { return toolPanel_->reachable(button); });
+    board_->showHint(hint);
+    QWidget* at = hint.button ? &toolPanel_->button(*hint.button) : static_cast<QWidget*>(board_);
+    hintNote().showAt(QString::fromStdString(hint.text), at);
+    if (hint.button) {
+        toolPanel_->blink(*hint.button);
+    }
+}
+
+void SolverWindow::endShownEffects() {
+    toolPanel_->stopBlinking();
+    if (hintNote_ != nullptr) {
+        hintNote_->dismiss();
+    }
+    board_->endShownEffects();
+}
+
+bool SolverWindow::belongs(const QObject* object) const {
+    for (; object != nullptr; object = object->parent()) {
+        if (object == this) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The next action of the user: a mouse press on the board, the palette, a
+// button or a menu, or any key other than a modifier alone (a shortcut is
+// seen before it acts, so a press or a hint shows its own effect).
+bool SolverWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if ((watched == board_ || watched == palette_ ||
+                 qobject_cast<QAbstractButton*>(watched) != nullptr ||
+                 qobject_cast<QMenuBar*>(watched) != nullptr ||
+                 qobject_cast<QMenu*>(watched) != nullptr) &&
+                belongs(watched)) {
+                endShownEffects();
+            }
+            break;
+        case QEvent::WindowDeactivate:
+            // A note stays over the window only while the window is in use.
+            if (watched == this && hintNote_ != nullptr) {
+                hintNote_->hide();
+            }
+            break;
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key < Qt::Key_Shift || key > Qt::Key_ScrollLock) && watched->isWidgetType() &&
+                belongs(watched)) {
+                endShownEffects();
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // ---- Recovery

@@ -169,7 +169,8 @@ class MarvikMonkey : public ::testing::Test {
                                                Qt::MiddleButton};
             const Qt::MouseButton button = buttons[monkey.Below(4)];
             const bool board = kind < 30;
-            platform::Picture& picture = board ? form->board() : form->palette();
+            platform::Picture& picture =
+                board ? static_cast<platform::Picture&>(form->board()) : form->palette();
             const QPoint at = monkey.PointIn(picture.rect());
             QTest::mouseClick(&picture, button, {}, at);
             done = std::string(board ? "board" : "palette") + " press " +

@@ -53,7 +53,7 @@ TEST_F(Window, TextsLeaveEveryPixelAsItWas) {
         button.setAccessibleName({});
         button.setAccessibleDescription({});
     }
-    for (platform::Picture* picture : {&form.board(), &form.palette()}) {
+    for (QWidget* picture : {static_cast<QWidget*>(&form.board()), static_cast<QWidget*>(&form.palette())}) {
         picture->setAccessibleName({});
         picture->setAccessibleDescription({});
     }

@@ -1,0 +1,119 @@
+#include "solver_window/BoardWidget.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "hints/ButtonTexts.h"
+#include "hints/CandidateView.h"
+#include "solver_window/BoardViewPainter.h"
+#include "solver_window/GothicFont.h"
+
+namespace marvik {
+
+namespace {
+
+// The keyboard's cell cursor: a colour that no sprite uses.
+const QColor cursorColour(0, 0, 255);
+
+}  // namespace
+
+BoardWidget::BoardWidget(const Board& board, const QImage& grid, QWidget* parent)
+    : platform::Picture(QSize(270, 270), parent), board_(board) {
+    setObjectName("board");
+    SetBackground(grid);
+    setAccessibleName(Utf8(boardName));
+    setAccessibleDescription(Utf8(boardDescription));
+    connect(this, &platform::Picture::MouseDown, this, &BoardWidget::pressPixel);
+    SetOverlay([this](QPainter& painter) { paintOverlay(painter); });
+}
+
+void BoardWidget::drawSprite(const QImage& sheet, PixelPoint from, PixelPoint to) {
+    BitBlt(sheet, from.x, from.y, 24, 24, to.x, to.y);
+    Refresh();
+}
+
+void BoardWidget::setViewChoices(bool candidates, bool highlight) {
+    candidates_ = candidates;
+    highlight_ = highlight;
+    update();
+}
+
+void BoardWidget::showPressEffect(const PressEffect& effect) {
+    shownPress_ = effect;
+    shownFor_ = board_;
+    update();
+}
+
+void BoardWidget::showHint(const Hint& hint) {
+    shownHint_ = hint;
+    shownFor_ = board_;
+    update();
+}
+
+void BoardWidget::endShownEffects() {
+    if (shownPress_ || shownHint_) {
+        shownPress_.reset();
+        shownHint_.reset();
+        update();
+    }
+}
+
+const Hint* BoardWidget::shownHint() const {
+    return shownHint_ && current() ? &*shownHint_ : nullptr;
+}
+
+void BoardWidget::moveCursor(int rows, int cols) {
+    cursorRow_ = std::clamp(cursorRow_ + rows, 0, 8);
+    cursorCol_ = std::clamp(cursorCol_ + cols, 0, 8);
+    cursorShown_ = true;
+    update();
+}
+
+void BoardWidget::pressAtCursor(Qt::MouseButton mouseButton) {
+    emit cellPressed(cursorRow_, cursorCol_, mouseButton);
+}
+
+// A mouse press: the cursor moves to the cell and its frame goes until the
+// next arrow key.
+void BoardWidget::pressPixel(Qt::MouseButton mouseButton, int x, int y) {
+    cursorRow_ = y / 30;
+    cursorCol_ = x / 30;
+    if (cursorShown_) {
+        cursorShown_ = false;
+        update();
+    }
+    emit cellPressed(cursorRow_, cursorCol_, mouseButton);
+}
+
+// Everything drawn over the layer: the candidate view, the highlight and the
+// effects, then the cell cursor, a one-pixel frame just inside the cell's
+// lines.
+void BoardWidget::paintOverlay(QPainter& painter) const {
+    ViewRequest request;
+    request.candidates = candidates_;
+    request.highlightDigit = highlight_ ? board_.selectedDigit : 0;
+    if (current() && shownPress_) {
+        request.lastPress = &*shownPress_;
+    }
+    if (current() && shownHint_) {
+        request.hint = &*shownHint_;
+    }
+    if (request.candidates || request.highlightDigit != 0 || request.hint != nullptr) {
+        const CellViews views = PlanBoardView(board_, request);
+        if (!Plain(views)) {
+            PaintCellViews(painter, views, Image());
+        }
+    }
+    if (cursorShown_) {
+        const PixelPoint at = cellOrigin(cursorRow_, cursorCol_);
+        const QRect frame(at.x, at.y, 26, 26);
+        for (const QRect side : {QRect(frame.left(), frame.top(), frame.width(), 1),
+                                 QRect(frame.left(), frame.bottom(), frame.width(), 1),
+                                 QRect(frame.left(), frame.top(), 1, frame.height()),
+                                 QRect(frame.right(), frame.top(), 1, frame.height())}) {
+            painter.fillRect(side, cursorColour);
+        }
+    }
+}
+
+}  // namespace marvik

@@ -1,0 +1,67 @@
+// The board: the grid picture with its sprites, the candidate view and what
+// the last press and the hint show over it, and the keyboard's cell cursor.
+// It reads the board it shows and draws what it is told; a press on a cell,
+// by mouse or at the cursor, goes out as cellPressed.
+#pragma once
+
+#include <QImage>
+#include <optional>
+
+#include "board/Board.h"
+#include "hints/Hint.h"
+#include "hints/PressEffect.h"
+#include "platform/Picture.h"
+
+namespace marvik {
+
+class BoardWidget : public platform::Picture {
+    Q_OBJECT
+
+  public:
+    // board is the one shown; it must outlive the widget.
+    BoardWidget(const Board& board, const QImage& grid, QWidget* parent);
+
+    // Copies the 24x24 sprite at `from` on sheet to `to` and repaints at once.
+    void drawSprite(const QImage& sheet, PixelPoint from, PixelPoint to);
+
+    // The 表示 menu's choices: the remaining candidates, and the chosen digit
+    // highlighted.
+    void setViewChoices(bool candidates, bool highlight);
+    // What a press ruled out or filled, and a hint, on show while the board
+    // stays as it is now.
+    void showPressEffect(const PressEffect& effect);
+    void showHint(const Hint& hint);
+    // Takes the press's effect and the hint away.
+    void endShownEffects();
+    // The hint on show; null when there is none or the board changed since.
+    const Hint* shownHint() const;
+
+    // The keyboard's cell cursor: moves by rows and cols, staying on the
+    // board, and shows its frame until the next mouse press on the board.
+    void moveCursor(int rows, int cols);
+    // A press of mouseButton on the cell under the cursor.
+    void pressAtCursor(Qt::MouseButton mouseButton);
+
+  signals:
+    void cellPressed(int row, int col, Qt::MouseButton mouseButton);
+
+  private:
+    void pressPixel(Qt::MouseButton mouseButton, int x, int y);
+    void paintOverlay(QPainter& painter) const;
+    bool current() const { return shownFor_ == board_; }
+
+    const Board& board_;
+    bool candidates_ = false;
+    bool highlight_ = false;
+    std::optional<PressEffect> shownPress_;
+    std::optional<Hint> shownHint_;
+    // The board as it was when the effect or the hint was shown.
+    Board shownFor_;
+    // At the top-left cell until the first press on the board, then at the
+    // last cell pressed or moved to.
+    int cursorRow_ = 0;
+    int cursorCol_ = 0;
+    bool cursorShown_ = false;
+};
+
+}  // namespace marvik
