@@ -136,10 +136,19 @@ QImage Icon() {
     return image;
 }
 
+// The pixels of image with a palette of exactly its colours: a PNG of a
+// bit or a byte a pixel, which marvik decodes at start in a fraction of the
+// time that full colour takes.
+QImage WithPalette(const QImage& image, QImage::Format format, const QList<QRgb>& colours) {
+    return image.convertToFormat(format, colours, Qt::ThresholdDither | Qt::AvoidDither);
+}
+
 void WriteSolverImages(const QString& folder) {
     const QDir dir(folder);
-    BoardGrid().save(dir.filePath("board_grid.png"));
-    SpriteSheet().save(dir.filePath("sprite_sheet.png"));
+    WithPalette(BoardGrid(), QImage::Format_Mono, {white, black})
+        .save(dir.filePath("board_grid.png"));
+    WithPalette(SpriteSheet(), QImage::Format_Indexed8, {white, black, red, green})
+        .save(dir.filePath("sprite_sheet.png"));
     Icon().save(dir.filePath("marvik_icon.png"));
 }
 
