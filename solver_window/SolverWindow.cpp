@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
@@ -61,7 +62,9 @@ SolverWindow::SolverWindow(platform::Dialogs* dialogs, QWidget* parent)
     }
     setObjectName("solverWindow");
     setWindowTitle(caption);
-    setWindowIcon(QIcon(":/marvik/marvik_icon.png"));
+    // From the image decoded here: an icon made from the file name would look
+    // the file over with every image reader Qt has first.
+    setWindowIcon(QIcon(QPixmap::fromImage(QImage(":/marvik/marvik_icon.png", "PNG"))));
     setFont(GothicFont(defaultPoints));
     buildLayout();
     buildMenus();
@@ -83,11 +86,12 @@ void SolverWindow::buildLayout() {
     // The window takes exactly the menu bar and the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The images come with a palette, small to decode, and are converted once
-    // to the pixels the pictures copy.
-    const QImage sheet = QImage(":/marvik/sprite_sheet.png").convertToFormat(QImage::Format_RGB32);
-    const QImage grid = QImage(":/marvik/board_grid.png").convertToFormat(QImage::Format_RGB32);
-    board_ = new BoardWidget(session_.board(), grid, client);
+    // The images come with a palette, small to decode: the grid's one bit a
+    // pixel is copied as it is, the sheet is converted once to the pixels the
+    // sprites are copied from.
+    const QImage sheet =
+        QImage(":/marvik/sprite_sheet.png", "PNG").convertToFormat(QImage::Format_RGB32);
+    board_ = new BoardWidget(session_.board(), QImage(":/marvik/board_grid.png", "PNG"), client);
     board_->move(8, 16);
     palette_ = new PaletteWidget(sheet, client);
     palette_->move(296, 16);

@@ -2,6 +2,7 @@
 // let the technique buttons rule candidates out. Its one argument names a
 // puzzle file to open.
 #include <QApplication>
+#include <QTimer>
 
 #include "platform/AccessibilityGuard.h"
 #include "solver_window/SolverWindow.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     platform::GuardAccessibilityBridge(&app);
     marvik::SolverWindow window;
     window.show();
-    window.start(QApplication::arguments());
+    // The recovery file and the file named at start follow in the event
+    // loop's first turn: after the window is on screen, before any input.
+    QTimer::singleShot(0, &window, [&window] { window.start(QApplication::arguments()); });
     return app.exec();
 }
