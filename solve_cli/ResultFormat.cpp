@@ -78,7 +78,7 @@ void AppendJsonButtons(const Counts& ruledOut, const Counts& placed, std::string
     out += "\"buttons\":[";
     bool first = true;
     for (const RoundButton& button : RoundButtons()) {
-        out += first ? "{\"button\":" : ",{\"button\":";
+        out += first ? "{\"command\":" : ",{\"command\":";
         first = false;
         AppendNumber(NumberOf(button.button), out);
         out += ",\"caption\":";

@@ -247,7 +247,7 @@ std::map<int, int> JsonCounts(const JsonValue& buttons) {
     std::map<int, int> counts;
     std::vector<std::string> columns;
     for (const JsonValue& button : buttons.items) {
-        const int number = button["button"].Int();
+        const int number = button["command"].Int();
         const bool fill = IsFillButton(static_cast<Button>(number));
         counts[number] = button[fill ? "placed" : "ruled_out"].Int();
         columns.push_back(std::to_string(number) + " " + button["caption"].text);
