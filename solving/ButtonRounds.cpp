@@ -39,6 +39,14 @@ const std::array<Button, 20> roundButtons = [] {
     return buttons;
 }();
 
+const ButtonSet allRoundButtons = [] {
+    ButtonSet set;
+    for (const Button button : roundButtons) {
+        set = set | ButtonSet{button};
+    }
+    return set;
+}();
+
 bool IsSolved(const Board& board) {
     for (int u = 0; u < 9; ++u) {
         unsigned row = 0, column = 0, box = 0;
@@ -76,7 +84,8 @@ SolveReport PressButtonsToTheEnd(Board& board, const PressObserver& onPress) {
 }
 
 SolveReport PressButtonsToTheEnd(Board& board, CountingView& view, const PressObserver& onPress,
-                                 const std::array<TechniqueButton, 18>& buttons) {
+                                 const std::array<TechniqueButton, 18>& buttons,
+                                 ButtonSet pressed) {
     SolveReport report;
     const int duplicatesBefore = view.duplicateMessages;
     KnownRefresh known;
@@ -89,6 +98,11 @@ SolveReport PressButtonsToTheEnd(Board& board, CountingView& view, const PressOb
         const Progress start = ProgressOf(board);
         for (std::size_t i = 0; i < roundButtons.size(); ++i) {
             const Button button = roundButtons[i];
+            // A button left out changes nothing, so what the loop knows of
+            // the board holds on to the next press.
+            if (!pressed.Contains(button)) {
+                continue;
+            }
             PressRecord record{report.rounds, button, 0, 0};
             if (IsFillButton(button)) {
                 const int filledBefore = FilledCells(board);

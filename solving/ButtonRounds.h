@@ -6,12 +6,15 @@
 // repeat until a whole round changes neither the cube nor a digit. Between
 // fills the loop tells each press what the last one left refreshed
 // (KnownRefresh), so the press skips only work that would change nothing.
+// A run may press only some of the buttons: the others are left out of every
+// round as if they were not there.
 #pragma once
 
 #include <array>
 #include <functional>
 
 #include "board/Board.h"
+#include "solving/ButtonSet.h"
 #include "solving/CountingView.h"
 #include "techniques/TechniqueFrame.h"
 
@@ -19,6 +22,8 @@ namespace marvik {
 
 // The buttons of one round, in pressing order.
 extern const std::array<Button, 20> roundButtons;
+// The same buttons as a set.
+extern const ButtonSet allRoundButtons;
 
 // What one press did.
 struct PressRecord {
@@ -58,11 +63,13 @@ struct SolveReport {
 // Presses the rounds on board until one changes nothing (or the observer
 // stops the run). The view only counts; pass one to read its counts after.
 // buttons may name plainTechniqueButtons instead, to run the written loop
-// nests of the searches.
+// nests of the searches. Only the buttons of pressed are pressed, in their
+// places in the round; a round of the others changes nothing and ends the run.
 SolveReport PressButtonsToTheEnd(Board& board, const PressObserver& onPress = {});
 SolveReport PressButtonsToTheEnd(Board& board, CountingView& view,
                                  const PressObserver& onPress = {},
-                                 const std::array<TechniqueButton, 18>& buttons = techniqueButtons);
+                                 const std::array<TechniqueButton, 18>& buttons = techniqueButtons,
+                                 ButtonSet pressed = allRoundButtons);
 
 // Every cell holds a digit and each row, column and box holds each digit once.
 bool IsSolved(const Board& board);

@@ -9,6 +9,7 @@
 
 #include "singles/Singles.h"
 #include "solving/ButtonRounds.h"
+#include "solving/Rating.h"
 #include "techniques/TechniqueFrame.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/ButtonPrinting.h"
@@ -152,10 +153,28 @@ Board RandomGivens(std::mt19937_64& random, int tries) {
     return testing::BoardFromDigits(digits, /*given=*/true);
 }
 
+// The sets of buttons the replay runs with: every button, each level's, and
+// odd ones, with a fill alone or a fill and techniques without the other fill.
+std::vector<std::pair<std::string, ButtonSet>> ReplaySets() {
+    std::vector<std::pair<std::string, ButtonSet>> sets{
+        {"all", allRoundButtons},
+        {"口 fill alone", {Button::FillBoxHiddenSingles}},
+        {"* fill, 横21 and ＃4",
+         {Button::FillSingles, Button::RowNakedPairs, Button::CrossBandXWings}},
+        {"techniques without fills",
+         allRoundButtons - ButtonSet{Button::FillSingles, Button::FillBoxHiddenSingles}},
+    };
+    for (const Level& level : levels) {
+        sets.emplace_back("level " + std::to_string(level.number), level.buttons);
+    }
+    return sets;
+}
+
 // The loop lets a press skip the refresh and first count that would change
-// nothing. Every press is replayed on the board the previous press left,
-// through the window's full frame, and must leave the same board (digits,
-// cube and masks), the same counts and the same view calls.
+// nothing, also over the buttons a run leaves out. Every press is replayed on
+// the board the previous press left, through the window's full frame, and
+// must leave the same board (digits, cube and masks), the same counts and the
+// same view calls.
 TEST(PressButtonsToTheEnd, EveryPressLeavesWhatTheWindowsFullPressWould) {
     std::vector<std::pair<std::string, Board>> starts;
     const std::vector<testing::Puzzle> puzzles = testing::ReadPuzzles();
@@ -171,33 +190,90 @@ TEST(PressButtonsToTheEnd, EveryPressLeavesWhatTheWindowsFullPressWould) {
                             RandomGivens(random, 20 + static_cast<int>(random() % 25)));
     }
     int changingPresses = 0;
-    for (auto& [name, board] : starts) {
-        SCOPED_TRACE(name);
-        Board before = board;
-        CountingView view;
-        CountingView replayView;
-        PressButtonsToTheEnd(board, view, [&](const PressRecord& press, const Board& after) {
-            Board replay = before;
-            int ruledOut = 0;
-            if (press.button == Button::FillBoxHiddenSingles) {
-                PressFillBoxHiddenSingles(replay, replayView);
-            } else if (press.button == Button::FillSingles) {
-                PressFillSingles(replay, replayView);
-            } else {
-                ruledOut = PressTechniqueButton(replay, replayView, press.button);
-            }
-            EXPECT_TRUE(replay == after) << "round " << press.round << " " << press.button;
-            EXPECT_EQ(press.ruledOut, ruledOut) << press.button;
-            changingPresses += press.ruledOut + press.placed != 0;
-            before = after;
-            return replay == after;
-        });
-        EXPECT_EQ(view.sprites, replayView.sprites);
-        EXPECT_EQ(view.changeMessages, replayView.changeMessages);
-        EXPECT_EQ(view.duplicateMessages, replayView.duplicateMessages);
-        EXPECT_EQ(view.otherMessages, replayView.otherMessages);
+    for (const auto& [setName, pressed] : ReplaySets()) {
+        for (const auto& [name, start] : starts) {
+            SCOPED_TRACE(name + ", buttons: " + setName);
+            Board board = start;
+            Board before = board;
+            CountingView view;
+            CountingView replayView;
+            const auto replayPress = [&](const PressRecord& press, const Board& after) {
+                Board replay = before;
+                int ruledOut = 0;
+                if (press.button == Button::FillBoxHiddenSingles) {
+                    PressFillBoxHiddenSingles(replay, replayView);
+                } else if (press.button == Button::FillSingles) {
+                    PressFillSingles(replay, replayView);
+                } else {
+                    ruledOut = PressTechniqueButton(replay, replayView, press.button);
+                }
+                EXPECT_TRUE(replay == after) << "round " << press.round << " " << press.button;
+                EXPECT_EQ(press.ruledOut, ruledOut) << press.button;
+                changingPresses += press.ruledOut + press.placed != 0;
+                before = after;
+                return replay == after;
+            };
+            PressButtonsToTheEnd(board, view, replayPress, techniqueButtons, pressed);
+            EXPECT_EQ(view.sprites, replayView.sprites);
+            EXPECT_EQ(view.changeMessages, replayView.changeMessages);
+            EXPECT_EQ(view.duplicateMessages, replayView.duplicateMessages);
+            EXPECT_EQ(view.otherMessages, replayView.otherMessages);
+        }
     }
     EXPECT_GT(changingPresses, 1000);
+}
+
+// A run with a set of buttons presses those of a round's in round order and
+// no other, round after round, until a round changes nothing; with no button
+// at all that is the first round.
+TEST(PressButtonsToTheEnd, PressesOnlyTheButtonsOfItsSet) {
+    for (const auto& [setName, pressed] : ReplaySets()) {
+        SCOPED_TRACE(setName);
+        std::vector<Button> expectedRound;
+        for (const Button button : roundButtons) {
+            if (pressed.Contains(button)) {
+                expectedRound.push_back(button);
+            }
+        }
+        Board board = testing::PartlySolved(testing::ReadPuzzles().at(1), 0);
+        std::vector<std::vector<Button>> rounds;
+        CountingView view;
+        const SolveReport report = PressButtonsToTheEnd(
+            board, view,
+            [&](const PressRecord& press, const Board&) {
+                if (static_cast<int>(rounds.size()) < press.round) {
+                    rounds.emplace_back();
+                }
+                rounds.back().push_back(press.button);
+                return true;
+            },
+            techniqueButtons, pressed);
+        ASSERT_EQ(static_cast<int>(rounds.size()), report.rounds);
+        for (const std::vector<Button>& round : rounds) {
+            EXPECT_EQ(round, expectedRound);
+        }
+        for (const Button button : allButtons) {
+            if (!pressed.Contains(button)) {
+                EXPECT_EQ(report.ruledOut[NumberOf(button)] + report.placed[NumberOf(button)], 0)
+                    << button;
+            }
+        }
+    }
+
+    Board board = testing::PartlySolved(testing::ReadPuzzles().at(1), 0);
+    const Board start = board;
+    CountingView view;
+    int presses = 0;
+    const SolveReport report = PressButtonsToTheEnd(
+        board, view,
+        [&](const PressRecord&, const Board&) {
+            ++presses;
+            return true;
+        },
+        techniqueButtons, ButtonSet{});
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(report.rounds, 1);
+    EXPECT_TRUE(board == start);
 }
 
 TEST(PressButtonsToTheEnd, TheObserverCanEndTheRun) {

@@ -1,0 +1,203 @@
+// Levels by marvik's buttons: puzzles of every level, puzzles without one
+// solution, and the rating's board against the one marvik-solve enters.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "exact_solver/ExactSolver.h"
+#include "solving/ButtonRounds.h"
+#include "solving/Rating.h"
+#include "tests/support/Puzzles.h"
+#include "tests/support/Sanitized.h"
+
+namespace marvik {
+namespace {
+
+puzzle_files::DigitGrid Digits(const std::string& cells) {
+    puzzle_files::DigitGrid grid{};
+    for (int i = 0; i < 81; ++i) {
+        const char ch = cells.at(static_cast<std::size_t>(i));
+        grid[i / 9][i % 9] = ch >= '1' && ch <= '9' ? static_cast<std::uint8_t>(ch - '0') : 0;
+    }
+    return grid;
+}
+
+TEST(Levels, GrowUpToEveryRoundButtonButTheQuints) {
+    std::set<std::string_view> names;
+    for (int n = lowestLevel; n <= highestLevel; ++n) {
+        const Level& level = levels[static_cast<std::size_t>(n - 1)];
+        EXPECT_EQ(level.number, n);
+        EXPECT_EQ(LevelName(n), level.name);
+        EXPECT_FALSE(level.name.empty());
+        names.insert(level.name);
+        if (n > lowestLevel) {
+            const ButtonSet before = levels[static_cast<std::size_t>(n - 2)].buttons;
+            EXPECT_TRUE((before - level.buttons).Empty()) << n;
+        }
+        EXPECT_TRUE((level.buttons - allRoundButtons).Empty()) << n;
+    }
+    EXPECT_EQ(names.size(), 6u);
+    EXPECT_EQ(levels[0].buttons, (ButtonSet{Button::FillSingles, Button::FillBoxHiddenSingles}));
+    // "横5" and "縦5" are out of sight in the window.
+    EXPECT_EQ(levels[4].buttons,
+              (allRoundButtons - ButtonSet{Button::RowNakedQuints, Button::ColumnNakedQuints}));
+    EXPECT_EQ(levels[5].buttons, levels[4].buttons);
+    EXPECT_EQ(LevelName(0), "");
+    EXPECT_EQ(LevelName(7), "");
+}
+
+// Each puzzle's level, and what it means with each level's buttons pressed
+// from the start: those of the level finish the puzzle with its one solution,
+// those of the level before do not.
+TEST(RatePuzzle, RatesPuzzlesOfEveryLevel) {
+    struct Case {
+        std::string name;
+        std::string givens;
+        int level;
+    };
+    std::vector<Case> cases = {
+        // Made by the generator, with a half-turn symmetry.
+        {"fills",
+         "..4.3152..75...1...3.5...7.7...82.....9...8.....17...2.5...9.8...6...34..9246.7..", 1},
+        {"pairs",
+         ".8.7..6..1..3..9.4....4.7....153..9...8...4...9..645....5.8....3.2..1..9..9..3.5.", 3},
+        {"triples and quads",
+         "...6....9....2.74.8..9...1.5..2..9....3.5.2....4..3..1.8...5..7.75.4....1....6...", 4},
+        // marvik-solve finishes it, with "横5" or "縦5".
+        {"quints",
+         "..4.9....68937......3.4.....68.........9...2.....2.47.......2..37.....85.91..86..", 6},
+    };
+    const std::vector<int> fixtureLevels{6, 6, 6, 6, 6, 6, 5, 2};
+    const std::vector<testing::Puzzle> fixtures = testing::ReadPuzzles();
+    ASSERT_EQ(fixtures.size(), fixtureLevels.size());
+    for (std::size_t i = 0; i < fixtures.size(); ++i) {
+        cases.push_back({"fixture " + std::to_string(i + 1), fixtures[i].givens, fixtureLevels[i]});
+    }
+    std::set<int> seen;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const puzzle_files::DigitGrid givens = Digits(test.givens);
+        const Rating rating = RatePuzzle(givens);
+        EXPECT_EQ(rating.solutions, 1);
+        EXPECT_TRUE(rating.HasLevel());
+        EXPECT_EQ(rating.level, test.level);
+        seen.insert(rating.level);
+        if (test.level <= highestButtonLevel) {
+            Board board = BoardFromGivens(givens);
+            CountingView view;
+            EXPECT_TRUE(
+                PressButtonsToTheEnd(board, view, {}, techniqueButtons,
+                                     levels[static_cast<std::size_t>(test.level - 1)].buttons)
+                    .solved);
+            EXPECT_EQ(exact_solver::ToGrid(board.cellDigit),
+                      exact_solver::CountSolutions(givens).first);
+        } else {
+            EXPECT_FALSE(LevelFinishes(givens, highestButtonLevel));
+        }
+        if (test.level > lowestLevel) {
+            EXPECT_FALSE(LevelFinishes(givens, test.level - 1));
+        }
+    }
+    EXPECT_EQ(seen.size(), 6u);
+
+    Board board = BoardFromGivens(Digits(cases[3].givens));
+    const SolveReport everyButton = PressButtonsToTheEnd(board);
+    EXPECT_TRUE(everyButton.solved);
+    EXPECT_GT(everyButton.ruledOut[NumberOf(Button::RowNakedQuints)] +
+                  everyButton.ruledOut[NumberOf(Button::ColumnNakedQuints)],
+              0);
+}
+
+// Cells a and b of the solution, in two rows and two columns that meet in
+// exactly two boxes, whose digits swap across the rectangle: without them
+// the other 77 cells have the solution and the one with the pairs swapped.
+std::string WithoutASwappableRectangle(std::string solution) {
+    for (int r1 = 0; r1 < 9; ++r1) {
+        for (int r2 = r1 + 1; r2 < 9; ++r2) {
+            for (int c1 = 0; c1 < 9; ++c1) {
+                for (int c2 = c1 + 1; c2 < 9; ++c2) {
+                    const auto at = [&](int r, int c) -> char& {
+                        return solution[static_cast<std::size_t>(9 * r + c)];
+                    };
+                    const bool twoBoxes = (r1 / 3 == r2 / 3) != (c1 / 3 == c2 / 3);
+                    if (twoBoxes && at(r1, c1) == at(r2, c2) && at(r1, c2) == at(r2, c1)) {
+                        at(r1, c1) = at(r1, c2) = at(r2, c1) = at(r2, c2) = '.';
+                        return solution;
+                    }
+                }
+            }
+        }
+    }
+    return "";
+}
+
+TEST(RatePuzzle, GivesNoLevelWithoutExactlyOneSolution) {
+    const testing::Puzzle fixture = testing::ReadPuzzles().at(0);
+    struct Case {
+        std::string name;
+        std::string givens;
+        int solutions;
+    };
+    const std::vector<Case> cases = {
+        {"empty", std::string(81, '.'), 2},
+        {"a swappable rectangle left open", WithoutASwappableRectangle(fixture.solution), 2},
+        {"fixture without a given", "." + fixture.givens.substr(1), 2},
+        {"two fives in the first row", "55" + std::string(79, '.'), 0},
+        // (0,8) sees 1 to 8 in its row and 9 in its column.
+        {"no digit for a cell",
+         "12345678."
+         "........."
+         "........9" +
+             std::string(54, '.'),
+         0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_EQ(test.givens.size(), 81u);
+        const puzzle_files::DigitGrid givens = Digits(test.givens);
+        const Rating rating = RatePuzzle(givens);
+        EXPECT_EQ(rating.solutions, test.solutions);
+        EXPECT_FALSE(rating.HasLevel());
+        EXPECT_EQ(rating.level, 0);
+        if (test.solutions == 2) {
+            // The buttons finish no puzzle with several solutions.
+            EXPECT_FALSE(LevelFinishes(givens, highestButtonLevel));
+        }
+    }
+
+    // Values above 9 are empty cells to the rating, as to the board.
+    puzzle_files::DigitGrid givens = Digits(fixture.givens);
+    const Rating withEmptyCells = RatePuzzle(givens);
+    for (auto& row : givens) {
+        std::replace(row.begin(), row.end(), std::uint8_t{0}, std::uint8_t{200});
+    }
+    const Rating withOtherValues = RatePuzzle(givens);
+    EXPECT_EQ(withOtherValues.solutions, 1);
+    EXPECT_EQ(withOtherValues.level, withEmptyCells.level);
+}
+
+// The rating's board is the one marvik-solve presses: the givens entered with
+// the window's placement code in problem entry, then answer entry.
+TEST(BoardFromGivens, PressesAsTheBoardOfTheWindowsEntry) {
+    for (const testing::Puzzle& puzzle : testing::ReadPuzzles()) {
+        SCOPED_TRACE(puzzle.givens);
+        Board entered = testing::PartlySolved(puzzle, 0);
+        Board board = BoardFromGivens(Digits(puzzle.givens));
+        EXPECT_EQ(board.inputMode, entered.inputMode);
+        EXPECT_EQ(board.cellGiven, entered.cellGiven);
+        const SolveReport enteredReport = PressButtonsToTheEnd(entered);
+        const SolveReport report = PressButtonsToTheEnd(board);
+        EXPECT_EQ(report.rounds, enteredReport.rounds);
+        EXPECT_EQ(report.ruledOut, enteredReport.ruledOut);
+        EXPECT_EQ(report.placed, enteredReport.placed);
+        EXPECT_EQ(board.cellDigit, entered.cellDigit);
+        EXPECT_EQ(board.excluded, entered.excluded);
+    }
+}
+
+}  // namespace
+}  // namespace marvik
