@@ -1,5 +1,7 @@
 // Levels by marvik's buttons: puzzles of every level, puzzles without one
-// solution, and the rating's board against the one marvik-solve enters.
+// solution, the carrying on from level to level against each level's buttons
+// pressed from the start, and the rating's board against the one marvik-solve
+// enters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "exact_solver/ExactSolver.h"
+#include "puzzle_generator/Generator.h"
 #include "solving/ButtonRounds.h"
 #include "solving/Rating.h"
 #include "tests/support/Puzzles.h"
@@ -24,6 +27,26 @@ puzzle_files::DigitGrid Digits(const std::string& cells) {
         grid[i / 9][i % 9] = ch >= '1' && ch <= '9' ? static_cast<std::uint8_t>(ch - '0') : 0;
     }
     return grid;
+}
+
+std::string Line(const puzzle_files::DigitGrid& grid) {
+    std::string line;
+    for (const auto& row : grid) {
+        for (const std::uint8_t d : row) {
+            line += d == 0 ? '.' : static_cast<char>('0' + d);
+        }
+    }
+    return line;
+}
+
+// The first level whose buttons, pressed from the start, finish the givens.
+int LevelFromTheStart(const puzzle_files::DigitGrid& givens) {
+    for (int level = lowestLevel; level <= highestButtonLevel; ++level) {
+        if (LevelFinishes(givens, level)) {
+            return level;
+        }
+    }
+    return highestLevel;
 }
 
 TEST(Levels, GrowUpToEveryRoundButtonButTheQuints) {
@@ -178,6 +201,53 @@ TEST(RatePuzzle, GivesNoLevelWithoutExactlyOneSolution) {
     const Rating withOtherValues = RatePuzzle(givens);
     EXPECT_EQ(withOtherValues.solutions, 1);
     EXPECT_EQ(withOtherValues.level, withEmptyCells.level);
+}
+
+// Puzzles of every level and symmetry, and easier ones: the minimal puzzles
+// of the generator with a few cells of the solution put back.
+std::vector<puzzle_files::DigitGrid> ManyPuzzles() {
+#ifdef MARVIK_SANITIZED
+    const std::size_t perSymmetry = 60;
+#else
+    const std::size_t perSymmetry = 600;
+#endif
+    std::vector<puzzle_files::DigitGrid> puzzles;
+    std::mt19937_64 random(2028);
+    for (const puzzle_generator::Symmetry symmetry : puzzle_generator::allSymmetries) {
+        const puzzle_generator::PuzzleRequest request{puzzle_generator::anyLevel, symmetry};
+        for (const auto& made :
+             puzzle_generator::GeneratePuzzles(request, 28, perSymmetry, /*threads=*/2)) {
+            puzzles.push_back(made.givens);
+            puzzle_files::DigitGrid easier = made.givens;
+            for (int k = 0; k < 4; ++k) {
+                const auto cell = random() % 81;
+                easier[cell / 9][cell % 9] = made.solution[cell / 9][cell % 9];
+            }
+            puzzles.push_back(easier);
+        }
+    }
+    for (const int level : {2, 3, 4, 5}) {
+        const puzzle_generator::PuzzleRequest request{level, puzzle_generator::Symmetry::None};
+        for (const auto& made :
+             puzzle_generator::GeneratePuzzles(request, 29, level == 4 ? 4 : 20, /*threads=*/2)) {
+            puzzles.push_back(made.givens);
+        }
+    }
+    return puzzles;
+}
+
+// The rating carries on from the board the level before left; the level must
+// be the one that pressing each level's buttons from the start gives.
+TEST(ButtonLevel, CarryingOnGivesTheLevelOfEachLevelsButtonsFromTheStart) {
+    std::vector<int> perLevel(7);
+    for (const puzzle_files::DigitGrid& givens : ManyPuzzles()) {
+        const int level = ButtonLevel(givens);
+        ASSERT_EQ(level, LevelFromTheStart(givens)) << Line(givens);
+        ++perLevel[static_cast<std::size_t>(level)];
+    }
+    for (int level = lowestLevel; level <= highestLevel; ++level) {
+        EXPECT_GT(perLevel[static_cast<std::size_t>(level)], 0) << level;
+    }
 }
 
 // The rating's board is the one marvik-solve presses: the givens entered with

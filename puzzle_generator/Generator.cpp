@@ -1,0 +1,181 @@
+#include "puzzle_generator/Generator.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "exact_solver/ExactSolver.h"
+#include "puzzle_generator/Random.h"
+#include "solving/Rating.h"
+
+namespace puzzle_generator {
+namespace {
+
+using exact_solver::Grid;
+
+// Three groups of three lines, the groups and the lines in each in a random
+// order: moving a solution's bands and rows within bands (or stacks and
+// columns) this way leaves a solution.
+std::array<int, 9> ShuffledLines(SplitMix64& random) {
+    std::array<int, 3> groups{0, 1, 2};
+    random.Shuffle(groups);
+    std::array<int, 9> lines{};
+    for (int g = 0; g < 3; ++g) {
+        std::array<int, 3> members{0, 1, 2};
+        random.Shuffle(members);
+        for (int m = 0; m < 3; ++m) {
+            lines[3 * g + m] = 3 * groups[g] + members[m];
+        }
+    }
+    return lines;
+}
+
+// A whole grid: the three boxes on the diagonal, which share no row or
+// column, filled at random and completed by the exact solver, then its rows
+// and columns moved at random and perhaps mirrored on the diagonal, so that
+// the solver's own order does not show.
+Grid RandomSolution(SplitMix64& random) {
+    Grid start{};
+    for (const int box : {0, 4, 8}) {
+        std::array<std::uint8_t, 9> digits{1, 2, 3, 4, 5, 6, 7, 8, 9};
+        random.Shuffle(digits);
+        for (int k = 0; k < 9; ++k) {
+            start[9 * (box / 3 * 3 + k / 3) + box % 3 * 3 + k % 3] = digits[k];
+        }
+    }
+    const Grid filled = exact_solver::CountSolutions(start, 1).first;
+    const std::array<int, 9> rows = ShuffledLines(random);
+    const std::array<int, 9> columns = ShuffledLines(random);
+    const bool transpose = (random.Next() & 1) != 0;
+    Grid solution{};
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            solution[transpose ? 9 * c + r : 9 * r + c] = filled[9 * rows[r] + columns[c]];
+        }
+    }
+    return solution;
+}
+
+void SetOrbit(Grid& puzzle, const Orbit& orbit, const Grid& from) {
+    for (int k = 0; k < orbit.size; ++k) {
+        puzzle[orbit.cells[k]] = from[orbit.cells[k]];
+    }
+}
+
+// One attempt: a random solution emptied orbit by orbit, in a random order,
+// as long as one solution is left. The puzzle then has the fewest givens its
+// order allows, and mostly the lowest or the highest level: such puzzles are
+// taken as they are for any level and for their own. One that is too hard
+// gets orbits back, in a random order, until the buttons of the level asked
+// for finish it, which they may do only at a lower level.
+std::optional<GeneratedPuzzle> Attempt(const PuzzleRequest& request, SplitMix64& random) {
+    const Grid solution = RandomSolution(random);
+    std::vector<Orbit> orbits = Orbits(request.symmetry);
+    random.Shuffle(orbits);
+    const Grid empty{};
+    Grid puzzle = solution;
+    std::vector<Orbit> emptied;
+    for (const Orbit& orbit : orbits) {
+        SetOrbit(puzzle, orbit, empty);
+        if (exact_solver::CountSolutions(puzzle, 2).count == 1) {
+            emptied.push_back(orbit);
+        } else {
+            SetOrbit(puzzle, orbit, solution);
+        }
+    }
+    GeneratedPuzzle made;
+    made.solution = exact_solver::ToDigitGrid(solution);
+    made.givens = exact_solver::ToDigitGrid(puzzle);
+    made.level = marvik::ButtonLevel(made.givens);
+    if (request.level == anyLevel || made.level == request.level) {
+        return made;
+    }
+    if (made.level < request.level) {
+        return std::nullopt;
+    }
+    random.Shuffle(emptied);
+    for (const Orbit& orbit : emptied) {
+        SetOrbit(puzzle, orbit, solution);
+        made.givens = exact_solver::ToDigitGrid(puzzle);
+        if (marvik::LevelFinishes(made.givens, request.level)) {
+            made.level = marvik::ButtonLevel(made.givens);
+            return made.level == request.level ? std::optional{made} : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<GeneratedPuzzle> GeneratePuzzle(const PuzzleRequest& request, std::uint64_t seed,
+                                              std::stop_token stop) {
+    if (request.level != anyLevel &&
+        (request.level < marvik::lowestLevel || request.level > marvik::highestLevel)) {
+        throw std::invalid_argument("puzzle level out of range");
+    }
+    SplitMix64 random(seed);
+    for (std::uint64_t attempt = 1; request.maxAttempts == 0 || attempt <= request.maxAttempts;
+         ++attempt) {
+        if (stop.stop_requested()) {
+            return std::nullopt;
+        }
+        if (std::optional<GeneratedPuzzle> made = Attempt(request, random)) {
+            made->attempts = attempt;
+            return made;
+        }
+    }
+    return std::nullopt;
+}
+
+std::uint64_t PuzzleSeed(std::uint64_t seed, std::uint64_t index) {
+    return Mix64(Mix64(seed) + index);
+}
+
+std::vector<GeneratedPuzzle> GeneratePuzzles(const PuzzleRequest& request, std::uint64_t seed,
+                                             std::size_t count, int threads, std::stop_token stop,
+                                             const BatchProgress& onProgress) {
+    std::vector<std::optional<GeneratedPuzzle>> made(count);
+    std::atomic<std::size_t> next{0};
+    std::mutex progressMutex;
+    std::size_t done = 0;
+    // A puzzle that could not be made ends the batch there for every thread.
+    std::stop_source failed;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            if (stop.stop_requested() || failed.stop_requested()) {
+                return;
+            }
+            made[i] = GeneratePuzzle(request, PuzzleSeed(seed, i), stop);
+            if (!made[i]) {
+                failed.request_stop();
+                return;
+            }
+            if (onProgress) {
+                const std::lock_guard lock(progressMutex);
+                onProgress(++done);
+            }
+        }
+    };
+    // This thread is one of the workers.
+    const std::size_t workers = std::clamp<std::size_t>(
+        static_cast<std::size_t>(std::max(threads, 1)), 1, std::max<std::size_t>(count, 1));
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t t = 1; t < workers; ++t) {
+            helpers.emplace_back(work);
+        }
+        work();
+    }
+    std::vector<GeneratedPuzzle> puzzles;
+    for (std::optional<GeneratedPuzzle>& puzzle : made) {
+        if (!puzzle) {
+            break;
+        }
+        puzzles.push_back(*puzzle);
+    }
+    return puzzles;
+}
+
+}  // namespace puzzle_generator
