@@ -67,9 +67,11 @@ void SetOrbit(Grid& puzzle, const Orbit& orbit, const Grid& from) {
 // One attempt: a random solution emptied orbit by orbit, in a random order,
 // as long as one solution is left. The puzzle then has the fewest givens its
 // order allows, and mostly the lowest or the highest level: such puzzles are
-// taken as they are for any level and for their own. One that is too hard
-// gets orbits back, in a random order, until the buttons of the level asked
-// for finish it, which they may do only at a lower level.
+// taken as they are for any level and for their own. For one that is too
+// hard, each orbit emptied is given back alone, in a random order, until one
+// makes a puzzle of the level asked for. (Giving orbits back one after
+// another until the level's buttons finish the puzzle mostly overshoots to
+// level 1: a quarter fewer puzzles of levels 3 and 5 a second.)
 std::optional<GeneratedPuzzle> Attempt(const PuzzleRequest& request, SplitMix64& random) {
     const Grid solution = RandomSolution(random);
     std::vector<Orbit> orbits = Orbits(request.symmetry);
@@ -88,7 +90,9 @@ std::optional<GeneratedPuzzle> Attempt(const PuzzleRequest& request, SplitMix64&
     GeneratedPuzzle made;
     made.solution = exact_solver::ToDigitGrid(solution);
     made.givens = exact_solver::ToDigitGrid(puzzle);
-    made.level = marvik::ButtonLevel(made.givens);
+    // Above the level asked for, how far above does not matter.
+    made.level = marvik::ButtonLevel(
+        made.givens, request.level == anyLevel ? marvik::highestButtonLevel : request.level);
     if (request.level == anyLevel || made.level == request.level) {
         return made;
     }
@@ -99,10 +103,11 @@ std::optional<GeneratedPuzzle> Attempt(const PuzzleRequest& request, SplitMix64&
     for (const Orbit& orbit : emptied) {
         SetOrbit(puzzle, orbit, solution);
         made.givens = exact_solver::ToDigitGrid(puzzle);
-        if (marvik::LevelFinishes(made.givens, request.level)) {
-            made.level = marvik::ButtonLevel(made.givens);
-            return made.level == request.level ? std::optional{made} : std::nullopt;
+        if (marvik::ButtonLevel(made.givens, request.level) == request.level) {
+            made.level = request.level;
+            return made;
         }
+        SetOrbit(puzzle, orbit, empty);
     }
     return std::nullopt;
 }

@@ -4,12 +4,12 @@
 // number of threads. No Qt.
 //
 // An attempt fills a whole grid at random, then empties the symmetry's orbits
-// in a random order, each only when one solution is left. The puzzle left
-// is rated; one too hard for the level asked for gets emptied orbits back,
-// in a random order, until the level's buttons finish it. A puzzle of
-// another level starts the next attempt. Puzzles emptied this far are mostly
-// of level 1 or 6 and seldom of level 4, so that level takes by far the
-// most attempts (some hundreds with a half turn).
+// in a random order, each only when one solution is left. The puzzle left is
+// rated; for one too hard for the level asked for, the puzzles with one of
+// the emptied orbits given back are rated in turn. Without a puzzle of the
+// level the next attempt starts. Puzzles emptied this far are mostly of level
+// 1 or 6 and seldom of level 4, so that level takes by far the most attempts
+// (some hundreds with a half turn).
 #pragma once
 
 #include <cstddef>

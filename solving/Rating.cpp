@@ -1,5 +1,7 @@
 #include "solving/Rating.h"
 
+#include <algorithm>
+
 #include "exact_solver/ExactSolver.h"
 #include "solving/ButtonRounds.h"
 
@@ -95,14 +97,15 @@ bool LevelFinishes(const puzzle_files::DigitGrid& givens, int level) {
     return PressUntilFilled(board, levels[level - 1].buttons);
 }
 
-int ButtonLevel(const puzzle_files::DigitGrid& givens) {
+int ButtonLevel(const puzzle_files::DigitGrid& givens, int highest) {
+    highest = std::min(highest, highestButtonLevel);
     Board board = BoardFromGivens(givens);
-    for (int level = lowestLevel; level <= highestButtonLevel; ++level) {
+    for (int level = lowestLevel; level <= highest; ++level) {
         if (PressUntilFilled(board, levels[level - 1].buttons)) {
             return level;
         }
     }
-    return highestLevel;
+    return highest + 1;
 }
 
 Rating RatePuzzle(const puzzle_files::DigitGrid& givens) {

@@ -58,7 +58,9 @@ bool LevelFinishes(const puzzle_files::DigitGrid& givens, int level);
 // The level by the buttons alone, for givens known to have one solution: the
 // first level 1 to 5 whose buttons finish them, else 6. Each level carries on
 // from the board the level before left, which ends as pressing its buttons
-// from the start would (the solving tests compare the two).
-int ButtonLevel(const puzzle_files::DigitGrid& givens);
+// from the start would (the solving tests compare the two). With a highest
+// level below 5 the levels above it are not tried: highest + 1 then stands
+// for any level above highest.
+int ButtonLevel(const puzzle_files::DigitGrid& givens, int highest = highestButtonLevel);
 
 }  // namespace marvik

@@ -237,13 +237,18 @@ std::vector<puzzle_files::DigitGrid> ManyPuzzles() {
 }
 
 // The rating carries on from the board the level before left; the level must
-// be the one that pressing each level's buttons from the start gives.
+// be the one that pressing each level's buttons from the start gives. Stopped
+// at a lower level, it says "above" for the levels above.
 TEST(ButtonLevel, CarryingOnGivesTheLevelOfEachLevelsButtonsFromTheStart) {
     std::vector<int> perLevel(7);
     for (const puzzle_files::DigitGrid& givens : ManyPuzzles()) {
         const int level = ButtonLevel(givens);
         ASSERT_EQ(level, LevelFromTheStart(givens)) << Line(givens);
         ++perLevel[static_cast<std::size_t>(level)];
+        for (int highest = lowestLevel; highest < highestButtonLevel; ++highest) {
+            EXPECT_EQ(ButtonLevel(givens, highest), std::min(level, highest + 1))
+                << Line(givens) << " up to " << highest;
+        }
     }
     for (int level = lowestLevel; level <= highestLevel; ++level) {
         EXPECT_GT(perLevel[static_cast<std::size_t>(level)], 0) << level;
