@@ -56,7 +56,8 @@ bool PressUntilFilled(Board& board, ButtonSet buttons) {
 
 }  // namespace
 
-const std::array<Level, 6> levels = [] {
+// Made at compile time, so that tables of other files may read it as they start.
+constinit const std::array<Level, 6> levels = [] {
     std::array<Level, 6> table{};
     ButtonSet buttons;
     for (std::size_t i = 0; i < table.size(); ++i) {
