@@ -4,9 +4,32 @@
 
 namespace marvik {
 
+bool AnswerMarks::Any() const {
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            if (wrongAnswer[r][c] != 0 || solutionRuledOut[r][c] != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+AnswerMarks AnswerMarks::With(const AnswerMarks& other) const {
+    AnswerMarks both = *this;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            both.wrongAnswer[r][c] = wrongAnswer[r][c] != 0 || other.wrongAnswer[r][c] != 0;
+            both.solutionRuledOut[r][c] =
+                solutionRuledOut[r][c] != 0 || other.solutionRuledOut[r][c] != 0;
+        }
+    }
+    return both;
+}
+
 bool CellView::Plain() const {
     return candidates == 0 && struck == 0 && emphasised == 0 && hinted == 0 && !tinted &&
-           !filledByPress && !hintCell && !problem;
+           !filledByPress && !hintCell && !problem && !wrongAnswer && !solutionRuledOut;
 }
 
 bool Plain(const CellViews& views) {
@@ -35,6 +58,11 @@ CellViews PlanBoardView(const Board& board, const ViewRequest& request) {
                 const PressEffect& effect = hint->effect;
                 view.hintCell = effect.ruledOut[r][c] != 0 || effect.filled[r][c] != 0;
                 view.problem = hint->problemCells[r][c] != 0;
+            }
+            if (request.answerMarks != nullptr) {
+                view.wrongAnswer = digit != 0 && request.answerMarks->wrongAnswer[r][c] != 0;
+                view.solutionRuledOut =
+                    digit == 0 && request.answerMarks->solutionRuledOut[r][c] != 0;
             }
             if (!request.candidates) {
                 continue;

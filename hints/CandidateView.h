@@ -15,6 +15,20 @@ namespace marvik {
 
 // ---- What each cell shows
 
+// Cells that a check of the board against the one solution of its givens
+// marks: 1 where the mark goes, 0 elsewhere.
+struct AnswerMarks {
+    // Answers that differ from the solution.
+    ByteGrid wrongAnswer{};
+    // Empty cells whose solution digit is no longer a candidate.
+    ByteGrid solutionRuledOut{};
+
+    bool Any() const;
+    // The cells marked in either this or other.
+    AnswerMarks With(const AnswerMarks& other) const;
+    friend bool operator==(const AnswerMarks&, const AnswerMarks&) = default;
+};
+
 struct CellView {
     // Small digits: the remaining candidates, drawn plainly.
     std::uint16_t candidates = 0;
@@ -33,6 +47,10 @@ struct CellView {
     bool hintCell = false;
     // The cell takes part in a duplicate or a contradiction: tinted.
     bool problem = false;
+    // A filled cell whose answer differs from the solution: crossed.
+    bool wrongAnswer = false;
+    // An empty cell whose solution digit is ruled out: its corners bracketed.
+    bool solutionRuledOut = false;
 
     bool Plain() const;
 };
@@ -50,6 +68,9 @@ struct ViewRequest {
     // The hint on show, or null. Its cells are tinted whether or not the
     // candidates are shown.
     const Hint* hint = nullptr;
+    // The cells a check of the answers marks, or null. A wrong answer is
+    // drawn only on a filled cell, a ruled-out solution only on an empty one.
+    const AnswerMarks* answerMarks = nullptr;
 };
 
 // The plan for the board as it stands. Works on a copy.

@@ -33,6 +33,10 @@ enum class HintKind {
     Nothing,        // no fill and no technique changes anything
     Duplicate,      // a digit stands twice in a row, column or box
     Contradiction,  // an empty cell without candidates, or a digit without a place in a unit
+    // Found against the exact solver's solution of the givens:
+    NoSingleSolution,  // the givens have no solution, or more than one
+    WrongAnswer,       // an answer differs from the one solution
+    SolutionRuledOut,  // an empty cell's solution digit is no longer a candidate
 };
 
 struct Hint {
@@ -44,7 +48,8 @@ struct Hint {
     std::string text;
     // What the press would rule out or fill.
     PressEffect effect;
-    // For a duplicate or a contradiction: the cells concerned (1), else none.
+    // For a duplicate, a contradiction, a wrong answer or a ruled-out
+    // solution: the cells concerned (1), else none.
     ByteGrid problemCells{};
 };
 

@@ -1,6 +1,7 @@
 #include "solver_session/SolverSession.h"
 
 #include "board/Sprites.h"
+#include "solver_session/AnswerCheck.h"
 #include "solver_session/BoardPuzzle.h"
 #include "solver_session/CellEntry.h"
 #include "techniques/TechniqueFrame.h"
@@ -213,12 +214,22 @@ SessionChange SolverSession::Redo() {
 
 Hint SolverSession::NextHint(const ButtonFilter& reachable) const {
     Hint hint;
+    // A mistake the exact solver finds comes before a button.
+    const auto mistake = [&]() -> std::optional<Hint> {
+        return HasGivens(board_) ? MistakeHint(board_, SolutionsOfGivens()) : std::nullopt;
+    };
     if (board_.inputMode == problemEntry) {
         hint = FindBoardProblem(board_);
+        if (hint.kind == HintKind::Nothing) {
+            hint = mistake().value_or(hint);
+        }
         if (hint.kind == HintKind::Nothing) {
             hint.text = problemEntryHint;
         }
         return hint;
+    }
+    if (std::optional<Hint> warning = mistake()) {
+        return *warning;
     }
     hint = FindHint(board_, [&](Button button) { return reachable(button) && IsEnabled(button); });
     if (hint.kind == HintKind::Nothing) {
@@ -237,6 +248,92 @@ Hint SolverSession::NextHint(const ButtonFilter& reachable) const {
 bool SolverSession::ShowsWaitCursor(Button button) {
     const TechniqueButton* technique = FindTechniqueButton(button);
     return technique != nullptr && technique->waitCursor;
+}
+
+const exact_solver::Solutions& SolverSession::SolutionsOfGivens() const {
+    const exact_solver::Grid givens = GivensGrid(board_);
+    if (!solutions_ || solutions_->first != givens) {
+        solutions_.emplace(givens, exact_solver::CountSolutions(givens, 2));
+    }
+    return solutions_->second;
+}
+
+bool SolverSession::SolutionsAtHand() const {
+    return !HasGivens(board_) || (solutions_ && solutions_->first == GivensGrid(board_));
+}
+
+void SolverSession::KeepSolutions(const exact_solver::Grid& givens,
+                                  const exact_solver::Solutions& solutions) {
+    solutions_.emplace(givens, solutions);
+}
+
+void SolverSession::Say(SessionChange& change, std::string text) {
+    change.steps.emplace_back(std::in_place_type<MessageShown>, std::move(text),
+                              std::string(checkTitle));
+}
+
+SessionChange SolverSession::CheckPuzzle() const {
+    SessionChange change;
+    Say(change, HasGivens(board_) ? PuzzleCheckText(board_, SolutionsOfGivens())
+                                  : Phrase(CheckText::NoGivens));
+    return change;
+}
+
+SessionChange SolverSession::CheckAnswers() const {
+    SessionChange change;
+    if (!HasGivens(board_)) {
+        Say(change, Phrase(CheckText::NoGivens));
+        return change;
+    }
+    const exact_solver::Solutions& solutions = SolutionsOfGivens();
+    AnswerReview review;
+    if (solutions.count == 1) {
+        review = ReviewAnswers(board_, solutions.first);
+        change.steps.emplace_back(std::in_place_type<AnswersMarked>, review.marks);
+    }
+    Say(change, AnswerCheckText(board_, solutions, review));
+    return change;
+}
+
+SessionChange SolverSession::UndoToLastCorrect() {
+    return Changing([&](SessionChange& change) {
+        if (!HasGivens(board_)) {
+            Say(change, Phrase(CheckText::NoGivens));
+            return;
+        }
+        const exact_solver::Solutions& solutions = SolutionsOfGivens();
+        if (solutions.count != 1) {
+            Say(change, NoSingleSolutionText(board_, solutions));
+            return;
+        }
+        const std::optional<std::size_t> undos =
+            UndosToCorrectState(history_, CaptureState(), solutions.first);
+        if (!undos) {
+            Say(change, Phrase(CheckText::NoCorrectState));
+            return;
+        }
+        if (*undos == 0) {
+            Say(change, Phrase(CheckText::AlreadyCorrect));
+            return;
+        }
+        const UndoState* state = nullptr;
+        for (std::size_t i = 0; i < *undos; ++i) {
+            state = history_.Undo();
+        }
+        ShowState(*state, change);
+        Say(change, Phrase(CheckText::WentBack, std::to_string(*undos)));
+    });
+}
+
+AnswerMarks SolverSession::WrongAnswersAtHand() const {
+    AnswerMarks marks;
+    if (HasGivens(board_) && SolutionsAtHand()) {
+        const exact_solver::Solutions& solutions = SolutionsOfGivens();
+        if (solutions.count == 1) {
+            marks.wrongAnswer = ReviewAnswers(board_, solutions.first).marks.wrongAnswer;
+        }
+    }
+    return marks;
 }
 
 UndoState SolverSession::CaptureState() const {

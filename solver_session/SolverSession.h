@@ -9,11 +9,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "board/Board.h"
 #include "board/Button.h"
+#include "exact_solver/ExactSolver.h"
+#include "hints/CandidateView.h"
 #include "hints/Hint.h"
 #include "hints/PressEffect.h"
 #include "puzzle_files/PuzzleFile.h"
@@ -52,8 +55,14 @@ struct CountsUpdated {
     friend bool operator==(const CountsUpdated&, const CountsUpdated&) = default;
 };
 
-using ViewStep =
-    std::variant<BoardCleared, SpriteDrawn, MessageShown, ButtonEnabled, CountsUpdated>;
+// Cells marked by "答え合わせ", on show until the board changes.
+struct AnswersMarked {
+    AnswerMarks marks;
+    friend bool operator==(const AnswersMarked&, const AnswersMarked&) = default;
+};
+
+using ViewStep = std::variant<BoardCleared, SpriteDrawn, MessageShown, ButtonEnabled,
+                              CountsUpdated, AnswersMarked>;
 
 // What one operation changed. A message box is modal, so the steps are drawn
 // in order: what comes before a message shows while it is open, what comes
@@ -123,6 +132,30 @@ class SolverSession {
     // Whether the press shows the wait cursor while its searches run.
     static bool ShowsWaitCursor(Button button);
 
+    // ---- Checks against the one solution of the givens
+    // The solutions of the board's givens, counted to two: those kept for
+    // these givens, else the exact solver's count now, kept for next time.
+    const exact_solver::Solutions& SolutionsOfGivens() const;
+    // The checks below need no search: the board has no givens, or their
+    // solutions are kept.
+    bool SolutionsAtHand() const;
+    // Solutions counted elsewhere (the window counts on a worker thread).
+    void KeepSolutions(const exact_solver::Grid& givens, const exact_solver::Solutions& solutions);
+
+    // "問題を調べる": a message saying how many solutions the givens have;
+    // nothing changes.
+    SessionChange CheckPuzzle() const;
+    // "答え合わせ": the cells to mark, then a message with how many answers
+    // are wrong and how many cells lost their solution digit.
+    SessionChange CheckAnswers() const;
+    // "最後の正しい盤面に戻す": undoes the steps back to the latest state of
+    // the history that is correct, at once, as that many undos; redo brings
+    // them back. A message says how far it went, or why it did not.
+    SessionChange UndoToLastCorrect();
+    // "間違いをすぐに示す": the wrong answers, when the solutions are at hand
+    // and there is one; else nothing marked.
+    AnswerMarks WrongAnswersAtHand() const;
+
   private:
     class Recorder;
 
@@ -142,6 +175,8 @@ class SolverSession {
     // Runs action on change, and sets keptChanged when what is kept changed.
     template <typename Action>
     SessionChange Changing(Action action);
+    // A message box of the checks.
+    static void Say(SessionChange& change, std::string text);
 
     Board board_;
     UndoHistory history_;
@@ -149,6 +184,8 @@ class SolverSession {
     std::uint32_t enabledButtons_ = 0;
     bool solvedShown_ = false;
     bool countsShown_ = false;
+    // The last givens counted and their solutions.
+    mutable std::optional<std::pair<exact_solver::Grid, exact_solver::Solutions>> solutions_;
 };
 
 }  // namespace marvik

@@ -90,8 +90,15 @@ const UndoState* UndoHistory::Undo() {
     if (!CanUndo()) {
         return nullptr;
     }
+    const UndoState* state = &StateAfterUndos(1);
     --done_;
-    return steps_[done_].before ? steps_[done_].before.get() : &steps_[done_ - 1].after;
+    return state;
+}
+
+const UndoState& UndoHistory::StateAfterUndos(std::size_t undos) const {
+    // The oldest step always keeps its state before.
+    const std::size_t step = done_ - undos;
+    return steps_[step].before ? *steps_[step].before : steps_[step - 1].after;
 }
 
 const UndoState* UndoHistory::Redo() {

@@ -70,6 +70,10 @@ class UndoHistory {
     // null when there is nothing to redo.
     const UndoState* Redo();
 
+    // The state that `undos` calls of Undo() would bring back, 1 to
+    // UndoCount(); nothing is undone.
+    const UndoState& StateAfterUndos(std::size_t undos) const;
+
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < steps_.size(); }
     // The number of steps that can be undone, and that can be redone.

@@ -23,6 +23,10 @@ const QColor hintBox(190, 150, 255);
 const QColor hintInk(64, 0, 128);
 // A duplicate or a contradiction.
 const QColor problemTint(255, 0, 0, 72);
+// The checks against the solution: a wrong answer crossed out, an empty cell
+// whose solution digit was ruled out bracketed at its corners.
+const QColor wrongAnswerInk(200, 0, 0);
+const QColor solutionRuledOutInk(0, 120, 120);
 
 QRect InteriorOf(int row, int col) {
     const PixelSpan xs = CellInterior(col);
@@ -78,6 +82,36 @@ void PaintSmallDigits(QPainter& painter, int row, int col, const CellView& view)
     }
 }
 
+// Two lines two pixels wide from corner to corner of the cell's sprite
+// square; the digit's ink goes on top of them.
+void PaintCross(QPainter& painter, int row, int col) {
+    const PixelPoint at = cellOrigin(row, col);
+    constexpr int size = 24;
+    for (int i = 0; i < size; ++i) {
+        const int left = std::min(i, size - 2);
+        const int right = std::max(size - 2 - i, 0);
+        painter.fillRect(at.x + left, at.y + i, 2, 1, wrongAnswerInk);
+        painter.fillRect(at.x + right, at.y + i, 2, 1, wrongAnswerInk);
+    }
+}
+
+// An L two pixels wide and six long in each corner of the cell.
+void PaintCornerBrackets(QPainter& painter, int row, int col) {
+    const QRect cell = InteriorOf(row, col);
+    constexpr int arm = 6;
+    constexpr int width = 2;
+    for (const bool right : {false, true}) {
+        for (const bool bottom : {false, true}) {
+            const int x = right ? cell.right() - arm + 1 : cell.left();
+            const int y = bottom ? cell.bottom() - arm + 1 : cell.top();
+            const int edgeX = right ? cell.right() - width + 1 : cell.left();
+            const int edgeY = bottom ? cell.bottom() - width + 1 : cell.top();
+            painter.fillRect(x, edgeY, arm, width, solutionRuledOutInk);
+            painter.fillRect(edgeX, y, width, arm, solutionRuledOutInk);
+        }
+    }
+}
+
 // The layer's digits and marks alone, on a transparent ground.
 QImage InkOf(const QImage& layer) {
     // The layer's pixels are 0xffRRGGBB: opaque as they stand.
@@ -113,6 +147,13 @@ void PaintCellViews(QPainter& painter, const CellViews& views, const QImage& lay
             }
             if (view.tinted) {
                 painter.fillRect(interior, highlightTint);
+            }
+            // Under the small digits and the sprites, which stay whole.
+            if (view.wrongAnswer) {
+                PaintCross(painter, r, c);
+            }
+            if (view.solutionRuledOut) {
+                PaintCornerBrackets(painter, r, c);
             }
             PaintSmallDigits(painter, r, c, view);
         }

@@ -62,6 +62,37 @@ const Hint* BoardWidget::shownHint() const {
     return shownHint_ && current() ? &*shownHint_ : nullptr;
 }
 
+void BoardWidget::showAnswerMarks(const AnswerMarks& marks) {
+    checkMarks_ = marks;
+    markedFor_ = board_;
+    update();
+}
+
+void BoardWidget::forgetStaleMarks() {
+    if (checkMarks_ && !marksCurrent()) {
+        checkMarks_.reset();
+        update();
+    }
+}
+
+void BoardWidget::setLiveMarks(const AnswerMarks& marks) {
+    if (marks != liveMarks_) {
+        liveMarks_ = marks;
+        update();
+    }
+}
+
+bool BoardWidget::marksCurrent() const {
+    return checkMarks_ && board_.inputMode == markedFor_.inputMode &&
+           board_.cellDigit == markedFor_.cellDigit && board_.cellFilled == markedFor_.cellFilled &&
+           board_.cellGiven == markedFor_.cellGiven && board_.excluded == markedFor_.excluded &&
+           board_.excludedMask == markedFor_.excludedMask;
+}
+
+AnswerMarks BoardWidget::answerMarks() const {
+    return marksCurrent() ? checkMarks_->With(liveMarks_) : liveMarks_;
+}
+
 void BoardWidget::moveCursor(int rows, int cols) {
     cursorRow_ = std::clamp(cursorRow_ + rows, 0, 8);
     cursorCol_ = std::clamp(cursorCol_ + cols, 0, 8);
@@ -98,7 +129,12 @@ void BoardWidget::paintOverlay(QPainter& painter) const {
     if (current() && shownHint_) {
         request.hint = &*shownHint_;
     }
-    if (request.candidates || request.highlightDigit != 0 || request.hint != nullptr) {
+    const AnswerMarks marks = answerMarks();
+    if (marks.Any()) {
+        request.answerMarks = &marks;
+    }
+    if (request.candidates || request.highlightDigit != 0 || request.hint != nullptr ||
+        request.answerMarks != nullptr) {
         const CellViews views = PlanBoardView(board_, request);
         if (!Plain(views)) {
             PaintCellViews(painter, views, Image());

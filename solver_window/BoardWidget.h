@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "board/Board.h"
+#include "hints/CandidateView.h"
 #include "hints/Hint.h"
 #include "hints/PressEffect.h"
 #include "platform/Picture.h"
@@ -35,6 +36,19 @@ class BoardWidget : public platform::Picture {
     void endShownEffects();
     // The hint on show; null when there is none or the board changed since.
     const Hint* shownHint() const;
+    // The marks of "答え合わせ", on show while the board's mode, digits,
+    // flags and candidates stay as they are now; the next action of the
+    // user does not end them.
+    void showAnswerMarks(const AnswerMarks& marks);
+    // Ends the marks of "答え合わせ" once the board differs from the board
+    // they were shown for, so that they do not come back with it.
+    void forgetStaleMarks();
+    // The wrong answers that "間違いをすぐに示す" marks as the board is now;
+    // empty marks take them away.
+    void setLiveMarks(const AnswerMarks& marks);
+    // The marks on show: those of "答え合わせ" while the board is as it was,
+    // and the live ones.
+    AnswerMarks answerMarks() const;
 
     // The keyboard's cell cursor: moves by rows and cols, staying on the
     // board, and shows its frame until the next mouse press on the board.
@@ -49,6 +63,7 @@ class BoardWidget : public platform::Picture {
     void pressPixel(Qt::MouseButton mouseButton, int x, int y);
     void paintOverlay(QPainter& painter) const;
     bool current() const { return shownFor_ == board_; }
+    bool marksCurrent() const;
 
     const Board& board_;
     bool candidates_ = false;
@@ -57,6 +72,10 @@ class BoardWidget : public platform::Picture {
     std::optional<Hint> shownHint_;
     // The board as it was when the effect or the hint was shown.
     Board shownFor_;
+    std::optional<AnswerMarks> checkMarks_;
+    // The board as it was when checkMarks_ were shown.
+    Board markedFor_;
+    AnswerMarks liveMarks_;
     // At the top-left cell until the first press on the board, then at the
     // last cell pressed or moved to.
     int cursorRow_ = 0;

@@ -20,6 +20,7 @@
 #include "platform/PuzzleClipboard.h"
 #include "platform/TextFiles.h"
 #include "puzzle_files/PuzzleText.h"
+#include "solver_session/AnswerCheck.h"
 #include "solver_window/GothicFont.h"
 #include "solver_window/HintNote.h"
 
@@ -39,6 +40,7 @@ const platform::FileFilter puzzleTextFilter{"テキストの問題(*.sdk *.ss *.
 const QString solvedText = QStringLiteral("正解");
 const QString candidatesKey = QStringLiteral("view/candidates");
 const QString highlightKey = QStringLiteral("view/highlight");
+const QString mistakesKey = QStringLiteral("view/mistakes");
 
 constexpr double defaultPoints = 9.0;
 constexpr double countPoints = 14.25;
@@ -66,6 +68,10 @@ SolverWindow::SolverWindow(platform::Dialogs* dialogs, QWidget* parent)
     // the file over with every image reader Qt has first.
     setWindowIcon(QIcon(QPixmap::fromImage(QImage(":/marvik/marvik_icon.png", "PNG"))));
     setFont(GothicFont(defaultPoints));
+    solutionSearch_ = std::make_unique<SolutionSearch>(
+        [this](const exact_solver::Grid& givens, const exact_solver::Solutions& solutions) {
+            solutionsFound(givens, solutions);
+        });
     buildLayout();
     buildMenus();
     buildKeys();
@@ -154,15 +160,41 @@ void SolverWindow::buildMenus() {
         {"highlightAction", "数字を強調(&D)", &SolverWindow::toggleHighlight, nullptr, true},
         {"hintSeparator", "", nullptr},
         {"hintAction", "ヒント(&H)", &SolverWindow::showHint, "Ctrl+H"},
+        // Wrong answers crossed out as they are placed.
+        {"mistakesSeparator", "", nullptr},
+        {"showMistakesAction", "間違いをすぐに示す(&M)", &SolverWindow::toggleShowMistakes, nullptr,
+         true},
     };
     QMenu* view = platform::AddMenu(*this, "viewMenu", "表示(&V)", viewItems);
     candidatesAction_ = view->findChild<QAction*>("candidatesAction");
     highlightAction_ = view->findChild<QAction*>("highlightAction");
+    showMistakesAction_ = view->findChild<QAction*>("showMistakesAction");
     // The choices of the last run, which the first picture shows.
     const QSettings settings;
     candidatesAction_->setChecked(settings.value(candidatesKey, false).toBool());
     highlightAction_->setChecked(settings.value(highlightKey, false).toBool());
+    showMistakesAction_->setChecked(settings.value(mistakesKey, false).toBool());
     board_->setViewChoices(candidatesAction_->isChecked(), highlightAction_->isChecked());
+
+    const platform::MenuItem<SolverWindow> toolItems[] = {
+        {"checkPuzzleAction", "問題を調べる(&K)", &SolverWindow::checkPuzzle},
+        {"checkAnswersAction", "答え合わせ(&A)", &SolverWindow::checkAnswers},
+        {"lastCorrectAction", "最後の正しい盤面に戻す(&L)", &SolverWindow::undoToLastCorrect},
+    };
+    QMenu* tools = platform::AddMenu(*this, "toolsMenu", "ツール(&T)", toolItems);
+    // What each new item does, for the status bar's tip and a screen reader.
+    for (const auto& [action, text] : {
+             std::pair{showMistakesAction_, "答えを置いたときに、解と違う答えに×印を付けます。"},
+             std::pair{tools->findChild<QAction*>("checkPuzzleAction"),
+                       "問題の解がひとつか、ないか、2つ以上あるかを調べます。盤面は変わりません。"},
+             std::pair{tools->findChild<QAction*>("checkAnswersAction"),
+                       "解と違う答えと、正解の数字が候補から消されたマスに印を付けます。"},
+             std::pair{tools->findChild<QAction*>("lastCorrectAction"),
+                       "答えと候補がすべて正しかった最後の盤面まで元に戻します。"},
+         }) {
+        action->setStatusTip(QString::fromUtf8(text));
+        action->setWhatsThis(QString::fromUtf8(text));
+    }
 }
 
 // Window-wide shortcuts, so that the keys reach the board and the palette
@@ -207,6 +239,8 @@ void SolverWindow::draw(const SessionChange& change) {
     if (change.keptChanged) {
         recovery_.Changed();
     }
+    board_->forgetStaleMarks();
+    showMistakes();
     board_->update();
 }
 
@@ -230,6 +264,10 @@ void SolverWindow::drawStep(const CountsUpdated& counts) {
     for (int d = 1; d <= 9; ++d) {
         remainingCounts_[d - 1]->setText(QString::number(counts.remaining[d - 1]));
     }
+}
+
+void SolverWindow::drawStep(const AnswersMarked& marked) {
+    board_->showAnswerMarks(marked.marks);
 }
 
 void SolverWindow::showSession() {
@@ -385,9 +423,83 @@ void SolverWindow::toggleHighlight() {
     board_->setViewChoices(candidatesAction_->isChecked(), highlightAction_->isChecked());
 }
 
+// A hint that finds a wrong answer or givens without a single solution
+// says so before it names a button.
+void SolverWindow::showHint() {
+    whenSolutionsAtHand([this] { showHintNow(); });
+}
+
+void SolverWindow::toggleShowMistakes() {
+    QSettings().setValue(mistakesKey, showMistakesAction_->isChecked());
+    showMistakes();
+}
+
+void SolverWindow::showMistakes() {
+    if (!showMistakesAction_->isChecked()) {
+        board_->setLiveMarks({});
+        return;
+    }
+    // While givens are entered there are no answers to mark.
+    if (session_.board().inputMode != problemEntry) {
+        countSolutions();
+    }
+    board_->setLiveMarks(session_.WrongAnswersAtHand());
+}
+
+// ---- The ツール menu
+
+void SolverWindow::checkPuzzle() {
+    whenSolutionsAtHand([this] { draw(session_.CheckPuzzle()); });
+}
+
+void SolverWindow::checkAnswers() {
+    whenSolutionsAtHand([this] { draw(session_.CheckAnswers()); });
+}
+
+void SolverWindow::undoToLastCorrect() {
+    whenSolutionsAtHand([this] { draw(session_.UndoToLastCorrect()); });
+}
+
+bool SolverWindow::countSolutions() {
+    if (session_.SolutionsAtHand()) {
+        return true;
+    }
+    const exact_solver::Grid givens = GivensGrid(session_.board());
+    if (const auto solutions = solutionSearch_->Count(givens, solutionWait_)) {
+        session_.KeepSolutions(givens, *solutions);
+        return true;
+    }
+    return false;
+}
+
+void SolverWindow::whenSolutionsAtHand(std::function<void()> check) {
+    if (countSolutions()) {
+        pendingCheck_ = nullptr;
+        check();
+        return;
+    }
+    pendingCheck_ = std::move(check);
+    pendingFor_ = PackBoard(session_.board());
+}
+
+void SolverWindow::solutionsFound(const exact_solver::Grid& givens,
+                                  const exact_solver::Solutions& solutions) {
+    if (givens == GivensGrid(session_.board())) {
+        session_.KeepSolutions(givens, solutions);
+    }
+    if (pendingCheck_) {
+        if (PackBoard(session_.board()) != pendingFor_) {
+            pendingCheck_ = nullptr;
+        } else if (session_.SolutionsAtHand()) {
+            std::exchange(pendingCheck_, nullptr)();
+        }
+    }
+    showMistakes();
+}
+
 // The note beside the button the hint names, which lights up, or over the
 // board when it names none.
-void SolverWindow::showHint() {
+void SolverWindow::showHintNow() {
     endShownEffects();
     const Hint hint =
         session_.NextHint([this](Button button) { return toolPanel_->reachable(button); });

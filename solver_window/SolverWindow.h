@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "platform/Dialogs.h"
@@ -15,6 +17,7 @@
 #include "solver_window/BoardWidget.h"
 #include "solver_window/HintNote.h"
 #include "solver_window/PaletteWidget.h"
+#include "solver_window/SolutionSearch.h"
 #include "solver_window/ToolPanel.h"
 
 class QAction;
@@ -78,6 +81,18 @@ class SolverWindow : public QMainWindow {
     void toggleCandidates();
     void toggleHighlight();
     void showHint();
+    void toggleShowMistakes();
+    // The ツール menu: checks against the one solution of the givens, which
+    // the exact solver counts on a worker thread when it takes long.
+    void checkPuzzle();
+    void checkAnswers();
+    void undoToLastCorrect();
+    // How long a check waits for the count of the solutions before it lets
+    // the window go on and follows when the count comes; tests set 0 to take
+    // that way every time.
+    void setSolutionWait(std::chrono::milliseconds wait) { solutionWait_ = wait; }
+    // A check waits for the count of the solutions.
+    bool checkPending() const { return static_cast<bool>(pendingCheck_); }
     // Opens the file at path as "開く(&O)..." does after its dialog: a
     // "*.kvr" puzzle file by its content, else the first puzzle of puzzle
     // text; a file that is neither, or cannot be read, is reported and
@@ -119,6 +134,20 @@ class SolverWindow : public QMainWindow {
     void drawStep(const MessageShown& message);
     void drawStep(const ButtonEnabled& enabling);
     void drawStep(const CountsUpdated& counts);
+    void drawStep(const AnswersMarked& marked);
+
+    // Whether the solutions of the givens are at hand, counting them when
+    // they are not and waiting solutionWait_ at most.
+    bool countSolutions();
+    // Runs check now when the solutions are at hand or come within the
+    // wait; else once they come, unless the board has changed by then. A
+    // later check takes the place of one that waits.
+    void whenSolutionsAtHand(std::function<void()> check);
+    void solutionsFound(const exact_solver::Grid& givens,
+                        const exact_solver::Solutions& solutions);
+    // Marks the wrong answers while "間違いをすぐに示す" is on.
+    void showMistakes();
+    void showHintNow();
 
     // Ends what the last press and the hint show: the board's effects, the
     // note and the blinking button.
@@ -141,8 +170,17 @@ class SolverWindow : public QMainWindow {
     QAction* redoAction_ = nullptr;
     QAction* candidatesAction_ = nullptr;
     QAction* highlightAction_ = nullptr;
+    QAction* showMistakesAction_ = nullptr;
+
+    std::chrono::milliseconds solutionWait_{30};
+    std::function<void()> pendingCheck_;
+    // The board as it was when the waiting check was chosen.
+    UndoState pendingFor_;
 
     platform::RecoveryKeeper recovery_{[this] { return session_.RecoveryText(); }};
+    // Last, so that it goes first and waits for its search while the rest
+    // of the window is still there.
+    std::unique_ptr<SolutionSearch> solutionSearch_;
 };
 
 }  // namespace marvik

@@ -39,7 +39,7 @@ TEST_F(Undo, EditMenuStandsRightOfFileWithTheTwoItemsDisabled) {
     for (QAction* menu : form.menuBar()->actions()) {
         titles << menu->text();
     }
-    EXPECT_EQ(titles, QStringList({"ファイル(&F)", "編集(&E)", "表示(&V)"}));
+    EXPECT_EQ(titles, QStringList({"ファイル(&F)", "編集(&E)", "表示(&V)", "ツール(&T)"}));
     auto* edit = form.findChild<QMenu*>("editMenu");
     ASSERT_NE(edit, nullptr);
     QStringList items;

@@ -153,7 +153,7 @@ TEST_F(ViewMenu, StandsRightOfEditWithTwoChoicesOffAndTheHint) {
     for (QAction* menu : form.menuBar()->actions()) {
         titles << menu->text();
     }
-    EXPECT_EQ(titles, QStringList({"ファイル(&F)", "編集(&E)", "表示(&V)"}));
+    EXPECT_EQ(titles, QStringList({"ファイル(&F)", "編集(&E)", "表示(&V)", "ツール(&T)"}));
     auto* view = form.findChild<QMenu*>("viewMenu");
     ASSERT_NE(view, nullptr);
     QStringList items;
@@ -164,7 +164,8 @@ TEST_F(ViewMenu, StandsRightOfEditWithTwoChoicesOffAndTheHint) {
     }
     EXPECT_EQ(items.join(" | ").toStdString(),
               "candidatesAction 候補を表示(&C) Ctrl+K off | highlightAction 数字を強調(&D)  off | "
-              "hintSeparator   | hintAction ヒント(&H) Ctrl+H");
+              "hintSeparator   | hintAction ヒント(&H) Ctrl+H | mistakesSeparator   | "
+              "showMistakesAction 間違いをすぐに示す(&M)  off");
 }
 
 // A puzzle as entered, with exclusions that only techniques make: the small
@@ -573,7 +574,7 @@ Action SavingFile(const QString& path) {
     };
 }
 
-// Two windows, one with both choices of the 表示 menu on and a hint asked for
+// Two windows, one with the choices of the 表示 menu on and a hint asked for
 // before every action, one with everything off: the same actions give the
 // same board, enabling, labels, messages, history and sprites layer, and the
 // same saved file; the window with everything off shows its layer alone.
@@ -584,6 +585,7 @@ class TwoWindows : public WindowTest {
         viewed.show();
         viewed.findChild<QAction*>("candidatesAction")->trigger();
         viewed.findChild<QAction*>("highlightAction")->trigger();
+        viewed.findChild<QAction*>("showMistakesAction")->trigger();
         QSettings().clear();
     }
     ~TwoWindows() override { QSettings().clear(); }
