@@ -1,7 +1,9 @@
 #include "solve_cli/ResultFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <vector>
 
 #include "hints/ButtonTexts.h"
 #include "puzzle_files/Utf8.h"
@@ -17,18 +19,6 @@ std::array<RoundButton, 20> MakeRoundButtons() {
         buttons[i] = {text.button, text.caption, text.name, IsFillButton(text.button)};
     }
     return buttons;
-}
-
-void AppendNumber(std::int64_t value, std::string& out) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
-}
-
-void AppendFixed(double value, int decimals, std::string& out) {
-    char text[64];
-    const int length = std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    out.append(text, static_cast<std::size_t>(length > 0 ? length : 0));
 }
 
 // The count of a button in a report or in the totals.
@@ -94,6 +84,18 @@ void AppendJsonButtons(const Counts& ruledOut, const Counts& placed, std::string
 
 }  // namespace
 
+void AppendNumber(std::int64_t value, std::string& out) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+void AppendFixed(double value, int decimals, std::string& out) {
+    char text[64];
+    const int length = std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    out.append(text, static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
 // Made at first use: the table of buttons it is made from is set up at start
 // in another file.
 const std::array<RoundButton, 20>& RoundButtons() {
@@ -107,6 +109,22 @@ std::string_view StatusWord(const SolveReport& report) {
 
 std::string_view StatusValue(const SolveReport& report) {
     return report.solved ? "solved" : "stuck";
+}
+
+std::string_view StatusWord(const SolvedPuzzle& puzzle) {
+    return puzzle.solutions == 0  ? "解なし"
+           : puzzle.solutions > 1 ? "解が複数"
+                                  : StatusWord(puzzle.report);
+}
+
+std::string_view StatusValue(const SolvedPuzzle& puzzle) {
+    return puzzle.solutions == 0  ? "no_solution"
+           : puzzle.solutions > 1 ? "multiple_solutions"
+                                  : StatusValue(puzzle.report);
+}
+
+std::string_view SolutionsText(int solutions) {
+    return solutions <= 0 ? "0" : solutions == 1 ? "1" : "2+";
 }
 
 std::string CsvField(std::string_view text) {
@@ -153,10 +171,10 @@ std::string JsonString(std::string_view text) {
     return json + '"';
 }
 
-void AppendCsvHeader(std::string& out) {
+void AppendCsvHeader(std::string& out, bool withCount) {
     out += "file,line,board,status,rounds,duplicate,contradiction";
     AppendCsvButtonColumns(out);
-    out += '\n';
+    out += withCount ? ",solutions\n" : "\n";
 }
 
 void AppendResult(Format format, std::string_view file, int line, const SolvedPuzzle& puzzle,
@@ -168,7 +186,7 @@ void AppendResult(Format format, std::string_view file, int line, const SolvedPu
             out += ':';
             AppendNumber(line, out);
             out += ": ";
-            out += StatusWord(report);
+            out += StatusWord(puzzle);
             out += "、";
             AppendNumber(report.rounds, out);
             out += " 巡";
@@ -177,6 +195,10 @@ void AppendResult(Format format, std::string_view file, int line, const SolvedPu
             }
             if (report.emptyCellWithoutCandidate) {
                 out += "、矛盾";
+            }
+            if (puzzle.solutions >= 0) {
+                out += "、解の数 ";
+                out += SolutionsText(puzzle.solutions);
             }
             out += "\n  ";
             out += puzzle.board;
@@ -190,7 +212,7 @@ void AppendResult(Format format, std::string_view file, int line, const SolvedPu
             out += ',';
             out += puzzle.board;
             out += ',';
-            out += StatusValue(report);
+            out += StatusValue(puzzle);
             out += ',';
             AppendNumber(report.rounds, out);
             out += report.duplicateShown ? ",1" : ",0";
@@ -198,6 +220,10 @@ void AppendResult(Format format, std::string_view file, int line, const SolvedPu
             for (const RoundButton& button : RoundButtons()) {
                 out += ',';
                 AppendNumber(CountOf(button, report.ruledOut, report.placed), out);
+            }
+            if (puzzle.solutions >= 0) {
+                out += ',';
+                out += SolutionsText(puzzle.solutions);
             }
             out += '\n';
             break;
@@ -209,7 +235,7 @@ void AppendResult(Format format, std::string_view file, int line, const SolvedPu
             out += ",\"board\":\"";
             out += puzzle.board;
             out += "\",\"status\":\"";
-            out += StatusValue(report);
+            out += StatusValue(puzzle);
             out += "\",\"rounds\":";
             AppendNumber(report.rounds, out);
             out += report.duplicateShown ? ",\"duplicate\":true" : ",\"duplicate\":false";
@@ -217,6 +243,10 @@ void AppendResult(Format format, std::string_view file, int line, const SolvedPu
                                                     : ",\"contradiction\":false";
             out += ',';
             AppendJsonButtons(report.ruledOut, report.placed, out);
+            if (puzzle.solutions >= 0) {
+                out += ",\"solutions\":";
+                AppendNumber(std::min(puzzle.solutions, 2), out);
+            }
             out += "}\n";
             break;
     }
@@ -237,6 +267,32 @@ void Totals::Add(const SolvedPuzzle& puzzle) {
         ruledOut[n] += report.ruledOut[n];
         placed[n] += report.placed[n];
     }
+    if (puzzle.solutions >= 0) {
+        ++counted;
+        ++bySolutions[static_cast<std::size_t>(std::min(puzzle.solutions, 2))];
+    }
+}
+
+void AppendSolutionTotals(const Totals& totals, std::string& out) {
+    static constexpr const char* names[] = {"解なし", "解がひとつ", "解が複数"};
+    for (std::size_t k = 0; k < totals.bySolutions.size(); ++k) {
+        out += "  ";
+        out += names[k];
+        out += ": ";
+        AppendNumber(totals.bySolutions[k], out);
+        out += '\n';
+    }
+}
+
+void AppendTextRunTime(const Totals& totals, double seconds, int jobs, std::string& out) {
+    const double rate = seconds > 0 ? static_cast<double>(totals.puzzles) / seconds : 0.0;
+    out += "  時間: ";
+    AppendFixed(seconds, 3, out);
+    out += " 秒（";
+    AppendNumber(jobs, out);
+    out += " スレッド）、毎秒 ";
+    AppendFixed(rate, 1, out);
+    out += " 問\n";
 }
 
 void AppendSummary(Format format, const Totals& totals, double seconds, int jobs,
@@ -265,13 +321,10 @@ void AppendSummary(Format format, const Totals& totals, double seconds, int jobs
             AppendNumber(totals.rounds, out);
             out += '\n';
             AppendTextCounts(totals.ruledOut, totals.placed, out);
-            out += "  時間: ";
-            AppendFixed(seconds, 3, out);
-            out += " 秒（";
-            AppendNumber(jobs, out);
-            out += " スレッド）、毎秒 ";
-            AppendFixed(rate, 1, out);
-            out += " 問\n";
+            if (totals.counted > 0) {
+                AppendSolutionTotals(totals, out);
+            }
+            AppendTextRunTime(totals, seconds, jobs, out);
             break;
         case Format::Csv:
         case Format::Json: {
@@ -295,10 +348,15 @@ void AppendSummary(Format format, const Totals& totals, double seconds, int jobs
                 {"duplicate", number(totals.duplicate)},
                 {"contradiction", number(totals.contradiction)},
                 {"rounds", number(totals.rounds)}};
-            const std::pair<const char*, std::string> after[] = {
+            std::vector<std::pair<const char*, std::string>> after = {
                 {"seconds", fixed(seconds, 3)},
                 {"puzzles_per_second", fixed(rate, 1)},
                 {"jobs", number(jobs)}};
+            if (totals.counted > 0) {
+                for (std::size_t k = 0; k < solutionKeys.size(); ++k) {
+                    after.emplace_back(solutionKeys[k], number(totals.bySolutions[k]));
+                }
+            }
             if (format == Format::Csv) {
                 std::string names, values;
                 for (const auto& [name, value] : before) {

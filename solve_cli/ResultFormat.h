@@ -27,12 +27,21 @@ const std::array<RoundButton, 20>& RoundButtons();
 std::string_view StatusWord(const SolveReport& report);
 // "solved" or "stuck", as the CSV and JSON results hold it.
 std::string_view StatusValue(const SolveReport& report);
+// The same for a puzzle whose solutions were counted: "解なし"
+// ("no_solution") and "解が複数" ("multiple_solutions") for givens without
+// exactly one, whatever the buttons did.
+std::string_view StatusWord(const SolvedPuzzle& puzzle);
+std::string_view StatusValue(const SolvedPuzzle& puzzle);
+// A count to two as the results write it: "0", "1" or "2+".
+std::string_view SolutionsText(int solutions);
 
-// The header line of the CSV results, with its line end.
-void AppendCsvHeader(std::string& out);
+// The header line of the CSV results, with its line end; withCount adds the
+// column of the solutions' count at the end.
+void AppendCsvHeader(std::string& out, bool withCount = false);
 
 // One puzzle's result in the format, with its line end(s). file and line
-// name where the puzzle starts.
+// name where the puzzle starts. A puzzle whose solutions were counted has
+// its count last.
 void AppendResult(Format format, std::string_view file, int line, const SolvedPuzzle& puzzle,
                   std::string& out);
 
@@ -46,6 +55,10 @@ struct Totals {
     std::int64_t rounds = 0;
     std::array<std::int64_t, buttonNumberEnd> ruledOut{};
     std::array<std::int64_t, buttonNumberEnd> placed{};
+    // Of the puzzles whose solutions were counted: how many, and how many
+    // had none, one, and two or more.
+    std::int64_t counted = 0;
+    std::array<std::int64_t, 3> bySolutions{};
 
     void Add(const SolvedPuzzle& puzzle);
     void AddBad() {
@@ -56,12 +69,26 @@ struct Totals {
     std::int64_t Stuck() const { return Good() - solved; }
 };
 
-// The totals in the format, with the time the run took and its threads.
+// The names in CSV and JSON of the totals by count of solutions: none, one,
+// two or more.
+inline constexpr std::array<const char*, 3> solutionKeys{"no_solution", "one_solution",
+                                                         "multiple_solutions"};
+// Their lines in the text totals.
+void AppendSolutionTotals(const Totals& totals, std::string& out);
+// The last line of the text totals: the time, the threads, puzzles a second.
+void AppendTextRunTime(const Totals& totals, double seconds, int jobs, std::string& out);
+
+// The totals in the format, with the time the run took and its threads,
+// and the totals by count of solutions last when puzzles were counted.
 // In CSV, a header line and one row.
 void AppendSummary(Format format, const Totals& totals, double seconds, int jobs, std::string& out);
 
 // Text quoted for a CSV field when it needs it, and for a JSON string.
 std::string CsvField(std::string_view text);
 std::string JsonString(std::string_view text);
+
+// A whole number, and a number with the decimals, appended to out.
+void AppendNumber(std::int64_t value, std::string& out);
+void AppendFixed(double value, int decimals, std::string& out);
 
 }  // namespace marvik::solve_cli

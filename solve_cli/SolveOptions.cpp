@@ -83,6 +83,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             chooseSummary(Summary::Only);
         } else if (argument == "--stuck-only") {
             options.stuckOnly = true;
+        } else if (argument == "--count") {
+            options.count = true;
+        } else if (argument == "--count-only") {
+            options.countOnly = true;
+        } else if (argument == "--solution") {
+            options.solution = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--version") {
@@ -107,6 +113,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             parsed.error = "スレッドの数は 1 から " + std::to_string(maxJobs) +
                            " までの整数で指定してください: '" + jobsText + "'";
         }
+    }
+    if (parsed.ok() && options.solution && !options.countOnly) {
+        parsed.error = "--solution は --count-only と一緒に使います。";
+    }
+    if (parsed.ok() && options.stuckOnly && options.countOnly) {
+        parsed.error = "--stuck-only は --count-only と一緒には使えません。";
     }
     if (parsed.ok() && options.files.empty()) {
         options.files.push_back("-");
@@ -174,6 +186,21 @@ std::string HelpText() {
                   （CSV では空行のあとの 2 つ目の表、JSON ではキー "summary" の
                   最後のオブジェクト）
   --summary-only  合計だけを書き出す
+
+解の数（ボタンの手順ではなく、すべてのマスを試す探索で 2 つまで数えます）:
+  --count         問題ごとに解の数を結果の最後に加える: テキストでは
+                  「解の数 0」「解の数 1」「解の数 2+」（2+ は 2 つ以上）、CSV
+                  では列 solutions、JSON ではキー "solutions"（2 は 2 つ以上）。
+                  解のない問題は「解なし」（no_solution）、解が 2 つ以上ある
+                  問題は「解が複数」（multiple_solutions）と、ボタンが何を
+                  しても書き出す。合計には解の数ごとの問題の数が加わる
+  --count-only    ボタンを押さずに、問題ごとに解の数だけを書き出す:
+                  「ファイル:行: 解の数 N」、CSV では file,line,solutions、
+                  JSON ではキー file、line、solutions。問題の数字が重複して
+                  いても不正ではなく、解の数 0 になる
+  --solution      --count-only と一緒に: 解がひとつの問題はその解も 81 文字で
+                  書き出す（テキストでは次の行、CSV では列 solution、JSON では
+                  キー "solution"、解がひとつでなければ空または null）
 
 実行:
   -j, --jobs N    N 個のスレッドで解く（既定: このプロセスが使えるすべての

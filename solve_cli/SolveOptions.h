@@ -21,6 +21,13 @@ struct SolveOptions {
     Format format = Format::Text;
     Summary summary = Summary::None;
     bool stuckOnly = false;
+    // --count: the solutions of each puzzle's givens, counted to two, join
+    // its result.
+    bool count = false;
+    // --count-only: the count alone, without pressing a button.
+    bool countOnly = false;
+    // --solution, with --count-only: the one solution too.
+    bool solution = false;
     // Solving threads; 0 until chosen: every core the process may use.
     int jobs = 0;
     bool help = false;

@@ -1,5 +1,6 @@
 #include "solve_cli/SolvePuzzle.h"
 
+#include "exact_solver/ExactSolver.h"
 #include "puzzle_files/PuzzleText.h"
 #include "solver_session/CellEntry.h"
 
@@ -31,6 +32,16 @@ SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens) {
     CountingView view;
     result.report = PressButtonsToTheEnd(board, view);
     result.board = puzzle_files::WritePuzzleLine(board.cellDigit);
+    return result;
+}
+
+SolvedPuzzle CountGivens(const puzzle_files::DigitGrid& givens, bool withSolution) {
+    SolvedPuzzle result;
+    const exact_solver::Solutions solutions = exact_solver::CountSolutions(givens, 2);
+    result.solutions = solutions.count;
+    if (withSolution && solutions.count == 1) {
+        result.solution = puzzle_files::WritePuzzleLine(exact_solver::ToDigitGrid(solutions.first));
+    }
     return result;
 }
 

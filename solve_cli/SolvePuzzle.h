@@ -20,6 +20,11 @@ struct SolvedPuzzle {
     // The 81 cells row by row after the last round, '.' for an empty cell.
     std::string board;
     SolveReport report;
+    // The solutions of the givens counted to two (2: two or more), when
+    // they were counted; else -1.
+    int solutions = -1;
+    // The one solution, 81 digits, when it was asked for and there is one.
+    std::string solution;
     bool ok() const { return reason.empty(); }
 };
 
@@ -27,5 +32,10 @@ struct SolvedPuzzle {
 // placed with the window's placement code row by row, "答え入力", then the
 // button rounds. A given that the placement check takes back ends it there.
 SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens);
+
+// The solutions of the givens counted to two by the exact solver, with the
+// one solution when withSolution; no button is pressed, so givens that
+// clash are no fault but have no solution.
+SolvedPuzzle CountGivens(const puzzle_files::DigitGrid& givens, bool withSolution);
 
 }  // namespace marvik::solve_cli

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "solve_cli/CountFormat.h"
 #include "solve_cli/PuzzleInput.h"
 #include "solve_cli/ResultFormat.h"
 #include "solve_cli/SolvePuzzle.h"
@@ -46,11 +47,16 @@ std::string WriteFailureMessage(int error) {
            std::strerror(error != 0 ? error : EIO) + ")。";
 }
 
-void Solve(Work& work) {
-    if (work.input.reason.empty()) {
-        work.result = SolveGivens(work.input.givens);
-    } else {
+void Solve(Work& work, const SolveOptions& options) {
+    if (!work.input.reason.empty()) {
         work.result.reason = work.input.reason;
+    } else if (options.countOnly) {
+        work.result = CountGivens(work.input.givens, options.solution);
+    } else {
+        work.result = SolveGivens(work.input.givens);
+        if (options.count && work.result.ok()) {
+            work.result.solutions = CountGivens(work.input.givens, false).solutions;
+        }
     }
 }
 
@@ -112,7 +118,8 @@ class ProgressLine {
 // same order. At most `limit` wait in the window at any time.
 class OrderedWork {
   public:
-    OrderedWork(int threads, std::size_t limit) : limit_(limit) {
+    OrderedWork(const SolveOptions& options, int threads, std::size_t limit)
+        : options_(options), limit_(limit) {
         for (int i = 0; i < threads; ++i) {
             threads_.emplace_back([this] { Serve(); });
         }
@@ -172,13 +179,14 @@ class OrderedWork {
             Work& work = window_[next_ - front_];
             ++next_;
             lock.unlock();
-            Solve(work);
+            Solve(work, options_);
             lock.lock();
             work.done = true;
             workDone_.notify_one();
         }
     }
 
+    const SolveOptions& options_;
     std::size_t limit_;
     std::mutex mutex_;
     std::condition_variable workAdded_;
@@ -209,10 +217,15 @@ class Run {
             bytesTotal_ += regular ? static_cast<std::uint64_t>(status.st_size) : 0;
         }
         if (options_.format == Format::Csv && options_.summary != Summary::Only) {
-            AppendCsvHeader(output_);
+            if (options_.countOnly) {
+                AppendCountCsvHeader(options_.solution, output_);
+            } else {
+                AppendCsvHeader(output_, options_.count);
+            }
         }
         if (jobs_ > 1) {
-            pool_.emplace(jobs_, std::max<std::size_t>(256, 64 * static_cast<std::size_t>(jobs_)));
+            pool_.emplace(options_, jobs_,
+                          std::max<std::size_t>(256, 64 * static_cast<std::size_t>(jobs_)));
         }
         for (std::size_t file = 0; file < options_.files.size() && !writeFailed_; ++file) {
             ReadInput(file);
@@ -232,7 +245,11 @@ class Run {
             if (options_.summary == Summary::AfterResults && options_.format == Format::Csv) {
                 output_ += '\n';
             }
-            AppendSummary(options_.format, totals_, seconds, jobs_, output_);
+            if (options_.countOnly) {
+                AppendCountSummary(options_.format, totals_, seconds, jobs_, output_);
+            } else {
+                AppendSummary(options_.format, totals_, seconds, jobs_, output_);
+            }
         }
         progress_.Clear();
         FlushOutput(true);
@@ -265,7 +282,7 @@ class Run {
                     }
                     pool_->Add(std::move(work));
                 } else {
-                    Solve(work);
+                    Solve(work, options_);
                     Emit(work);
                     Tick();
                 }
@@ -318,7 +335,12 @@ class Run {
         if (options_.summary == Summary::Only || (options_.stuckOnly && result.report.solved)) {
             return;
         }
-        AppendResult(options_.format, file, work.input.line, result, output_);
+        if (options_.countOnly) {
+            AppendCountResult(options_.format, file, work.input.line, result, options_.solution,
+                              output_);
+        } else {
+            AppendResult(options_.format, file, work.input.line, result, output_);
+        }
         if (output_.size() >= outputFlushBytes) {
             FlushOutput(false);
         }
