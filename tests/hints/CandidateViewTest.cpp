@@ -126,6 +126,33 @@ TEST(PlanBoardView, PressEffectHighlightAndHintEachShowWhatTheyConcern) {
               "r0c0 r0c4");
 }
 
+// The marks of a check: a wrong answer only where a digit stands, a
+// ruled-out solution only where none does (marks left from another board
+// show nothing), whether or not the candidates show; the two marks of two
+// checks are joined.
+TEST(PlanBoardView, AnswerMarksShowOnCellsOfTheirKind) {
+    const Board board = BoardFromDigits("5.3" + std::string(78, '.'));
+    AnswerMarks check;
+    check.wrongAnswer[0][0] = 1;
+    check.wrongAnswer[0][1] = 1;  // empty now
+    check.solutionRuledOut[0][1] = 1;
+    check.solutionRuledOut[0][2] = 1;  // filled now
+    AnswerMarks live;
+    live.wrongAnswer[0][2] = 1;
+    const AnswerMarks both = check.With(live);
+    EXPECT_TRUE(both.Any());
+    EXPECT_FALSE(AnswerMarks{}.Any());
+    for (const bool candidates : {false, true}) {
+        SCOPED_TRACE(candidates);
+        const CellViews views =
+            PlanBoardView(board, {.candidates = candidates, .answerMarks = &both});
+        EXPECT_EQ(FlagEntries(views, &CellView::wrongAnswer), "r0c0 r0c2");
+        EXPECT_EQ(FlagEntries(views, &CellView::solutionRuledOut), "r0c1");
+        EXPECT_FALSE(views[0][0].Plain());
+    }
+    EXPECT_TRUE(Plain(PlanBoardView(board, {})));
+}
+
 // 1 top left, 9 bottom right, each with a pixel of room around it that no
 // other digit's glyph or room takes; all inside the cell cursor's frame
 // (26 x 26 at the sprite origin) and inside every cell's grid lines.
