@@ -22,7 +22,8 @@ std::optional<exact_solver::Solutions> SolutionSearch::Count(const exact_solver:
     if (!running_.valid()) {
         Start(givens);
     }
-    if (running_.wait_for(wait) != std::future_status::ready) {
+    // No wait at all: the count always follows in the event loop.
+    if (wait.count() <= 0 || running_.wait_for(wait) != std::future_status::ready) {
         return std::nullopt;
     }
     return running_.get();
