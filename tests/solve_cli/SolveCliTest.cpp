@@ -20,6 +20,7 @@
 #include "tests/support/CommandRun.h"
 #include "tests/support/Puzzles.h"
 #include "tests/support/Sanitized.h"
+#include "tests/support/WrongAnswers.h"
 
 namespace marvik::testing {
 namespace {
@@ -94,12 +95,36 @@ TEST(SolveCommandLine, RefusesWhatItDoesNotKnow) {
         {{"--frobnicate"}, "不明なオプションです: --frobnicate"},
         {{"-x", "a.txt"}, "不明なオプションです: -x"},
         {{"--jobsx"}, "不明なオプションです: --jobsx"},
+        {{"--solution"}, "--solution は --count-only と一緒に使います。"},
+        {{"--count", "--solution"}, "--solution は --count-only と"},
+        {{"--count-only", "--stuck-only"}, "--stuck-only は --count-only と一緒には使えません。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
         const auto parsed = ParseCommandLine(c.arguments);
         EXPECT_FALSE(parsed.ok());
         EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+    }
+}
+
+TEST(SolveCommandLine, ReadsTheCountOptions) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool count, countOnly, solution;
+    } cases[] = {
+        {{"x"}, false, false, false},
+        {{"--count", "x"}, true, false, false},
+        {{"--count-only", "--solution"}, false, true, true},
+        {{"--solution", "--csv", "--count-only"}, false, true, true},
+        {{"--count", "--count-only", "--summary"}, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const auto parsed = ParseCommandLine(c.arguments);
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        EXPECT_EQ(parsed.options.count, c.count);
+        EXPECT_EQ(parsed.options.countOnly, c.countOnly);
+        EXPECT_EQ(parsed.options.solution, c.solution);
     }
 }
 
@@ -739,6 +764,207 @@ TEST_F(SolveCli, PuzzleFilesAndGridsGiveTheSamePuzzle) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ReadJsonResults(run.out),
               (std::vector<Result>{Expected(puzzle, kvr, 1), Expected(puzzle, sdk, 2)}));
+}
+
+// ---- Counting the solutions
+
+// The fixture puzzles (one solution each), one more given that leaves none,
+// and a first row alone (two or more), one a line, with their counts.
+struct CountedPuzzles {
+    std::string text;
+    std::vector<int> counts;  // by line, from 1
+    std::vector<std::string> solutions;
+};
+
+CountedPuzzles CountFixture(const std::vector<Puzzle>& puzzles) {
+    CountedPuzzles counted;
+    for (const Puzzle& puzzle : puzzles) {
+        counted.text += puzzle.givens + "\n";
+        counted.counts.push_back(1);
+        counted.solutions.push_back(puzzle.solution);
+    }
+    counted.text += GivensWithoutSolution(puzzles[0]) + "\n";
+    counted.counts.push_back(0);
+    counted.solutions.emplace_back();
+    counted.text += puzzles[1].solution.substr(0, 9) + std::string(72, '.') + "\n";
+    counted.counts.push_back(2);
+    counted.solutions.emplace_back();
+    return counted;
+}
+
+std::string CountText(int count) {
+    return count == 2 ? "2+" : std::to_string(count);
+}
+
+// What --count adds to the output of the same run without it: each result
+// keeps every byte but the status of givens without exactly one solution,
+// and gets its count last. counts: by result, in order.
+std::string WithCounts(const std::string& plain, const std::string& option, const std::string& path,
+                       const std::vector<int>& counts) {
+    std::string out;
+    std::istringstream lines(plain);
+    int result = -1;
+    for (std::string text; std::getline(lines, text);) {
+        if (option == "--csv" && result == -1) {
+            out += text + ",solutions\n";
+            result = 0;
+            continue;
+        }
+        // The text format's lines after the first of a result stay.
+        if (option == "--text" && !text.starts_with(path + ":")) {
+            out += text + "\n";
+            continue;
+        }
+        const int count = counts.at(static_cast<std::size_t>(option == "--csv" ? result++ : ++result));
+        const std::string around[3][2] = {{": ", "、"}, {",", ","}, {"\"status\":\"", "\""}};
+        const auto& [before, after] = around[option == "--text" ? 0 : option == "--csv" ? 1 : 2];
+        bool replaced = false;
+        for (const char* status : {"解けた", "行き詰まり", "solved", "stuck"}) {
+            const std::string old = before + status + after;
+            const std::size_t at = text.find(old, option == "--json" ? 0 : path.size());
+            if (at == std::string::npos || replaced) {
+                continue;
+            }
+            const std::string word = count == 1            ? std::string(status)
+                                     : option == "--text" ? (count == 0 ? "解なし" : "解が複数")
+                                     : count == 0          ? "no_solution"
+                                                           : "multiple_solutions";
+            text.replace(at, old.size(), before + word + after);
+            replaced = true;
+        }
+        EXPECT_TRUE(replaced) << "no status in " << text;
+        if (option == "--json") {
+            text.insert(text.size() - 1, ",\"solutions\":" + std::to_string(count));
+        } else {
+            text += (option == "--text" ? "、解の数 " : ",") + CountText(count);
+        }
+        out += text + "\n";
+    }
+    return out;
+}
+
+// --count keeps every byte and column of the results, names the givens
+// without exactly one solution by their status whatever the buttons did,
+// and adds the count last; the totals add the puzzles by count last.
+TEST_F(SolveCli, CountJoinsEveryFormatAndNamesPuzzlesWithoutOneSolution) {
+    const CountedPuzzles counted = CountFixture(puzzles_);
+    const std::string path = Write("counted.txt", counted.text);
+    for (const std::string option : {"--text", "--csv", "--json"}) {
+        SCOPED_TRACE(option);
+        const CommandOutput plain = Run({option, path});
+        const CommandOutput withCount = Run({option, "--count", path});
+        EXPECT_EQ(withCount.status, 0);
+        EXPECT_EQ(withCount.err, "");
+        EXPECT_EQ(withCount.out, WithCounts(plain.out, option, path, counted.counts));
+    }
+    // The buttons did not finish the puzzles without one solution.
+    const std::vector<Result> results = ReadJsonResults(Run({"--json", path}).out);
+    ASSERT_EQ(results.size(), counted.counts.size());
+    EXPECT_EQ(results[puzzles_.size()].status, "stuck");
+    EXPECT_EQ(results[puzzles_.size() + 1].status, "stuck");
+
+    const JsonValue summary =
+        ReadJson(Run({"--json", "--count", "--summary-only", path}).out)["summary"];
+    EXPECT_EQ(summary["no_solution"].Int(), 1);
+    EXPECT_EQ(summary["one_solution"].Int(), static_cast<int>(puzzles_.size()));
+    EXPECT_EQ(summary["multiple_solutions"].Int(), 1);
+    const auto csv = ReadCsv(Run({"--csv", "--count", "--summary-only", path}).out);
+    ASSERT_EQ(csv.size(), 2u);
+    const std::vector<std::string> last(csv[0].end() - 4, csv[0].end());
+    EXPECT_EQ(last, (std::vector<std::string>{"jobs", "no_solution", "one_solution",
+                                              "multiple_solutions"}));
+    EXPECT_EQ(csv[1].back(), "1");
+    const std::string text = Run({"--count", "--summary-only", path}).out;
+    EXPECT_NE(text.find("\n  解なし: 1\n  解がひとつ: " + std::to_string(puzzles_.size()) +
+                        "\n  解が複数: 1\n  時間: "),
+              std::string::npos)
+        << text;
+    // Without --count the totals are as they were.
+    EXPECT_EQ(Run({"--summary-only", path}).out.find("解なし"), std::string::npos);
+}
+
+// --count-only presses no button: each puzzle's count (and with --solution
+// its one solution) in every format, on any number of threads. Givens that
+// clash in a puzzle file have no solution; text that is no puzzle is still
+// reported as bad.
+TEST_F(SolveCli, CountOnlyPrintsTheCountsWithoutPressingAButton) {
+    const CountedPuzzles counted = CountFixture(puzzles_);
+    const std::string path = Write("counted.txt", counted.text + puzzles_[0].givens.substr(1) + "\n");
+    const int bad = static_cast<int>(counted.counts.size()) + 1;
+    puzzle_files::PuzzleData clash;
+    clash.inputMode = 2;
+    for (const int c : {0, 7}) {
+        clash.cellDigit[3][c] = 5;
+        clash.cellFilled[3][c] = 1;
+        clash.cellGiven[3][c] = 1;
+    }
+    const std::string kvr = Write("clash.kvr", puzzle_files::WritePuzzleFile(clash));
+
+    std::string text, withSolutions, csv = "file,line,solutions\n",
+                                       csvSolutions = "file,line,solutions,solution\n", json;
+    for (std::size_t i = 0; i < counted.counts.size(); ++i) {
+        const std::string line = std::to_string(i + 1);
+        const std::string count = CountText(counted.counts[i]);
+        const std::string& solution = counted.solutions[i];
+        text += path + ":" + line + ": 解の数 " + count + "\n";
+        withSolutions += path + ":" + line + ": 解の数 " + count + "\n" +
+                         (solution.empty() ? "" : "  " + solution + "\n");
+        csv += path + "," + line + "," + count + "\n";
+        csvSolutions += path + "," + line + "," + count + "," + solution + "\n";
+        json += "{\"file\":\"" + path + "\",\"line\":" + line +
+                ",\"solutions\":" + std::to_string(counted.counts[i]) + "}\n";
+    }
+    text += kvr + ":1: 解の数 0\n";
+    withSolutions += kvr + ":1: 解の数 0\n";
+    csv += kvr + ",1,0\n";
+    csvSolutions += kvr + ",1,0,\n";
+    json += "{\"file\":\"" + kvr + "\",\"line\":1,\"solutions\":0}\n";
+    const std::string err =
+        path + ":" + std::to_string(bad) + ": " + std::to_string(bad) +
+        " 行目: 1 行の問題にはマスが 81 個必要ですが 80 個あります。\n";
+    const struct {
+        std::vector<std::string> options;
+        std::string out;
+    } cases[] = {
+        {{}, text},
+        {{"--solution"}, withSolutions},
+        {{"--csv"}, csv},
+        {{"--csv", "--solution"}, csvSolutions},
+        {{"--json"}, json},
+        {{"--count", "--jobs", "3"}, text},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.options));
+        std::vector<std::string> arguments{"--count-only"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.insert(arguments.end(), {path, kvr});
+        const CommandOutput run = Run(arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, err);
+        EXPECT_EQ(run.out, c.out);
+    }
+    const std::string firstLine = Run({"--count-only", "--json", "--solution", path}).out;
+    const JsonValue solutions = ReadJson(firstLine.substr(0, firstLine.find('\n')));
+    EXPECT_EQ(solutions["solution"].text, puzzles_[0].solution);
+    const std::string lastLine = Run({"--count-only", "--json", "--solution", kvr}).out;
+    EXPECT_EQ(ReadJson(lastLine)["solution"].kind, JsonValue::Kind::Null);
+
+    const CommandOutput summary = Run({"--count-only", "--summary-only", path, kvr});
+    EXPECT_TRUE(summary.out.starts_with(
+        "合計\n  問題: " + std::to_string(bad + 1) + "（うち不正 1）\n  解なし: 2\n  解がひとつ: " +
+        std::to_string(puzzles_.size()) + "\n  解が複数: 1\n  時間: "))
+        << summary.out;
+    const JsonValue totals =
+        ReadJson(Run({"--count-only", "--json", "--summary-only", path, kvr}).out)["summary"];
+    EXPECT_EQ(totals["puzzles"].Int(), bad + 1);
+    EXPECT_EQ(totals["bad"].Int(), 1);
+    EXPECT_EQ(totals["no_solution"].Int(), 2);
+    EXPECT_EQ(totals["multiple_solutions"].Int(), 1);
+    const auto csvTotals = ReadCsv(Run({"--count-only", "--csv", "--summary", path}).out);
+    EXPECT_EQ(csvTotals[csvTotals.size() - 2],
+              (std::vector<std::string>{"puzzles", "bad", "no_solution", "one_solution",
+                                        "multiple_solutions", "seconds", "puzzles_per_second",
+                                        "jobs"}));
 }
 
 }  // namespace
