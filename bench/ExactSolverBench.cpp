@@ -1,6 +1,7 @@
 // The exact solver: each check the window runs, timed on the hardest puzzles
 // found, one benchmark per puzzle: the count to two, the one solution, and
-// the check of answers and ruled-out digits; OneSolution also reports
+// the check of answers and ruled-out digits, and the window's checks as the
+// session runs them (the count included); OneSolution also reports
 // whether the button rounds finish the puzzle (buttonsFinish). Then grids
 // that are no puzzles but keep a search longest (few givens, none or many
 // solutions, found by searching for them), and the rate on batches of
@@ -16,9 +17,12 @@
 #include <vector>
 
 #include "bench/BenchBoards.h"
+#include "board/Candidates.h"
 #include "exact_solver/CandidateCheck.h"
 #include "exact_solver/ExactSolver.h"
+#include "puzzle_files/PuzzleFile.h"
 #include "puzzle_files/PuzzleText.h"
+#include "solver_session/SolverSession.h"
 #include "solving/ButtonRounds.h"
 
 namespace exact_solver::bench {
@@ -142,6 +146,121 @@ void CheckAnswers(benchmark::State& state, const Puzzle& puzzle) {
     state.counters["ruledOut"] = static_cast<double>(check.mistakes.ruledOutSolutions.count());
 }
 
+// ---- The window's checks as the session runs them: the count of the
+// givens' solutions (none kept from before, as after a file is opened) and
+// what each check makes of it.
+
+using marvik::SolverSession;
+
+// Tries each digit but the cell's solution until the placement check keeps
+// one; true when one stuck.
+bool PlaceWrong(SolverSession& session, int cell, const Grid& solution) {
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (digit == solution[cell]) {
+            continue;
+        }
+        session.ChoosePaletteDigit(digit);
+        session.PressCell(cell / 9, cell % 9, marvik::CellPress::Place);
+        if (session.board().cellDigit[cell / 9][cell % 9] == digit) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void PlaceRight(SolverSession& session, int cell, const Grid& solution) {
+    session.ChoosePaletteDigit(solution[cell]);
+    session.PressCell(cell / 9, cell % 9, marvik::CellPress::Place);
+}
+
+// The puzzle as opened, then what a person does midway: the solution in
+// every third empty cell, with a wrong answer in the first one that takes
+// one, and a solution digit ruled out of the last empty cell.
+struct Midway {
+    explicit Midway(const Puzzle& puzzle) {
+        const Grid givens = GridOf(puzzle.givens);
+        solution = CountSolutions(givens, 2).first;
+        session.OpenPuzzle(puzzle_files::PuzzleDataFromGivens(ToDigitGrid(givens)));
+        bool wrong = false;
+        for (int cell = 0, empty = 0; cell < 81; ++cell) {
+            if (givens[cell] == 0 && empty++ % 3 == 0) {
+                if (!wrong) {
+                    wrong = PlaceWrong(session, cell, solution);
+                } else {
+                    PlaceRight(session, cell, solution);
+                }
+            }
+        }
+        for (int cell = 80; cell >= 0; --cell) {
+            if (session.board().cellDigit[cell / 9][cell % 9] == 0) {
+                marvik::ruleOut(session.board(), solution[cell], cell / 9, cell % 9);
+                break;
+            }
+        }
+    }
+    SolverSession session;
+    Grid solution{};
+};
+
+// Other givens' solutions kept, so that the next check counts afresh.
+void ForgetSolutions(SolverSession& session) {
+    session.KeepSolutions(Grid{}, {});
+}
+
+void WindowCheckPuzzle(benchmark::State& state, const Puzzle& puzzle) {
+    Midway midway(puzzle);
+    for (auto _ : state) {
+        ForgetSolutions(midway.session);
+        benchmark::DoNotOptimize(midway.session.CheckPuzzle());
+    }
+}
+
+void WindowCheckAnswers(benchmark::State& state, const Puzzle& puzzle) {
+    Midway midway(puzzle);
+    for (auto _ : state) {
+        ForgetSolutions(midway.session);
+        benchmark::DoNotOptimize(midway.session.CheckAnswers());
+    }
+}
+
+// The hint on the board with a wrong answer: its warning.
+void WindowHintWarning(benchmark::State& state, const Puzzle& puzzle) {
+    Midway midway(puzzle);
+    const auto everyButton = [](marvik::Button) { return true; };
+    for (auto _ : state) {
+        ForgetSolutions(midway.session);
+        benchmark::DoNotOptimize(midway.session.NextHint(everyButton));
+    }
+    state.counters["warns"] =
+        midway.session.NextHint(everyButton).kind == marvik::HintKind::WrongAnswer ? 1 : 0;
+}
+
+// "最後の正しい盤面に戻す" on a history of `steps` placements and erasures
+// after a wrong answer; redo brings the steps back between the runs.
+void WindowLastCorrect(benchmark::State& state, const Puzzle& puzzle, int steps) {
+    const Grid givens = GridOf(puzzle.givens);
+    const Grid solution = CountSolutions(givens, 2).first;
+    SolverSession session;
+    session.OpenPuzzle(puzzle_files::PuzzleDataFromGivens(ToDigitGrid(givens)));
+    const int first = static_cast<int>(std::find(givens.begin(), givens.end(), 0) - givens.begin());
+    const int last = static_cast<int>(std::find(givens.rbegin(), givens.rend(), 0) - givens.rbegin());
+    PlaceWrong(session, first, solution);
+    for (int step = 0; step < steps; step += 2) {
+        PlaceRight(session, 80 - last, solution);
+        session.PressCell((80 - last) / 9, (80 - last) % 9, marvik::CellPress::Erase);
+    }
+    for (auto _ : state) {
+        ForgetSolutions(session);
+        benchmark::DoNotOptimize(session.UndoToLastCorrect());
+        state.PauseTiming();
+        while (session.history().CanRedo()) {
+            session.Redo();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["history"] = static_cast<double>(session.history().UndoCount());
+}
+
 // The puzzles of a file of one puzzle a line (the first 81 cells of each
 // line not starting with '#'; the fixture lines go on with the solution),
 // those that read without fault.
@@ -193,6 +312,27 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("CheckAnswers/" + name).c_str(), CheckAnswers, puzzle)
             ->Unit(benchmark::kMicrosecond);
     }
+    for (const Puzzle& puzzle : hardPuzzles) {
+        const std::string name = puzzle.name;
+        benchmark::RegisterBenchmark(("WindowCheckPuzzle/" + name).c_str(), WindowCheckPuzzle,
+                                     puzzle)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("WindowCheckAnswers/" + name).c_str(), WindowCheckAnswers,
+                                     puzzle)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("WindowHintWarning/" + name).c_str(), WindowHintWarning,
+                                     puzzle)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("WindowLastCorrect/" + name).c_str(), WindowLastCorrect,
+                                     puzzle, 40)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    // The longest history there is: every state but the first holds the
+    // wrong answer, and the first has dropped out, so the search reads all.
+    benchmark::RegisterBenchmark("WindowLastCorrect/full_history", WindowLastCorrect,
+                                 hardPuzzles[0], static_cast<int>(marvik::UndoHistory::defaultCapacity))
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20);
     for (const Puzzle& grid : sparseGrids) {
         benchmark::RegisterBenchmark(("SparseCountToTwo/" + std::string(grid.name)).c_str(),
                                      CountToTwo, grid)
