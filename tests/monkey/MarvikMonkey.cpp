@@ -1,7 +1,7 @@
 // The monkey on marvik's window: presses on the board and the palette, every
 // button and menu item, keys and clipboard texts, with dialogs that answer
 // at random; after every event the count labels and the board picture must
-// agree with the board.
+// agree with the board, and the marks of the checks with the solution.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +14,8 @@
 #include <memory>
 
 #include "board/Sprites.h"
+#include "hints/PressEffect.h"
+#include "solver_session/AnswerCheck.h"
 #include "platform/Recovery.h"
 #include "puzzle_files/PuzzleFile.h"
 #include "solver_session/BoardPuzzle.h"
@@ -146,6 +148,9 @@ class MarvikMonkey : public ::testing::Test {
                 }
             }
         }
+        if (std::string wrong = CheckMarks(b); !wrong.empty()) {
+            return wrong;
+        }
         // Now and then: the recovery file holds the board and the snapshot.
         if (monkey.Current() % 997 == 996) {
             form->recovery().WriteNow();
@@ -153,6 +158,43 @@ class MarvikMonkey : public ::testing::Test {
             const std::string expected = kept == KeptPuzzle{} ? "" : WriteRecoveryFile(kept);
             if (test_support::FileText(form->recovery().Path()) != expected) {
                 return "the recovery file does not hold the board and the snapshot";
+            }
+        }
+        return {};
+    }
+
+    // The marks on show agree with the exact solver's solution: a crossed
+    // cell holds an answer that is not the solution's, a bracketed cell is
+    // empty with its solution digit ruled out; with "間違いをすぐに示す" on and
+    // the count at hand, every wrong answer is crossed.
+    std::string CheckMarks(const Board& b) {
+        const AnswerMarks marks = form->board().answerMarks();
+        const bool live = form->findChild<QAction*>("showMistakesAction")->isChecked() &&
+                          form->session().SolutionsAtHand() && HasGivens(b) &&
+                          b.inputMode != problemEntry;
+        if (!marks.Any() && !live) {
+            return {};
+        }
+        const exact_solver::Solutions solutions = exact_solver::CountSolutions(GivensGrid(b), 2);
+        if (solutions.count != 1) {
+            return marks.Any() ? "cells are marked, but the givens have no single solution" : "";
+        }
+        const ExclusionCube cube = RefreshedCube(b);
+        for (int cell = 0; cell < 81; ++cell) {
+            const int r = cell / 9;
+            const int c = cell % 9;
+            const int digit = b.cellDigit[r][c];
+            const int right = solutions.first[cell];
+            const bool wrongAnswer = digit != 0 && b.cellGiven[r][c] == 0 && digit != right;
+            const std::string place = "(" + std::to_string(r) + ", " + std::to_string(c) + ")";
+            if (marks.wrongAnswer[r][c] != 0 && !wrongAnswer) {
+                return "cell " + place + " is crossed, but it holds no wrong answer";
+            }
+            if (marks.solutionRuledOut[r][c] != 0 && (digit != 0 || cube[right - 1][r][c] == 0)) {
+                return "cell " + place + " is bracketed, but its solution digit is not ruled out";
+            }
+            if (live && wrongAnswer && marks.wrongAnswer[r][c] == 0) {
+                return "the wrong answer in cell " + place + " is not crossed";
             }
         }
         return {};
@@ -200,7 +242,7 @@ class MarvikMonkey : public ::testing::Test {
         }
         for (const char* key : {"Up", "Down", "Left", "Right", "Return", "Enter", "Space", "Del",
                                 "Backspace", "Esc", "Tab", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z",
-                                "Ctrl+V", "Ctrl+C", "Alt+F", "Alt+E", "Alt+V"}) {
+                                "Ctrl+V", "Ctrl+C", "Alt+F", "Alt+E", "Alt+V", "Alt+T"}) {
             all.push_back(QKeySequence::fromString(key, QKeySequence::PortableText));
         }
         return all;
