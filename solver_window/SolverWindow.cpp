@@ -182,7 +182,9 @@ void SolverWindow::buildMenus() {
         {"lastCorrectAction", "最後の正しい盤面に戻す(&L)", &SolverWindow::undoToLastCorrect},
     };
     QMenu* tools = platform::AddMenu(*this, "toolsMenu", "ツール(&T)", toolItems);
-    // What each new item does, for the status bar's tip and a screen reader.
+    // What each item does, as a tip over the ツール menu's items and as
+    // "What's This?" text.
+    tools->setToolTipsVisible(true);
     for (const auto& [action, text] : {
              std::pair{showMistakesAction_, "答えを置いたときに、解と違う答えに×印を付けます。"},
              std::pair{tools->findChild<QAction*>("checkPuzzleAction"),
@@ -192,7 +194,7 @@ void SolverWindow::buildMenus() {
              std::pair{tools->findChild<QAction*>("lastCorrectAction"),
                        "答えと候補がすべて正しかった最後の盤面まで元に戻します。"},
          }) {
-        action->setStatusTip(QString::fromUtf8(text));
+        action->setToolTip(QString::fromUtf8(text));
         action->setWhatsThis(QString::fromUtf8(text));
     }
 }

@@ -2,6 +2,7 @@
 // its messages and marks, the jump back to the last correct state, the
 // hint's warnings, "間違いをすぐに示す", and checks whose count of the
 // solutions follows in the event loop.
+#include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -112,20 +113,28 @@ TEST_F(CheckMenu, ToolsStandRightOfViewAndMarkingMistakesStartsOff) {
     }
     EXPECT_EQ(titles.join(" "), "ファイル(&F) 編集(&E) 表示(&V) ツール(&T)");
     QStringList items;
-    for (QAction* action : form.findChild<QMenu*>("toolsMenu")->actions()) {
+    QMenu* tools = form.findChild<QMenu*>("toolsMenu");
+    EXPECT_TRUE(tools->toolTipsVisible());
+    // A screen reader reads each item by its caption, as a menu item.
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(tools);
+    ASSERT_EQ(menu->childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QAction* action = tools->actions().at(i);
         items << action->objectName() + " " + action->text() +
                      QKeySequence::listToString(action->shortcuts(), QKeySequence::PortableText);
-        // A screen reader and the status bar say what the item does.
-        EXPECT_FALSE(action->statusTip().isEmpty()) << action->objectName().toStdString();
-        EXPECT_EQ(action->whatsThis(), action->statusTip());
+        // A tip says what the item does.
+        EXPECT_NE(action->toolTip(), QString(action->text()).remove('&'));
+        EXPECT_EQ(action->whatsThis(), action->toolTip());
         EXPECT_TRUE(action->isEnabled());
+        EXPECT_EQ(menu->child(i)->role(), QAccessible::MenuItem);
+        EXPECT_EQ(menu->child(i)->text(QAccessible::Name), QString(action->text()).remove('&'));
     }
     EXPECT_EQ(items.join(" | ").toStdString(),
               "checkPuzzleAction 問題を調べる(&K) | checkAnswersAction 答え合わせ(&A) | "
               "lastCorrectAction 最後の正しい盤面に戻す(&L)");
     EXPECT_TRUE(Item("showMistakesAction").isCheckable());
     EXPECT_FALSE(Item("showMistakesAction").isChecked());
-    EXPECT_FALSE(Item("showMistakesAction").statusTip().isEmpty());
+    EXPECT_NE(Item("showMistakesAction").whatsThis(), "");
 }
 
 // "問題を調べる" says how many solutions the givens have in one box titled
