@@ -1,5 +1,7 @@
 #include "solver_session/SolverSession.h"
 
+#include <algorithm>
+
 #include "board/Sprites.h"
 #include "solver_session/AnswerCheck.h"
 #include "solver_session/BoardPuzzle.h"
@@ -174,6 +176,54 @@ SessionChange SolverSession::Press(Button button) {
                 break;
             }
         }
+    });
+}
+
+SessionChange SolverSession::PressInOrder(const std::vector<Button>& buttons) {
+    return Changing([&](SessionChange& change) {
+        const UndoState before = CaptureState();
+        Recorder view(*this, change);
+        PressEffect all;
+        for (const Button button : buttons) {
+            if (!IsFillButton(button) && !IsTechniqueButton(button)) {
+                continue;
+            }
+            const PressEffect effect = PressButton(board_, view, button);
+            all.button = button;
+            for (int r = 0; r < 9; ++r) {
+                for (int c = 0; c < 9; ++c) {
+                    all.ruledOut[r][c] |= effect.ruledOut[r][c];
+                    all.filled[r][c] =
+                        all.filled[r][c] != 0 ? all.filled[r][c] : effect.filled[r][c];
+                }
+            }
+        }
+        // As for one press: a step when something was filled or ruled out.
+        const bool changed = all.Changed();
+        for (int r = 0; r < 9; ++r) {
+            for (int c = 0; c < 9; ++c) {
+                if (board_.cellDigit[r][c] != 0) {
+                    all.ruledOut[r][c] = 0;
+                }
+            }
+        }
+        // A long run would otherwise stop at a message box for every
+        // technique that found something.
+        std::vector<MessageShown> shown;
+        std::erase_if(change.steps, [&](const ViewStep& step) {
+            const auto* message = std::get_if<MessageShown>(&step);
+            if (message == nullptr) {
+                return false;
+            }
+            const bool drop = (message->text == "変化あり" && message->title == "複合技") ||
+                              std::find(shown.begin(), shown.end(), *message) != shown.end();
+            shown.push_back(*message);
+            return drop;
+        });
+        if (changed) {
+            RecordStep(before);
+        }
+        change.press = all;
     });
 }
 

@@ -116,6 +116,12 @@ class SolverSession {
     SessionChange PressCell(int row, int col, CellPress press);
     // Any button but the quit button, which is the window's.
     SessionChange Press(Button button);
+    // Fill and technique buttons pressed in order, each as Press presses it,
+    // as one step of the history. Of the messages the presses show,
+    // "変化あり" is left out and any other shows once; the change's press is
+    // what all of them together ruled out (of the cells still empty) and
+    // filled.
+    SessionChange PressInOrder(const std::vector<Button>& buttons);
     // A puzzle opened from a file, pasted or dropped.
     SessionChange OpenPuzzle(const puzzle_files::PuzzleData& puzzle);
     // A board left by an earlier run, with its snapshot.

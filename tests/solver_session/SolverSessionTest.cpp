@@ -10,11 +10,17 @@
 #include <vector>
 
 #include "board/Sprites.h"
+#include "puzzle_files/PuzzleText.h"
+#include "solution_path/SolutionPath.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/ButtonPrinting.h"
+#include "tests/support/PuzzleLines.h"
+#include "tests/support/Puzzles.h"
 
 namespace marvik::testing {
 namespace {
+
+using test_support::Grid;
 
 constexpr const char* solution =
     "534678912 672195348 198342567 859761423 426853791 713924856 961537284 287419635 345286179";
@@ -332,6 +338,75 @@ TEST(SessionKeeping, RecoveredBoardIsOneStepWithItsSnapshot) {
     later.Undo();
     EXPECT_EQ(later.board().cellDigit, ByteGrid{});
     EXPECT_EQ(later.board().snapshotDigit[4][4], 3);  // undo leaves the snapshot
+}
+
+// The presses of the solution path up to a step, made as one action: one
+// step of the history, the board the step left, the same board as the
+// presses made one by one, and one undo back to where it started.
+TEST(SessionKeeping, PressesInOrderAreOneStepAndLeaveWhatThePressesOneByOneLeave) {
+    const std::vector<Puzzle> puzzles = ReadPuzzles();
+    for (const std::size_t i : {std::size_t{0}, std::size_t{7}}) {
+        SCOPED_TRACE("puzzle " + std::to_string(i + 1));
+        SolverSession session;
+        session.OpenPuzzle(puzzle_files::PuzzleDataFromGivens(Grid(puzzles[i].givens)));
+        const SolutionPath path = FindPath(session.board());
+        ASSERT_GT(path.steps.size(), 3u);
+        std::vector<Button> presses;
+        for (std::size_t k = 0; k < path.steps.size(); ++k) {
+            presses.insert(presses.end(), path.steps[k].presses.begin(),
+                           path.steps[k].presses.end());
+            if (k != 2 && k + 1 != path.steps.size()) {
+                continue;
+            }
+            SCOPED_TRACE("to step " + std::to_string(k + 1));
+            const Board start = session.board();
+            const UndoState before = PackBoard(start);
+            const std::size_t steps = session.history().UndoCount();
+            const SessionChange change = session.PressInOrder(presses);
+            EXPECT_TRUE(session.board() == path.steps[k].after);
+            EXPECT_EQ(session.history().UndoCount(), steps + 1);
+            // The recovery file keeps digits, not candidates.
+            EXPECT_EQ(change.keptChanged, session.board().cellDigit != start.cellDigit);
+            // No "変化あり" for each technique on the way.
+            EXPECT_EQ(StepsText(change).find("message"), std::string::npos) << StepsText(change);
+
+            SolverSession oneByOne;
+            oneByOne.OpenPuzzle(puzzle_files::PuzzleDataFromGivens(Grid(puzzles[i].givens)));
+            for (const Button button : presses) {
+                oneByOne.Press(button);
+            }
+            EXPECT_TRUE(oneByOne.board() == session.board());
+
+            // What they did together: every fill, and what was ruled out of
+            // the cells still empty.
+            ASSERT_TRUE(change.press.has_value());
+            for (int r = 0; r < 9; ++r) {
+                for (int c = 0; c < 9; ++c) {
+                    EXPECT_EQ(change.press->filled[r][c],
+                              start.cellDigit[r][c] != 0 ? 0 : session.board().cellDigit[r][c]);
+                    if (session.board().cellDigit[r][c] != 0) {
+                        EXPECT_EQ(change.press->ruledOut[r][c], 0);
+                    }
+                }
+            }
+            session.Undo();
+            EXPECT_EQ(PackBoard(session.board()), before);
+            session.Redo();
+        }
+    }
+}
+
+// On the way, the duplicate message shows once, however many presses show it.
+TEST(SessionDrawing, PressesInOrderShowTheDuplicateOnce) {
+    SolverSession session;
+    session.board() = BoardFromDigits("5.........5" + std::string(70, '.'));
+    session.board().inputMode = answerEntry;
+    const std::vector<Button> presses{Button::FillBoxHiddenSingles, Button::FillSingles,
+                                      Button::FillBoxHiddenSingles};
+    const SessionChange change = session.PressInOrder(presses);
+    const std::string steps = StepsText(change);
+    EXPECT_NE(steps.find("message 間違っています。 / 重複\n"), std::string::npos) << steps;
+    EXPECT_EQ(steps.find("message"), steps.rfind("message")) << steps;
 }
 
 // ---- The hint
