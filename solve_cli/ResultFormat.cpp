@@ -200,7 +200,17 @@ void AppendResult(Format format, std::string_view file, int line, const SolvedPu
                 out += "、解の数 ";
                 out += SolutionsText(puzzle.solutions);
             }
-            out += "\n  ";
+            out += '\n';
+            // With the path, its lines as they are, in place of the board
+            // and the counts.
+            if (!puzzle.path.empty()) {
+                for (const std::string& line : puzzle.path) {
+                    out += line;
+                    out += '\n';
+                }
+                break;
+            }
+            out += "  ";
             out += puzzle.board;
             out += '\n';
             AppendTextCounts(report.ruledOut, report.placed, out);
@@ -246,6 +256,14 @@ void AppendResult(Format format, std::string_view file, int line, const SolvedPu
             if (puzzle.solutions >= 0) {
                 out += ",\"solutions\":";
                 AppendNumber(std::min(puzzle.solutions, 2), out);
+            }
+            if (!puzzle.path.empty()) {
+                out += ",\"path\":[";
+                for (std::size_t i = 0; i < puzzle.path.size(); ++i) {
+                    out += i == 0 ? "" : ",";
+                    out += JsonString(puzzle.path[i]);
+                }
+                out += ']';
             }
             out += "}\n";
             break;

@@ -89,6 +89,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             options.countOnly = true;
         } else if (argument == "--solution") {
             options.solution = true;
+        } else if (argument == "--path") {
+            options.path = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--version") {
@@ -119,6 +121,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (parsed.ok() && options.stuckOnly && options.countOnly) {
         parsed.error = "--stuck-only は --count-only と一緒には使えません。";
+    }
+    // The path is a puzzle's lines: no CSV column, and nothing to print
+    // beside the totals alone.
+    if (parsed.ok() && options.path && options.format == Format::Csv) {
+        parsed.error = "--path は --csv と一緒には使えません。";
+    } else if (parsed.ok() && options.path && options.summary == Summary::Only) {
+        parsed.error = "--path は --summary-only と一緒には使えません。";
+    } else if (parsed.ok() && options.path && options.countOnly) {
+        parsed.error = "--path は --count-only と一緒には使えません。";
     }
     if (parsed.ok() && options.files.empty()) {
         options.files.push_back("-");
@@ -180,6 +191,12 @@ std::string HelpText() {
   --json          1 行に 1 つの JSON オブジェクト
   --text          既定の 1 問 1 ブロック
   --stuck-only    解けなかった問題だけを書き出す
+  --path          最後の盤面と数の代わりに、解き方を 1 行に 1 手で書き出す:
+                  「3. 複合1（…） r4c1 r4c7: 3 9 を除外」「4. *（…） r2c5 = 7」、
+                  最後に「完成」または「ここから先はボタンでは進めません
+                  （残り N マス）」。Kivaro の「解き方」と同じ行です（JSON では
+                  キー "path" の配列。--csv、--summary-only、--count-only とは
+                  使えません）
   --summary       結果のあとに合計を書き出す: 問題の数、不正な問題の数、
                   解けた数とその割合、行き詰まりの数、「重複」の表示の数、
                   矛盾の数、巡の数、ボタンごとの数、かかった時間と毎秒の問題数
@@ -217,6 +234,7 @@ std::string HelpText() {
   0  すべての問題が正しかった
   1  不正な問題があった、または問題のない入力があった
   2  使い方の誤り、または読めない入力があった（他の入力は解きます）
+  3  結果を書き込めなかった（それまでに書き込んだ分だけが残ります）
 )";
     return text;
 }

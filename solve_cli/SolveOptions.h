@@ -28,6 +28,9 @@ struct SolveOptions {
     bool countOnly = false;
     // --solution, with --count-only: the one solution too.
     bool solution = false;
+    // --path: each puzzle's steps as lines a person reads, in place of the
+    // board and the counts (text), or as the array "path" (JSON).
+    bool path = false;
     // Solving threads; 0 until chosen: every core the process may use.
     int jobs = 0;
     bool help = false;

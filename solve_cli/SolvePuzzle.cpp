@@ -2,11 +2,12 @@
 
 #include "exact_solver/ExactSolver.h"
 #include "puzzle_files/PuzzleText.h"
+#include "solution_path/SolutionPath.h"
 #include "solver_session/CellEntry.h"
 
 namespace marvik::solve_cli {
 
-SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens) {
+SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens, bool withPath) {
     SolvedPuzzle result;
     // What "問題入力" leaves: problem entry on a cleared board.
     Board board;
@@ -29,6 +30,16 @@ SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens) {
         }
     }
     board.inputMode = answerEntry;
+    if (withPath) {
+        const PathEnd end = WalkPath(board, [&](PathStep&& step) {
+            result.path.push_back(StepLine(step));
+            return true;
+        });
+        result.path.push_back(EndLine(end));
+        result.report = end.report;
+        result.board = puzzle_files::WritePuzzleLine(end.digits);
+        return result;
+    }
     CountingView view;
     result.report = PressButtonsToTheEnd(board, view);
     result.board = puzzle_files::WritePuzzleLine(board.cellDigit);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "puzzle_files/DigitGrid.h"
 #include "solving/ButtonRounds.h"
@@ -25,13 +26,17 @@ struct SolvedPuzzle {
     int solutions = -1;
     // The one solution, 81 digits, when it was asked for and there is one.
     std::string solution;
+    // The path's lines (the steps, then the end) when they were asked for;
+    // else empty.
+    std::vector<std::string> path;
     bool ok() const { return reason.empty(); }
 };
 
 // "問題入力" on an empty board, each given (1 to 9; other values are no given)
 // placed with the window's placement code row by row, "答え入力", then the
 // button rounds. A given that the placement check takes back ends it there.
-SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens);
+// withPath: the path's lines too, from the same rounds.
+SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens, bool withPath = false);
 
 // The solutions of the givens counted to two by the exact solver, with the
 // one solution when withSolution; no button is pressed, so givens that

@@ -53,7 +53,7 @@ void Solve(Work& work, const SolveOptions& options) {
     } else if (options.countOnly) {
         work.result = CountGivens(work.input.givens, options.solution);
     } else {
-        work.result = SolveGivens(work.input.givens);
+        work.result = SolveGivens(work.input.givens, options.path);
         if (options.count && work.result.ok()) {
             work.result.solutions = CountGivens(work.input.givens, false).solutions;
         }

@@ -15,6 +15,7 @@
 #include "hints/ButtonTexts.h"
 #include "puzzle_files/PuzzleFile.h"
 #include "puzzle_files/PuzzleText.h"
+#include "solution_path/SolutionPath.h"
 #include "solve_cli/SolveOptions.h"
 #include "solving/ButtonRounds.h"
 #include "tests/support/CommandRun.h"
@@ -73,6 +74,8 @@ TEST(SolveCommandLine, ReadsOptionsAndFilesInAnyOrder) {
         EXPECT_EQ(parsed.options.jobs, c.jobs);
         EXPECT_FALSE(parsed.options.help || parsed.options.version);
     }
+    EXPECT_FALSE(ParseCommandLine({"--json"}).options.path);
+    EXPECT_TRUE(ParseCommandLine({"--json", "--path", "--summary"}).options.path);
     EXPECT_TRUE(ParseCommandLine({"x", "-h"}).options.help);
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
     EXPECT_TRUE(ParseCommandLine({"--version"}).options.version);
@@ -98,6 +101,10 @@ TEST(SolveCommandLine, RefusesWhatItDoesNotKnow) {
         {{"--solution"}, "--solution は --count-only と一緒に使います。"},
         {{"--count", "--solution"}, "--solution は --count-only と"},
         {{"--count-only", "--stuck-only"}, "--stuck-only は --count-only と一緒には使えません。"},
+        {{"--path", "--csv"}, "--path は --csv と一緒には使えません。"},
+        {{"--csv", "x", "--path"}, "--path は --csv と一緒には使えません。"},
+        {{"--summary-only", "--path"}, "--path は --summary-only と一緒には使えません。"},
+        {{"--count-only", "--path"}, "--path は --count-only と一緒には使えません。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -386,6 +393,58 @@ TEST_F(SolveCli, EveryFormatReadsBackAsTheButtonRounds) {
     }
 }
 
+// --path: each puzzle's header line as in the text results, then the path's
+// lines as the window shows them; in JSON the same lines as "path", the rest
+// of the object as without it.
+TEST_F(SolveCli, PathPrintsTheWindowsLinesAfterEachHeader) {
+    const std::string path = Write("givens.txt", GivensText());
+    std::vector<Result> expected;
+    std::vector<std::vector<std::string>> lines;
+    std::string text;
+    for (std::size_t i = 0; i < puzzles_.size(); ++i) {
+        expected.push_back(Expected(puzzles_[i], path, static_cast<int>(i) + 1));
+        lines.push_back(PathLines(FindPath(PartlySolved(puzzles_[i], 0))));
+        text += path + ":" + std::to_string(i + 1) + ": " +
+                (expected.back().status == "solved" ? "解けた" : "行き詰まり") + "、" +
+                std::to_string(expected.back().rounds) + " 巡\n";
+        for (const std::string& line : lines.back()) {
+            text += line + "\n";
+        }
+    }
+    const CommandOutput run = Run({"--path", "--jobs", "3", path});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, text);
+
+    const CommandOutput json = Run({"--json", "--path", path});
+    EXPECT_EQ(ReadJsonResults(json.out), expected);
+    std::istringstream objects(json.out);
+    std::string object;
+    for (std::size_t i = 0; std::getline(objects, object); ++i) {
+        SCOPED_TRACE(i);
+        std::vector<std::string> array;
+        const JsonValue read = ReadJson(object);
+        for (const JsonValue& line : read["path"].items) {
+            array.push_back(line.text);
+        }
+        ASSERT_LT(i, lines.size());
+        EXPECT_EQ(array, lines[i]);
+    }
+    // Without --path, no "path".
+    EXPECT_EQ(Run({"--json", path}).out.find("\"path\""), std::string::npos);
+
+    // The stuck ones alone, then the totals as without the path.
+    const CommandOutput stuck = Run({"--path", "--stuck-only", "--summary", path});
+    EXPECT_EQ(stuck.out.find("完成"), std::string::npos);
+    EXPECT_NE(stuck.out.find("ここから先はボタンでは進めません"), std::string::npos);
+    const std::string totals = Run({"--summary-only", path}).out;
+    const auto timeLine = [](const std::string& out) {
+        return out.substr(0, out.find("  時間: "));
+    };
+    ASSERT_NE(stuck.out.find("合計\n"), std::string::npos);
+    EXPECT_EQ(timeLine(stuck.out.substr(stuck.out.find("合計\n"))), timeLine(totals));
+}
+
 // The totals in each format, read back: the sums of the results.
 TEST_F(SolveCli, SummaryAddsTheResultsUp) {
     const std::string good = Write("givens.txt", GivensText());
@@ -519,7 +578,8 @@ TEST_F(SolveCli, ExitStatusSaysWhatWentWrong) {
         {"a missing file",
          {dir_ + "/missing.txt", good},
          2,
-         "marvik-solve: " + dir_ + "/missing.txt: 読み込めませんでした (No such file or directory)。",
+         "marvik-solve: " + dir_ +
+             "/missing.txt: 読み込めませんでした (No such file or directory)。",
          true},
         {"a directory",
          {good, dir_},
