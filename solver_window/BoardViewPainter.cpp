@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "board/Sprites.h"
+
 namespace marvik {
 namespace {
 
@@ -27,6 +29,21 @@ const QColor problemTint(255, 0, 0, 72);
 // whose solution digit was ruled out bracketed at its corners.
 const QColor wrongAnswerInk(200, 0, 0);
 const QColor solutionRuledOutInk(0, 120, 120);
+
+// The solution path's preview, each drawn with a shape as well: the digits
+// the steps up to the chosen one would place (with a corner mark), a tint
+// over the chosen step's cells (under its struck digits and fill outline)
+// and the board's dashed frame.
+struct PathPreviewColours {
+    QColor placedDigit;
+    QColor stepTint;
+    QColor frame;
+};
+const PathPreviewColours pathPreviewColours{
+    {0, 88, 176},
+    {255, 140, 0, 56},
+    {0, 88, 176},
+};
 
 QRect InteriorOf(int row, int col) {
     const PixelSpan xs = CellInterior(col);
@@ -126,7 +143,65 @@ QImage InkOf(const QImage& layer) {
     return ink;
 }
 
+// The ink of a 24x24 sprite of sheet (its pixels that are not white) in
+// one colour, at `to`.
+void PaintSpriteInk(QPainter& painter, const QImage& sheet, PixelPoint from, PixelPoint to,
+                    const QColor& ink) {
+    const QRgb white = qRgb(255, 255, 255);
+    for (int y = 0; y < 24; ++y) {
+        if (from.y + y >= sheet.height()) {
+            break;
+        }
+        for (int x = 0; x < 24 && from.x + x < sheet.width(); ++x) {
+            if ((sheet.pixel(from.x + x, from.y + y) | 0xff000000u) != white) {
+                painter.fillRect(to.x + x, to.y + y, 1, 1, ink);
+            }
+        }
+    }
+}
+
 }  // namespace
+
+void PaintPathPreview(QPainter& painter, const PathPreviewPaint& preview, const QImage& layer) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            if (preview.step.ruledOut[r][c] != 0 || preview.step.filled[r][c] != 0) {
+                painter.fillRect(InteriorOf(r, c), pathPreviewColours.stepTint);
+            }
+        }
+    }
+    painter.restore();
+    PaintCellViews(painter, preview.views, layer);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const int d = preview.newDigits[r][c];
+            if (d < 1 || d > 9) {
+                continue;
+            }
+            const PixelPoint at = cellOrigin(r, c);
+            PaintSpriteInk(painter, preview.sheet, blackDigitSprite(d), at,
+                           pathPreviewColours.placedDigit);
+            // A small triangle in the top-left corner: a digit not placed yet.
+            for (int k = 0; k < 5; ++k) {
+                painter.fillRect(at.x + 1, at.y + 1 + k, 5 - k, 1, pathPreviewColours.placedDigit);
+            }
+        }
+    }
+    // Dashes of six pixels, two wide, along the board's outer lines.
+    const int size = layer.width();
+    for (int p = 0; p < size; p += 10) {
+        const int length = std::min(6, size - p);
+        painter.fillRect(p, 0, length, 2, pathPreviewColours.frame);
+        painter.fillRect(p, size - 2, length, 2, pathPreviewColours.frame);
+        painter.fillRect(0, p, 2, length, pathPreviewColours.frame);
+        painter.fillRect(size - 2, p, 2, length, pathPreviewColours.frame);
+    }
+    painter.restore();
+}
 
 void PaintCellViews(QPainter& painter, const CellViews& views, const QImage& layer) {
     painter.save();

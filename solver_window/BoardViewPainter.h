@@ -17,4 +17,21 @@ namespace marvik {
 // painted again on top, so tints and small digits never hide a sprite.
 void PaintCellViews(QPainter& painter, const CellViews& views, const QImage& layer);
 
+// The board as a step of the solution path would leave it, over the board as
+// it is: the step's cells tinted under the candidate view of the board after
+// it (views, with the step as its last press), the digits the steps up to it
+// would place in the cells empty on the board (ink of their black sprites on
+// sheet, recoloured and with a corner mark), and a dashed frame around the
+// board while the preview shows.
+struct PathPreviewPaint {
+    const CellViews& views;
+    // What the step ruled out or filled: its cells are tinted.
+    const PressEffect& step;
+    // The digits to draw over the empty cells of the board; 0 for none.
+    const ByteGrid& newDigits;
+    // The sprite sheet the digits' ink is taken from.
+    const QImage& sheet;
+};
+void PaintPathPreview(QPainter& painter, const PathPreviewPaint& preview, const QImage& layer);
+
 }  // namespace marvik

@@ -75,6 +75,18 @@ void BoardWidget::forgetStaleMarks() {
     }
 }
 
+void BoardWidget::showPreview(const Board& after, const PressEffect& step, const QImage& sheet) {
+    preview_ = Preview{after, step, sheet, board_.cellDigit};
+    update();
+}
+
+void BoardWidget::endPreview() {
+    if (preview_) {
+        preview_.reset();
+        update();
+    }
+}
+
 void BoardWidget::setLiveMarks(const AnswerMarks& marks) {
     if (marks != liveMarks_) {
         liveMarks_ = marks;
@@ -91,6 +103,10 @@ bool BoardWidget::marksCurrent() const {
 
 AnswerMarks BoardWidget::answerMarks() const {
     return marksCurrent() ? checkMarks_->With(liveMarks_) : liveMarks_;
+}
+
+bool BoardWidget::previewShown() const {
+    return preview_ && preview_->shownOver == board_.cellDigit;
 }
 
 void BoardWidget::moveCursor(int rows, int cols) {
@@ -120,6 +136,43 @@ void BoardWidget::pressPixel(Qt::MouseButton mouseButton, int x, int y) {
 // effects, then the cell cursor, a one-pixel frame just inside the cell's
 // lines.
 void BoardWidget::paintOverlay(QPainter& painter) const {
+    if (previewShown()) {
+        paintPreview(painter);
+    } else {
+        paintViews(painter);
+    }
+    if (cursorShown_) {
+        const PixelPoint at = cellOrigin(cursorRow_, cursorCol_);
+        const QRect frame(at.x, at.y, 26, 26);
+        for (const QRect side : {QRect(frame.left(), frame.top(), frame.width(), 1),
+                                 QRect(frame.left(), frame.bottom(), frame.width(), 1),
+                                 QRect(frame.left(), frame.top(), 1, frame.height()),
+                                 QRect(frame.right(), frame.top(), 1, frame.height())}) {
+            painter.fillRect(side, cursorColour);
+        }
+    }
+}
+
+// The candidates of the board after the step, whatever 表示 says, with the
+// step as the last press; the chosen digit as 数字を強調 shows it.
+void BoardWidget::paintPreview(QPainter& painter) const {
+    ViewRequest request;
+    request.candidates = true;
+    request.highlightDigit = highlight_ ? board_.selectedDigit : 0;
+    request.lastPress = &preview_->step;
+    const CellViews views = PlanBoardView(preview_->after, request);
+    ByteGrid newDigits{};
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            if (board_.cellDigit[r][c] == 0) {
+                newDigits[r][c] = preview_->after.cellDigit[r][c];
+            }
+        }
+    }
+    PaintPathPreview(painter, {views, preview_->step, newDigits, preview_->sheet}, Image());
+}
+
+void BoardWidget::paintViews(QPainter& painter) const {
     ViewRequest request;
     request.candidates = candidates_;
     request.highlightDigit = highlight_ ? board_.selectedDigit : 0;
@@ -138,16 +191,6 @@ void BoardWidget::paintOverlay(QPainter& painter) const {
         const CellViews views = PlanBoardView(board_, request);
         if (!Plain(views)) {
             PaintCellViews(painter, views, Image());
-        }
-    }
-    if (cursorShown_) {
-        const PixelPoint at = cellOrigin(cursorRow_, cursorCol_);
-        const QRect frame(at.x, at.y, 26, 26);
-        for (const QRect side : {QRect(frame.left(), frame.top(), frame.width(), 1),
-                                 QRect(frame.left(), frame.bottom(), frame.width(), 1),
-                                 QRect(frame.left(), frame.top(), 1, frame.height()),
-                                 QRect(frame.right(), frame.top(), 1, frame.height())}) {
-            painter.fillRect(side, cursorColour);
         }
     }
 }

@@ -50,6 +50,15 @@ class BoardWidget : public platform::Picture {
     // and the live ones.
     AnswerMarks answerMarks() const;
 
+    // The board as a step of the solution path would leave it, drawn over
+    // the board with the candidates, until endPreview or until a digit of
+    // the board changes; the step's cells are marked, and the digits the
+    // steps up to it would place are drawn from the black sprites of sheet.
+    // The board itself does not change.
+    void showPreview(const Board& after, const PressEffect& step, const QImage& sheet);
+    void endPreview();
+    bool previewShown() const;
+
     // The keyboard's cell cursor: moves by rows and cols, staying on the
     // board, and shows its frame until the next mouse press on the board.
     void moveCursor(int rows, int cols);
@@ -62,6 +71,8 @@ class BoardWidget : public platform::Picture {
   private:
     void pressPixel(Qt::MouseButton mouseButton, int x, int y);
     void paintOverlay(QPainter& painter) const;
+    void paintViews(QPainter& painter) const;
+    void paintPreview(QPainter& painter) const;
     bool current() const { return shownFor_ == board_; }
     bool marksCurrent() const;
 
@@ -76,6 +87,14 @@ class BoardWidget : public platform::Picture {
     // The board as it was when checkMarks_ were shown.
     Board markedFor_;
     AnswerMarks liveMarks_;
+    struct Preview {
+        Board after;
+        PressEffect step;
+        QImage sheet;
+        // The digits of the board when the preview was shown.
+        ByteGrid shownOver;
+    };
+    std::optional<Preview> preview_;
     // At the top-left cell until the first press on the board, then at the
     // last cell pressed or moved to.
     int cursorRow_ = 0;

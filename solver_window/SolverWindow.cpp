@@ -11,9 +11,11 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "platform/DesktopFiles.h"
 #include "platform/Menus.h"
@@ -160,6 +162,9 @@ void SolverWindow::buildMenus() {
         {"highlightAction", "数字を強調(&D)", &SolverWindow::toggleHighlight, nullptr, true},
         {"hintSeparator", "", nullptr},
         {"hintAction", "ヒント(&H)", &SolverWindow::showHint, "Ctrl+H"},
+        // Every step to the end, beside the window: the hint's shortcut with
+        // Shift, as Ctrl+P would mean printing.
+        {"pathAction", "解き方(&P)", &SolverWindow::showPath, "Ctrl+Shift+H"},
         // Wrong answers crossed out as they are placed.
         {"mistakesSeparator", "", nullptr},
         {"showMistakesAction", "間違いをすぐに示す(&M)", &SolverWindow::toggleShowMistakes, nullptr,
@@ -284,6 +289,9 @@ void SolverWindow::showSession() {
     }
     undoAction_->setEnabled(session_.history().CanUndo());
     redoAction_->setEnabled(session_.history().CanRedo());
+    if (pathWindow_ != nullptr && pathWindow_->isVisible()) {
+        pathWindow_->follow(session_.board());
+    }
 }
 
 // ---- The board, the palette and the buttons
@@ -510,6 +518,42 @@ void SolverWindow::showHintNow() {
     hintNote().showAt(QString::fromStdString(hint.text), at);
     if (hint.button) {
         toolPanel_->blink(*hint.button);
+    }
+}
+
+// The first time beside the window, right of it or else left of it, on
+// its screen; afterwards where the user left it.
+void SolverWindow::showPath() {
+    if (pathWindow_ == nullptr) {
+        pathWindow_ = new PathWindow(this);
+        connect(pathWindow_, &PathWindow::previewChanged, this, &SolverWindow::previewPath);
+        connect(pathWindow_, &PathWindow::advanceRequested, this, &SolverWindow::advanceAlongPath);
+        pathWindow_->move(
+            PlaceBeside(frameGeometry(), pathWindow_->size(), screen()->availableGeometry()));
+    }
+    pathWindow_->show();
+    pathWindow_->raise();
+    pathWindow_->activateWindow();
+    pathWindow_->list().setFocus();
+    pathWindow_->follow(session_.board());
+}
+
+void SolverWindow::previewPath() {
+    if (const auto preview = pathWindow_->preview()) {
+        board_->showPreview(preview->after, preview->step, spriteSheet_->Image());
+    } else {
+        board_->endPreview();
+    }
+}
+
+void SolverWindow::advanceAlongPath(const std::vector<Button>& presses) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const SessionChange change = session_.PressInOrder(presses);
+    QApplication::restoreOverrideCursor();
+    draw(change);
+    endShownEffects();
+    if (change.press && change.press->Changed()) {
+        board_->showPressEffect(*change.press);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "solver_window/BoardWidget.h"
 #include "solver_window/HintNote.h"
 #include "solver_window/PaletteWidget.h"
+#include "solver_window/PathWindow.h"
 #include "solver_window/SolutionSearch.h"
 #include "solver_window/ToolPanel.h"
 
@@ -93,6 +94,11 @@ class SolverWindow : public QMainWindow {
     void setSolutionWait(std::chrono::milliseconds wait) { solutionWait_ = wait; }
     // A check waits for the count of the solutions.
     bool checkPending() const { return static_cast<bool>(pendingCheck_); }
+    // Opens the path window beside this one (or brings it to the front) and
+    // gives its list the focus.
+    void showPath();
+    // The path window; null until first opened.
+    PathWindow* pathWindow() { return pathWindow_; }
     // Opens the file at path as "開く(&O)..." does after its dialog: a
     // "*.kvr" puzzle file by its content, else the first puzzle of puzzle
     // text; a file that is neither, or cannot be read, is reported and
@@ -152,6 +158,11 @@ class SolverWindow : public QMainWindow {
     // Ends what the last press and the hint show: the board's effects, the
     // note and the blinking button.
     void endShownEffects();
+    // The path window's chosen row over the board, or none.
+    void previewPath();
+    // The path's presses up to a row, as one step; what they ruled out or
+    // filled stays on show until the next action.
+    void advanceAlongPath(const std::vector<Button>& presses);
     bool belongs(const QObject* object) const;
 
     SolverSession session_;
@@ -166,6 +177,7 @@ class SolverWindow : public QMainWindow {
     QLabel* versionLabel_ = nullptr;
     ToolPanel* toolPanel_ = nullptr;
     HintNote* hintNote_ = nullptr;
+    PathWindow* pathWindow_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QAction* candidatesAction_ = nullptr;

@@ -164,8 +164,8 @@ TEST_F(ViewMenu, StandsRightOfEditWithTwoChoicesOffAndTheHint) {
     }
     EXPECT_EQ(items.join(" | ").toStdString(),
               "candidatesAction 候補を表示(&C) Ctrl+K off | highlightAction 数字を強調(&D)  off | "
-              "hintSeparator   | hintAction ヒント(&H) Ctrl+H | mistakesSeparator   | "
-              "showMistakesAction 間違いをすぐに示す(&M)  off");
+              "hintSeparator   | hintAction ヒント(&H) Ctrl+H | pathAction 解き方(&P) Ctrl+Shift+H | "
+              "mistakesSeparator   | showMistakesAction 間違いをすぐに示す(&M)  off");
 }
 
 // A puzzle as entered, with exclusions that only techniques make: the small
