@@ -1,7 +1,8 @@
 // The monkey on marvik's window: presses on the board and the palette, every
-// button and menu item, keys and clipboard texts, with dialogs that answer
-// at random; after every event the count labels and the board picture must
-// agree with the board, and the marks of the checks with the solution.
+// button and menu item, keys and clipboard texts, the path window's keys,
+// buttons and rows, with dialogs that answer at random; after every event
+// the count labels and the board picture must agree with the board, the
+// marks of the checks with the solution, and the path window with the board.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <memory>
 
 #include "board/Sprites.h"
@@ -18,8 +20,10 @@
 #include "solver_session/AnswerCheck.h"
 #include "platform/Recovery.h"
 #include "puzzle_files/PuzzleFile.h"
+#include "solution_path/SolutionPath.h"
 #include "solver_session/BoardPuzzle.h"
 #include "solver_session/RecoveryFile.h"
+#include "solver_window/PathWindow.h"
 #include "solver_window/SolverWindow.h"
 #include "tests/monkey/Monkey.h"
 #include "tests/support/Puzzles.h"
@@ -151,6 +155,9 @@ class MarvikMonkey : public ::testing::Test {
         if (std::string wrong = CheckMarks(b); !wrong.empty()) {
             return wrong;
         }
+        if (std::string wrong = CheckPath(); !wrong.empty()) {
+            return wrong;
+        }
         // Now and then: the recovery file holds the board and the snapshot.
         if (monkey.Current() % 997 == 996) {
             form->recovery().WriteNow();
@@ -200,29 +207,146 @@ class MarvikMonkey : public ::testing::Test {
         return {};
     }
 
+    // The path window, while it shows: a preview exactly while a row is
+    // chosen, "ここまで進める" only then; now and then, once its search is
+    // done, the rows are the path from the board as it is.
+    std::string CheckPath() {
+        if (!pathFailure.empty()) {
+            return pathFailure;
+        }
+        PathWindow* path = form->pathWindow();
+        if (path == nullptr || !path->isVisible()) {
+            return form->board().previewShown() ? "a preview without the path window" : "";
+        }
+        const bool chosen = !path->list().selectedItems().isEmpty();
+        if (form->board().previewShown() != (chosen && !path->steps().empty())) {
+            return "the board's preview does not follow the chosen row";
+        }
+        if (path->advanceButton().isEnabled() != (chosen && !path->steps().empty())) {
+            return "ここまで進める is enabled without a step chosen, or disabled with one";
+        }
+        if (monkey.Current() % 7 != 6) {
+            return {};
+        }
+        path->finish();
+        const Board& b = form->session().board();
+        std::vector<std::string> expected;
+        if (b.inputMode != problemEntry) {
+            expected = PathLines(FindPath(b));
+        }
+        std::vector<std::string> shown;
+        QTreeWidget& list = path->list();
+        for (int i = 0; i < list.topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* row = list.topLevelItem(i);
+            shown.push_back((row->text(1).isEmpty()
+                                 ? row->text(0)
+                                 : row->text(0) + ". " + row->text(1) + " " + row->text(2))
+                                .toStdString());
+        }
+        if (shown != expected) {
+            return "the path window shows " + std::to_string(shown.size()) + " rows, not the " +
+                   std::to_string(expected.size()) + " lines of the path from the board";
+        }
+        return {};
+    }
+
+    // The path window: opened from its menu item when it is not showing,
+    // else keys to its focused control, its buttons, a row chosen, or a wait
+    // for its search.
+    std::string PathEvent() {
+        PathWindow* path = form->pathWindow();
+        if (path == nullptr || !path->isVisible()) {
+            form->findChild<QAction*>("pathAction")->trigger();
+            return "path window opened";
+        }
+        const int kind = monkey.Below(10);
+        if (kind < 5) {
+            static const std::vector<QKeySequence> keys = [] {
+                std::vector<QKeySequence> all;
+                for (const char* key :
+                     {"Up", "Down", "Down", "Home", "End", "PgDown", "Return", "Space", "Tab",
+                      "Ctrl+Return", "Ctrl+Enter", "Ctrl+C", "Esc", "1", "Ctrl+Z"}) {
+                    all.push_back(QKeySequence::fromString(key, QKeySequence::PortableText));
+                }
+                return all;
+            }();
+            const QKeySequence key = monkey.Any(keys);
+            if (QApplication::activeWindow() != path) {
+                path->activateWindow();
+                QCoreApplication::processEvents();
+            }
+            QWidget* focus = QApplication::focusWidget();
+            QWidget* target = focus != nullptr && focus->window() == path ? focus : path;
+            QTest::keyClick(target, key[0].key(), key[0].keyboardModifiers());
+            return "path key " + key.toString(QKeySequence::PortableText).toStdString() + " to " +
+                   target->objectName().toStdString();
+        }
+        if (kind < 8) {
+            QPushButton* buttons[] = {&path->advanceButton(), &path->advanceButton(),
+                                      &path->copyButton(), &path->closeButton()};
+            QPushButton* button = buttons[monkey.Below(4)];
+            QTest::mouseClick(button, Qt::LeftButton);
+            return "path click " + button->objectName().toStdString() +
+                   (button->isEnabled() ? "" : " (disabled)");
+        }
+        if (kind < 9) {
+            path->finish();
+            return "path search waited for";
+        }
+        const int rows = path->list().topLevelItemCount();
+        if (rows == 0) {
+            return "path row: none to choose";
+        }
+        const int row = monkey.Below(rows);
+        path->list().setCurrentItem(path->list().topLevelItem(row));
+        if (monkey.Chance(0.5)) {
+            return "path row " + std::to_string(row) + " chosen";
+        }
+        // Advanced to at once, before anything else changes the board.
+        const bool toStep = row < static_cast<int>(path->steps().size());
+        const Board expected =
+            toStep ? path->steps()[static_cast<std::size_t>(row)].after : Board{};
+        const std::size_t steps = form->session().history().UndoCount();
+        path->advanceButton().click();
+        const Board& now = form->session().board();
+        if (toStep &&
+            (now.cellDigit != expected.cellDigit || now.cellFilled != expected.cellFilled ||
+             now.excluded != expected.excluded || now.excludedMask != expected.excludedMask)) {
+            pathFailure = "ここまで進める to row " + std::to_string(row) +
+                          " left another board than its step";
+        }
+        if (toStep && form->session().history().UndoCount() !=
+                          std::min(steps + 1, UndoHistory::defaultCapacity)) {
+            pathFailure = "ここまで進める to row " + std::to_string(row) + " was not one step";
+        }
+        return "path row " + std::to_string(row) + " chosen and advanced to";
+    }
+
     std::string Event() {
         if (std::string done = monkey.AnswerOpenPopup(); !done.empty()) {
             return done;
         }
         const int kind = monkey.Below(100);
         std::string done;
-        if (kind < 42) {
+        if (kind < 40) {
             const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
                                                Qt::MiddleButton};
             const Qt::MouseButton button = buttons[monkey.Below(4)];
-            const bool board = kind < 30;
+            const bool board = kind < 29;
             platform::Picture& picture =
                 board ? static_cast<platform::Picture&>(form->board()) : form->palette();
             const QPoint at = monkey.PointIn(picture.rect());
             QTest::mouseClick(&picture, button, {}, at);
             done = std::string(board ? "board" : "palette") + " press " +
                    monkey::ButtonName(button) + " at " + monkey::PointText(at);
-        } else if (kind < 64) {
+        } else if (kind < 60) {
             done = monkey.ClickAnyButton(*form);
-        } else if (kind < 72) {
+        } else if (kind < 68) {
             done = monkey.TriggerAnyAction(*form);
-        } else if (kind < 97) {
+        } else if (kind < 89) {
             done = monkey.TypeAnyKey(*form, keys);
+        } else if (kind < 97) {
+            done = PathEvent();
         } else {
             done = monkey.SetAnyClipboardText();
         }
@@ -230,6 +354,8 @@ class MarvikMonkey : public ::testing::Test {
     }
 
     monkey::Monkey monkey{"marvik"};
+    // What an event of the path window found wrong, for the check after it.
+    std::string pathFailure;
     test_support::StateFolder state;
     QTemporaryDir files;
     platform::ScriptedDialogs dialogs;
