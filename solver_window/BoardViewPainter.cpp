@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 
 #include "board/Sprites.h"
 
@@ -143,21 +144,18 @@ QImage InkOf(const QImage& layer) {
     return ink;
 }
 
-// The ink of a 24x24 sprite of sheet (its pixels that are not white) in
-// one colour, at `to`.
-void PaintSpriteInk(QPainter& painter, const QImage& sheet, PixelPoint from, PixelPoint to,
-                    const QColor& ink) {
+// The ink of a 24x24 sprite of sheet (its pixels that are not white) in one
+// colour, on a transparent ground.
+QImage SpriteInk(const QImage& sheet, PixelPoint from, const QColor& ink) {
+    QImage sprite = sheet.copy(from.x, from.y, 24, 24).convertToFormat(QImage::Format_ARGB32);
     const QRgb white = qRgb(255, 255, 255);
-    for (int y = 0; y < 24; ++y) {
-        if (from.y + y >= sheet.height()) {
-            break;
-        }
-        for (int x = 0; x < 24 && from.x + x < sheet.width(); ++x) {
-            if ((sheet.pixel(from.x + x, from.y + y) | 0xff000000u) != white) {
-                painter.fillRect(to.x + x, to.y + y, 1, 1, ink);
-            }
+    for (int y = 0; y < sprite.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(sprite.scanLine(y));
+        for (int x = 0; x < sprite.width(); ++x) {
+            line[x] = (line[x] | 0xff000000u) == white ? QRgb{0} : ink.rgba();
         }
     }
+    return sprite;
 }
 
 }  // namespace
@@ -176,6 +174,8 @@ void PaintPathPreview(QPainter& painter, const PathPreviewPaint& preview, const 
     PaintCellViews(painter, preview.views, layer);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    std::array<QImage, 9> digitInk;
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
             const int d = preview.newDigits[r][c];
@@ -183,8 +183,11 @@ void PaintPathPreview(QPainter& painter, const PathPreviewPaint& preview, const 
                 continue;
             }
             const PixelPoint at = cellOrigin(r, c);
-            PaintSpriteInk(painter, preview.sheet, blackDigitSprite(d), at,
-                           pathPreviewColours.placedDigit);
+            QImage& ink = digitInk[d - 1];
+            if (ink.isNull()) {
+                ink = SpriteInk(preview.sheet, blackDigitSprite(d), pathPreviewColours.placedDigit);
+            }
+            painter.drawImage(at.x, at.y, ink);
             // A small triangle in the top-left corner: a digit not placed yet.
             for (int k = 0; k < 5; ++k) {
                 painter.fillRect(at.x + 1, at.y + 1 + k, 5 - k, 1, pathPreviewColours.placedDigit);
