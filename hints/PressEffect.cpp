@@ -52,6 +52,32 @@ int PressEffect::FilledCount() const {
     return count;
 }
 
+DigitSets RuledOutBetween(const ExclusionCube& start, const ExclusionCube& after) {
+    DigitSets ruledOut{};
+    for (int d = 1; d <= 9; ++d) {
+        for (int r = 0; r < 9; ++r) {
+            for (int c = 0; c < 9; ++c) {
+                if (start[d - 1][r][c] == 0 && after[d - 1][r][c] != 0) {
+                    ruledOut[r][c] = static_cast<std::uint16_t>(ruledOut[r][c] | digitBit[d - 1]);
+                }
+            }
+        }
+    }
+    return ruledOut;
+}
+
+ByteGrid FilledBetween(const ByteGrid& before, const ByteGrid& after) {
+    ByteGrid filled{};
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            if (before[r][c] == 0) {
+                filled[r][c] = after[r][c];
+            }
+        }
+    }
+    return filled;
+}
+
 PressEffect PressButton(Board& board, BoardView& view, Button button) {
     PressEffect effect;
     effect.button = button;
@@ -64,13 +90,7 @@ PressEffect PressButton(Board& board, BoardView& view, Button button) {
         const ByteGrid before = board.cellDigit;
         singles[NumberOf(button) - NumberOf(Button::MarkBoxHiddenSingles)](board, view);
         // A fill only ever writes cells that were empty at its refresh.
-        for (int r = 0; r < 9; ++r) {
-            for (int c = 0; c < 9; ++c) {
-                if (before[r][c] == 0) {
-                    effect.filled[r][c] = board.cellDigit[r][c];
-                }
-            }
-        }
+        effect.filled = FilledBetween(before, board.cellDigit);
     } else if (const TechniqueButton* technique = FindTechniqueButton(button)) {
         // The press opens with RefreshCandidates, whose cube depends only on
         // the digits and the cube it starts from; the same refresh on a copy
@@ -78,16 +98,7 @@ PressEffect PressButton(Board& board, BoardView& view, Button button) {
         // refreshed once, by the press itself, as without this wrapper.
         const ExclusionCube start = RefreshedCube(board);
         PressTechniqueButton(board, view, *technique);
-        for (int d = 1; d <= 9; ++d) {
-            for (int r = 0; r < 9; ++r) {
-                for (int c = 0; c < 9; ++c) {
-                    if (start[d - 1][r][c] == 0 && board.excluded[d - 1][r][c] != 0) {
-                        effect.ruledOut[r][c] =
-                            static_cast<std::uint16_t>(effect.ruledOut[r][c] | digitBit[d - 1]);
-                    }
-                }
-            }
-        }
+        effect.ruledOut = RuledOutBetween(start, board.excluded);
     }
     return effect;
 }

@@ -42,6 +42,12 @@ struct PressEffect {
     bool Changed() const { return RuledOutCount() > 0 || FilledCount() > 0; }
 };
 
+// The digits that were candidates in start and are ruled out in after, per
+// cell.
+DigitSets RuledOutBetween(const ExclusionCube& start, const ExclusionCube& after);
+// The digits of after in the cells empty in before.
+ByteGrid FilledBetween(const ByteGrid& before, const ByteGrid& after);
+
 // Presses a tool button exactly as the window does, through `view`, and
 // returns what the press ruled out or filled. The marks fill and rule out
 // nothing, so their effect is empty; any other button does nothing.

@@ -28,25 +28,9 @@ PressEffect EffectBetween(const Board& before, const Board& after, Button button
     PressEffect effect;
     effect.button = button;
     if (IsFillButton(button)) {
-        for (int r = 0; r < 9; ++r) {
-            for (int c = 0; c < 9; ++c) {
-                if (before.cellDigit[r][c] == 0) {
-                    effect.filled[r][c] = after.cellDigit[r][c];
-                }
-            }
-        }
-        return effect;
-    }
-    const ExclusionCube start = RefreshedCube(before);
-    for (int d = 1; d <= 9; ++d) {
-        for (int r = 0; r < 9; ++r) {
-            for (int c = 0; c < 9; ++c) {
-                if (start[d - 1][r][c] == 0 && after.excluded[d - 1][r][c] != 0) {
-                    effect.ruledOut[r][c] =
-                        static_cast<std::uint16_t>(effect.ruledOut[r][c] | digitBit[d - 1]);
-                }
-            }
-        }
+        effect.filled = FilledBetween(before.cellDigit, after.cellDigit);
+    } else {
+        effect.ruledOut = RuledOutBetween(RefreshedCube(before), after.excluded);
     }
     return effect;
 }

@@ -26,6 +26,7 @@
 #include "solver_window/PathWindow.h"
 #include "solver_window/SolverWindow.h"
 #include "tests/monkey/Monkey.h"
+#include "tests/support/PathRows.h"
 #include "tests/support/Puzzles.h"
 #include "tests/support/RecoveryRuns.h"
 #include "tests/support/SpecialFiles.h"
@@ -234,15 +235,7 @@ class MarvikMonkey : public ::testing::Test {
         if (b.inputMode != problemEntry) {
             expected = PathLines(FindPath(b));
         }
-        std::vector<std::string> shown;
-        QTreeWidget& list = path->list();
-        for (int i = 0; i < list.topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* row = list.topLevelItem(i);
-            shown.push_back((row->text(1).isEmpty()
-                                 ? row->text(0)
-                                 : row->text(0) + ". " + row->text(1) + " " + row->text(2))
-                                .toStdString());
-        }
+        const std::vector<std::string> shown = test_support::PathRows(path->list());
         if (shown != expected) {
             return "the path window shows " + std::to_string(shown.size()) + " rows, not the " +
                    std::to_string(expected.size()) + " lines of the path from the board";

@@ -18,6 +18,7 @@
 #include "solver_session/BoardPuzzle.h"
 #include "solver_window/PathWindow.h"
 #include "tests/support/CommandRun.h"
+#include "tests/support/PathRows.h"
 #include "tests/support/Puzzles.h"
 
 namespace marvik::testing {
@@ -37,19 +38,8 @@ class PathWindowTest : public WindowTest {
         path->finish();
         return *path;
     }
-    // The rows as the list shows them: a step's number, button and change
-    // as one line; the end's row as it is.
     static std::vector<std::string> RowLines(PathWindow& path) {
-        std::vector<std::string> lines;
-        QTreeWidget& list = path.list();
-        for (int i = 0; i < list.topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* row = list.topLevelItem(i);
-            lines.push_back((row->text(1).isEmpty()
-                                 ? row->text(0)
-                                 : row->text(0) + ". " + row->text(1) + " " + row->text(2))
-                                .toStdString());
-        }
-        return lines;
+        return test_support::PathRows(path.list());
     }
     static void Choose(PathWindow& path, int row) {
         path.list().setCurrentItem(path.list().topLevelItem(row));
