@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "appearance/Zoom.h"
+
 namespace platform {
 
-Picture::Picture(QSize size, QWidget* parent) : QWidget(parent) {
+Picture::Picture(QSize size, QWidget* parent) : QWidget(parent), layerSize_(size) {
     setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
     Cls();
@@ -22,8 +24,8 @@ void Picture::SetBackground(const QImage& background) {
 
 void Picture::Cls() {
     // The layer keeps its buffer unless a copy of it is still held.
-    if (image_.size() != size()) {
-        image_ = QImage(size(), QImage::Format_RGB32);
+    if (image_.size() != layerSize_) {
+        image_ = QImage(layerSize_, QImage::Format_RGB32);
     }
     // A background as large as the layer covers all of it.
     if (background_.width() < image_.width() || background_.height() < image_.height()) {
@@ -32,6 +34,7 @@ void Picture::Cls() {
     if (!background_.isNull()) {
         BitBlt(background_, 0, 0, background_.width(), background_.height(), 0, 0);
     }
+    mappedStale_ = image_.rect();
     update();
 }
 
@@ -64,7 +67,7 @@ void Picture::BitBlt(const QImage& source, int sx, int sy, int w, int h, int dx,
     }
     if (source.format() == QImage::Format_Mono || source.format() == QImage::Format_MonoLSB) {
         BlitOneBit(source, sx, sy, w, h, dx, dy);
-        update(dx, dy, w, h);
+        UpdateBlock(dx, dy, w, h);
         return;
     }
     // A source in the layer's format is read in place; another one (or the
@@ -80,7 +83,20 @@ void Picture::BitBlt(const QImage& source, int sx, int sy, int w, int h, int dx,
         auto* to = reinterpret_cast<QRgb*>(image_.scanLine(dy + y)) + dx;
         std::copy(from, from + w, to);
     }
-    update(dx, dy, w, h);
+    UpdateBlock(dx, dy, w, h);
+}
+
+void Picture::UpdateBlock(int x, int y, int w, int h) {
+    mappedStale_ |= QRect(x, y, w, h);
+    if (zoom_ == 100) {
+        update(x, y, w, h);
+        return;
+    }
+    // Smoothing reaches a screen pixel beyond the block.
+    const int reach = appearance::IsWholeZoom(zoom_) ? 0 : 1;
+    const appearance::Span xs = appearance::CoveringSpan(x, w, zoom_);
+    const appearance::Span ys = appearance::CoveringSpan(y, h, zoom_);
+    update(QRect(xs.start, ys.start, xs.length, ys.length).adjusted(-reach, -reach, reach, reach));
 }
 
 // One bit a pixel, as the sheet and the board grid are: each pixel takes one of
@@ -137,15 +153,69 @@ void Picture::SetOverlay(std::function<void(QPainter&)> overlay) {
 QImage Picture::Shown() const {
     QImage shown = image_.copy();
     QPainter painter(&shown);
-    PaintShown(painter);
+    PaintShown(painter, false);
     return shown;
 }
 
-void Picture::PaintShown(QPainter& painter) const {
-    // 1:1 in logical pixels; on a high-density screen Qt scales without
-    // smoothing because SmoothPixmapTransform stays off.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(QPoint(0, 0), image_.size()), image_);
+const QImage& Picture::ShownLayer() const {
+    if (colourMap_ == nullptr) {
+        return image_;
+    }
+    if (mapped_.size() != image_.size()) {
+        mapped_ = QImage(image_.size(), QImage::Format_RGB32);
+        mappedStale_ = image_.rect();
+    }
+    const QRect stale = mappedStale_ & image_.rect();
+    // The pictures hold a few colours in runs: the last one mapped is kept.
+    QRgb lastFrom = image_.isNull() ? 0 : ~image_.pixel(0, 0);
+    QRgb lastTo = 0;
+    for (int y = stale.top(); y <= stale.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(mapped_.scanLine(y));
+        for (int x = stale.left(); x <= stale.right(); ++x) {
+            if (from[x] != lastFrom) {
+                lastFrom = from[x];
+                lastTo = colourMap_(lastFrom);
+            }
+            to[x] = lastTo;
+        }
+    }
+    mappedStale_ = QRect();
+    return mapped_;
+}
+
+void Picture::SetZoom(int percent) {
+    zoom_ = percent;
+    setFixedSize(appearance::Scaled(layerSize_.width(), percent),
+                 appearance::Scaled(layerSize_.height(), percent));
+    update();
+}
+
+void Picture::SetColourMap(ColourMap map) {
+    colourMap_ = map;
+    mapped_ = QImage();
+    mappedStale_ = image_.rect();
+    update();
+}
+
+QPoint Picture::WidgetPoint(QPoint pixel) const {
+    return {appearance::Scaled(pixel.x(), zoom_), appearance::Scaled(pixel.y(), zoom_)};
+}
+
+std::optional<QPoint> Picture::PixelAt(QPointF widgetPoint) const {
+    const QPoint pixel(appearance::LayoutPixel(widgetPoint.x(), zoom_),
+                       appearance::LayoutPixel(widgetPoint.y(), zoom_));
+    if (!image_.rect().contains(pixel)) {
+        return std::nullopt;
+    }
+    return pixel;
+}
+
+void Picture::PaintShown(QPainter& painter, bool smooth) const {
+    // In the picture's own pixels; on a high-density screen or a zoom by a
+    // whole factor Qt repeats pixels because SmoothPixmapTransform stays off.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    painter.drawImage(QRect(QPoint(0, 0), image_.size()), ShownLayer());
     if (overlay_) {
         painter.save();
         overlay_(painter);
@@ -155,17 +225,20 @@ void Picture::PaintShown(QPainter& painter) const {
 
 void Picture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintShown(painter);
+    if (zoom_ != 100) {
+        // The zoomed widget covered by the picture; the overlay paints in the
+        // picture's own pixels.
+        painter.scale(static_cast<double>(width()) / layerSize_.width(),
+                      static_cast<double>(height()) / layerSize_.height());
+    }
+    PaintShown(painter, !appearance::IsWholeZoom(zoom_));
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {
     // The pixel under the pointer, also for fractional positions on a scaled
-    // screen.
-    const QPointF p = event->position();
-    const int x = static_cast<int>(std::floor(p.x()));
-    const int y = static_cast<int>(std::floor(p.y()));
-    if (rect().contains(x, y)) {
-        emit MouseDown(event->button(), x, y);
+    // screen or a zoomed picture.
+    if (const std::optional<QPoint> pixel = PixelAt(event->position())) {
+        emit MouseDown(event->button(), pixel->x(), pixel->y());
     }
 }
 

@@ -1,10 +1,15 @@
 // A picture area with a persistent drawing layer over an optional background
-// image. Drawing is done with plain block copies; nothing is smoothed.
+// image. Drawing is done with plain block copies; nothing is smoothed. On
+// screen the layer may be zoomed (pixels repeated at whole factors, smoothed
+// between) and shown through a colour map; the layer itself, and everything
+// drawn into it or read from it, stays in the picture's own pixels and
+// colours.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -16,6 +21,9 @@ class Picture : public QWidget {
   public:
     // A picture of size pixels; until a background is set it is white.
     explicit Picture(QSize size, QWidget* parent = nullptr);
+
+    // The colour each pixel of the layer shows in on screen; none: its own.
+    using ColourMap = QRgb (*)(QRgb);
 
     // The image that Cls() puts back. Also clears the layer.
     void SetBackground(const QImage& background);
@@ -37,15 +45,29 @@ class Picture : public QWidget {
     // whole-pixel rectangles stay sharp). What it paints never enters the
     // layer. An empty function paints nothing. Repaints the picture.
     void SetOverlay(std::function<void(QPainter&)> overlay);
-    // What the picture shows on screen, at 1:1: the layer with the overlay
-    // painted over it.
+    // What the picture shows on screen, at 1:1: the layer through the colour
+    // map with the overlay painted over it.
     QImage Shown() const;
+    // The layer through the colour map: what an overlay paints over.
+    const QImage& ShownLayer() const;
 
-    QSize sizeHint() const override { return image_.size(); }
+    // Shows the picture at percent of its size (100: as it is); the widget
+    // takes the zoomed size.
+    void SetZoom(int percent);
+    int Zoom() const { return zoom_; }
+    void SetColourMap(ColourMap map);
+    // The picture's pixel size, whatever the zoom.
+    QSize LayerSize() const { return layerSize_; }
+    // Where the top-left corner of the picture's pixel (x, y) is on the widget.
+    QPoint WidgetPoint(QPoint pixel) const;
+    // The picture's pixel under a point of the widget, if it lies inside.
+    std::optional<QPoint> PixelAt(QPointF widgetPoint) const;
+
+    QSize sizeHint() const override { return size(); }
 
   signals:
     // A mouse button was pressed on pixel (x, y) of the picture; x and y lie
-    // inside the picture.
+    // inside the picture (in its own pixels at any zoom).
     void MouseDown(Qt::MouseButton button, int x, int y);
 
   protected:
@@ -55,11 +77,21 @@ class Picture : public QWidget {
   private:
     // BitBlt's copy from a one-bit source, already clipped.
     void BlitOneBit(const QImage& source, int sx, int sy, int w, int h, int dx, int dy);
-    void PaintShown(QPainter& painter) const;
+    // smooth: scaling smooths the layer instead of repeating its pixels.
+    void PaintShown(QPainter& painter, bool smooth) const;
+    // Repaints the widget where the picture's block shows.
+    void UpdateBlock(int x, int y, int w, int h);
 
+    QSize layerSize_;
+    int zoom_ = 100;
     QImage background_;
     QImage image_;
     std::function<void(QPainter&)> overlay_;
+    ColourMap colourMap_ = nullptr;
+    // The layer through the colour map, and the part of it that is out of
+    // date.
+    mutable QImage mapped_;
+    mutable QRect mappedStale_;
 };
 
 }  // namespace platform

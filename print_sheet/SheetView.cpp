@@ -6,6 +6,9 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "appearance/Zoom.h"
+#include "platform/Appearance.h"
+
 namespace pressik {
 
 namespace {
@@ -13,6 +16,8 @@ namespace {
 constexpr int sheetWidth = 552;
 constexpr int sheetHeight = 832;
 constexpr int barThickness = 17;
+constexpr int barSingleStep = 10;
+constexpr int barPageStep = 280;
 // The digit strip holds a tile every 28 pixels down, "1" to "9" and then the
 // blank tile; a tile is 24 pixels square.
 constexpr int stripPitch = 28;
@@ -43,8 +48,8 @@ SheetView::SheetView(QWidget* parent) : QWidget(parent) {
     verticalScrollBar_->setObjectName("verticalScrollBar");
     for (QScrollBar* bar : {horizontalScrollBar_, verticalScrollBar_}) {
         bar->setMinimum(0);
-        bar->setSingleStep(10);
-        bar->setPageStep(280);
+        bar->setSingleStep(barSingleStep);
+        bar->setPageStep(barPageStep);
         // The sheet moves when a dragged thumb is let go, not while it moves.
         bar->setTracking(false);
     }
@@ -74,6 +79,35 @@ const QImage& SheetView::sheetImage() const {
 
 // ---- Viewport
 
+void SheetView::setZoom(int percent) {
+    if (percent == zoom_) {
+        return;
+    }
+    const int before = zoom_;
+    const auto rescaled = [&](const QScrollBar* bar) {
+        return static_cast<int>(static_cast<long long>(bar->value()) * percent / before);
+    };
+    const int x = rescaled(horizontalScrollBar_);
+    const int y = rescaled(verticalScrollBar_);
+    zoom_ = percent;
+    sheetPicture_->SetZoom(percent);
+    const int thickness = appearance::Scaled(barThickness, percent);
+    horizontalScrollBar_->setFixedHeight(thickness);
+    verticalScrollBar_->setFixedWidth(thickness);
+    for (QScrollBar* bar : {horizontalScrollBar_, verticalScrollBar_}) {
+        bar->setSingleStep(appearance::Scaled(barSingleStep, percent));
+        bar->setPageStep(appearance::Scaled(barPageStep, percent));
+    }
+    layoutViewport();
+    horizontalScrollBar_->setValue(x);
+    verticalScrollBar_->setValue(y);
+}
+
+void SheetView::setScheme(appearance::Scheme scheme) {
+    sheetPicture_->SetColourMap(scheme == appearance::Scheme::Dark ? platform::DarkSchemePixel
+                                                                   : nullptr);
+}
+
 void SheetView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutViewport();
@@ -84,14 +118,16 @@ void SheetView::layoutViewport() {
     const int h = std::max(height() - horizontalScrollBar_->height(), 0);
     viewport_->setGeometry(0, 0, w, h);
     sheetPicture_->move(0, 0);
-    horizontalScrollBar_->setGeometry(0, h, w, barThickness);
-    verticalScrollBar_->setGeometry(w, 0, barThickness, h);
+    horizontalScrollBar_->setGeometry(0, h, w, horizontalScrollBar_->height());
+    verticalScrollBar_->setGeometry(w, 0, verticalScrollBar_->width(), h);
     // The bars' values are 16-bit. A maximum below the minimum (the viewport is
     // the larger) keeps the minimum at 0 and leaves the bar at 0.
-    horizontalScrollBar_->setRange(0, static_cast<std::int16_t>(sheetWidth - w));
-    verticalScrollBar_->setRange(0, static_cast<std::int16_t>(sheetHeight - h));
-    verticalScrollBar_->setVisible(sheetHeight > h);
-    horizontalScrollBar_->setVisible(sheetWidth > w);
+    const int sheetShownWidth = sheetPicture_->width();
+    const int sheetShownHeight = sheetPicture_->height();
+    horizontalScrollBar_->setRange(0, static_cast<std::int16_t>(sheetShownWidth - w));
+    verticalScrollBar_->setRange(0, static_cast<std::int16_t>(sheetShownHeight - h));
+    verticalScrollBar_->setVisible(sheetShownHeight > h);
+    horizontalScrollBar_->setVisible(sheetShownWidth > w);
     // Keep the sheet where the bars say it is, so the two never disagree.
     sheetPicture_->move(-horizontalScrollBar_->value(), -verticalScrollBar_->value());
 }
@@ -100,11 +136,7 @@ std::optional<QPoint> SheetView::sheetPixelAt(QPoint point) const {
     if (!viewport_->rect().contains(viewport_->mapFrom(this, point))) {
         return std::nullopt;
     }
-    const QPoint sheet = sheetPicture_->mapFrom(this, point);
-    if (!sheetPicture_->rect().contains(sheet)) {
-        return std::nullopt;
-    }
-    return sheet;
+    return sheetPicture_->PixelAt(sheetPicture_->mapFrom(this, point));
 }
 
 std::optional<SheetPlace> SheetView::gridCellAtPointer() const {
@@ -119,7 +151,7 @@ void SheetView::pressSheet(Qt::MouseButton button, int x, int y) {
         return;
     }
     popupPixel_ = QPoint(x, y);
-    digitPopup_->popup(sheetPicture_->mapToGlobal(popupPixel_));
+    digitPopup_->popup(sheetPicture_->mapToGlobal(sheetPicture_->WidgetPoint(popupPixel_)));
 }
 
 void SheetView::writeDigitAtPopup(int value) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "appearance/Colours.h"
 #include "platform/Picture.h"
 #include "print_sheet/SheetFile.h"
 #include "print_sheet/SheetGrids.h"
@@ -49,6 +50,13 @@ class SheetView : public QWidget {
     // sheet there.
     std::optional<QPoint> sheetPixelAt(QPoint point) const;
 
+    // Shows the sheet, the bars and their steps at percent of their size; the
+    // viewport keeps showing the same part of the sheet at its top left.
+    void setZoom(int percent);
+    // The sheet's colours on screen; the sheet itself, as printed, keeps its
+    // own.
+    void setScheme(appearance::Scheme scheme);
+
     // Fills the grid that holds the grid cell place with givens, drawing all
     // its cells.
     void putPuzzle(SheetPlace cell, const puzzle_files::DigitGrid& givens);
@@ -77,6 +85,7 @@ class SheetView : public QWidget {
     // does not need them.
     const QImage& digitStrip();
 
+    int zoom_ = 100;
     SheetDigits sheetDigits_{};
     QPoint popupPixel_;  // the sheet pixel of the last right press
     QImage digitStrip_;  // never shown

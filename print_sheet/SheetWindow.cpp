@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QIcon>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
 #include <cmath>
 
@@ -62,9 +63,16 @@ SheetWindow::SheetWindow(platform::Dialogs* dialogs, platform::Printer* printer,
     // The client area starts at 322 x 295 pixels below the menu bar.
     view_->resize(322, 295);
     resize(322, 295 + menuBar()->sizeHint().height());
+    // The last run's zoom and scheme.
+    zoomedFont_ = std::make_unique<platform::ZoomedLayout>(*this, nullptr);
+    ApplyZoom(appearance_->zoom());
+    ApplyScheme(appearance_->scheme());
 }
 
-SheetWindow::~SheetWindow() = default;
+// The application's palette is the window's: it goes back with the window.
+SheetWindow::~SheetWindow() {
+    platform::ApplyScheme(appearance::Scheme::Light);
+}
 
 const SheetDigits& SheetWindow::sheetDigits() const {
     return view_->sheetDigits();
@@ -87,6 +95,31 @@ void SheetWindow::BuildMenus() {
         {"clearSheet", "消去(&E)", &SheetWindow::clearSheet},
     };
     platform::AddMenuItems(*menuBar(), *this, barItems);
+    // Right of the others: the zoom and the colour scheme.
+    QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+    view->setObjectName("viewMenu");
+    appearance_ = new platform::AppearanceMenu(*view);
+    connect(appearance_, &platform::AppearanceMenu::zoomChanged, this, &SheetWindow::ApplyZoom);
+    connect(appearance_, &platform::AppearanceMenu::schemeChanged, this, &SheetWindow::ApplyScheme);
+}
+
+void SheetWindow::ApplyZoom(int percent) {
+    const int before = zoomedFont_->zoom();
+    if (percent == before) {
+        return;
+    }
+    const QSize client = view_->size();
+    zoomedFont_->Apply(percent);
+    view_->setZoom(percent);
+    const auto rescaled = [&](int length) {
+        return static_cast<int>(static_cast<long long>(length) * percent / before);
+    };
+    resize(rescaled(client.width()), rescaled(client.height()) + menuBar()->sizeHint().height());
+}
+
+void SheetWindow::ApplyScheme(appearance::Scheme scheme) {
+    platform::ApplyScheme(scheme);
+    view_->setScheme(scheme);
 }
 
 // Window-wide shortcuts of actions that no menu shows: a digit 1 to 9 (0 and

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Appearance.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/Recovery.h"
@@ -71,6 +72,8 @@ class SheetWindow : public QMainWindow {
     // one, so that the file never replaces a sheet just restored.
     void Start(const QStringList& arguments);
     platform::RecoveryKeeper& Recovery() { return recovery_; }
+    // The 表示 menu's zoom and colour scheme.
+    platform::AppearanceMenu& appearance() { return *appearance_; }
 
   protected:
     // Files dragged from a file manager: a sheet file opens wherever it is
@@ -83,6 +86,10 @@ class SheetWindow : public QMainWindow {
     void BuildMenus();
     // Keys that work wherever the focus is inside the window.
     void BuildKeys();
+    // The sheet, the bars, the menu bar and the window at the zoom; the
+    // client area grows or shrinks with it.
+    void ApplyZoom(int percent);
+    void ApplyScheme(appearance::Scheme scheme);
     // The sheet pixel under the window point, when the viewport shows it there.
     std::optional<QPoint> SheetPixelAt(QPointF windowPoint) const;
     // Puts the puzzle of the file at path into the grid under the sheet pixel.
@@ -98,6 +105,8 @@ class SheetWindow : public QMainWindow {
     platform::Dialogs* dialogs_;
     platform::Printer* printer_;
     SheetView* view_ = nullptr;
+    platform::AppearanceMenu* appearance_ = nullptr;
+    std::unique_ptr<platform::ZoomedLayout> zoomedFont_;
     platform::RecoveryKeeper recovery_{[this] { return RecoveryText(); }};
 };
 

@@ -6,45 +6,13 @@
 #include <array>
 
 #include "board/Sprites.h"
+#include "platform/Appearance.h"
 
 namespace marvik {
 namespace {
 
-// Small digits: grey, lighter than the black and red digit sprites.
-const QColor candidateInk(96, 96, 96);
-// What the last press did: the struck digits, pale under a dark line, and
-// the fill outline.
-const QColor pressInk(208, 72, 0);
-const QColor struckInk(255, 176, 112);
-// The chosen digit: a tint over its cells, a box behind its small digits.
-const QColor highlightTint(255, 200, 0, 80);
-const QColor highlightBox(255, 214, 64);
-const QColor highlightInk(0, 0, 0);
-// The hint: a tint over its cells, a box behind its small digits.
-const QColor hintTint(150, 60, 255, 56);
-const QColor hintBox(190, 150, 255);
-const QColor hintInk(64, 0, 128);
-// A duplicate or a contradiction.
-const QColor problemTint(255, 0, 0, 72);
-// The checks against the solution: a wrong answer crossed out, an empty cell
-// whose solution digit was ruled out bracketed at its corners.
-const QColor wrongAnswerInk(200, 0, 0);
-const QColor solutionRuledOutInk(0, 120, 120);
-
-// The solution path's preview, each drawn with a shape as well: the digits
-// the steps up to the chosen one would place (with a corner mark), a tint
-// over the chosen step's cells (under its struck digits and fill outline)
-// and the board's dashed frame.
-struct PathPreviewColours {
-    QColor placedDigit;
-    QColor stepTint;
-    QColor frame;
-};
-const PathPreviewColours pathPreviewColours{
-    {0, 88, 176},
-    {255, 140, 0, 56},
-    {0, 88, 176},
-};
+using appearance::Overlay;
+using appearance::Scheme;
 
 QRect InteriorOf(int row, int col) {
     const PixelSpan xs = CellInterior(col);
@@ -71,7 +39,8 @@ void PaintGlyph(QPainter& painter, PixelPoint at, int d, const QColor& ink) {
     }
 }
 
-void PaintSmallDigits(QPainter& painter, int row, int col, const CellView& view) {
+void PaintSmallDigits(QPainter& painter, int row, int col, const CellView& view, Scheme scheme) {
+    const auto colour = [scheme](Overlay overlay) { return platform::ColourOf(overlay, scheme); };
     for (int d = 1; d <= 9; ++d) {
         const std::uint16_t bit = digitBit[d - 1];
         if (((view.candidates | view.struck) & bit) == 0) {
@@ -81,19 +50,24 @@ void PaintSmallDigits(QPainter& painter, int row, int col, const CellView& view)
         // One pixel around the glyph; the boxes of neighbouring digits do not
         // touch.
         const QRect box(at.x - 1, at.y - 1, smallDigitWidth + 2, smallDigitHeight + 2);
-        QColor ink = candidateInk;
+        QColor ink = colour(Overlay::CandidateInk);
         if ((view.hinted & bit) != 0) {
-            painter.fillRect(box, hintBox);
-            ink = hintInk;
+            painter.fillRect(box, colour(Overlay::HintBox));
+            // Brackets above and below the glyph, short of the box's corners,
+            // tell a hint's box from the highlight's without its colour.
+            const QColor mark = colour(Overlay::HintMark);
+            painter.fillRect(at.x, box.top(), smallDigitWidth, 1, mark);
+            painter.fillRect(at.x, box.bottom(), smallDigitWidth, 1, mark);
+            ink = colour(Overlay::HintInk);
         } else if ((view.emphasised & bit) != 0) {
-            painter.fillRect(box, highlightBox);
-            ink = highlightInk;
+            painter.fillRect(box, colour(Overlay::HighlightBox));
+            ink = colour(Overlay::HighlightInk);
         }
         if ((view.struck & bit) != 0) {
-            PaintGlyph(painter, at, d, struckInk);
+            PaintGlyph(painter, at, d, colour(Overlay::StruckInk));
             // The line runs a pixel past the glyph on both sides, so a struck
             // digit differs from a plain one in shape, not only in colour.
-            painter.fillRect(at.x - 1, at.y + 2, smallDigitWidth + 2, 1, pressInk);
+            painter.fillRect(at.x - 1, at.y + 2, smallDigitWidth + 2, 1, colour(Overlay::PressInk));
         } else {
             PaintGlyph(painter, at, d, ink);
         }
@@ -102,19 +76,21 @@ void PaintSmallDigits(QPainter& painter, int row, int col, const CellView& view)
 
 // Two lines two pixels wide from corner to corner of the cell's sprite
 // square; the digit's ink goes on top of them.
-void PaintCross(QPainter& painter, int row, int col) {
+void PaintCross(QPainter& painter, int row, int col, Scheme scheme) {
+    const QColor ink = platform::ColourOf(Overlay::WrongAnswerInk, scheme);
     const PixelPoint at = cellOrigin(row, col);
     constexpr int size = 24;
     for (int i = 0; i < size; ++i) {
         const int left = std::min(i, size - 2);
         const int right = std::max(size - 2 - i, 0);
-        painter.fillRect(at.x + left, at.y + i, 2, 1, wrongAnswerInk);
-        painter.fillRect(at.x + right, at.y + i, 2, 1, wrongAnswerInk);
+        painter.fillRect(at.x + left, at.y + i, 2, 1, ink);
+        painter.fillRect(at.x + right, at.y + i, 2, 1, ink);
     }
 }
 
 // An L two pixels wide and six long in each corner of the cell.
-void PaintCornerBrackets(QPainter& painter, int row, int col) {
+void PaintCornerBrackets(QPainter& painter, int row, int col, Scheme scheme) {
+    const QColor ink = platform::ColourOf(Overlay::SolutionRuledOutInk, scheme);
     const QRect cell = InteriorOf(row, col);
     constexpr int arm = 6;
     constexpr int width = 2;
@@ -124,22 +100,45 @@ void PaintCornerBrackets(QPainter& painter, int row, int col) {
             const int y = bottom ? cell.bottom() - arm + 1 : cell.top();
             const int edgeX = right ? cell.right() - width + 1 : cell.left();
             const int edgeY = bottom ? cell.bottom() - width + 1 : cell.top();
-            painter.fillRect(x, edgeY, arm, width, solutionRuledOutInk);
-            painter.fillRect(edgeX, y, width, arm, solutionRuledOutInk);
+            painter.fillRect(x, edgeY, arm, width, ink);
+            painter.fillRect(edgeX, y, width, arm, ink);
         }
     }
 }
 
+// The shapes that go with the tints, in the cell's margins, clear of the
+// small digits' boxes and of the sprites: a triangle in the top right corner
+// of a hint's cell, a wavy line along the foot of a problem cell.
+void PaintCellMarks(QPainter& painter, int row, int col, const CellView& view, Scheme scheme) {
+    const PixelPoint at = cellOrigin(row, col);
+    const QRect interior = InteriorOf(row, col);
+    painter.save();
+    painter.setClipRect(interior);
+    if (view.hintCell) {
+        const QColor mark = platform::ColourOf(Overlay::HintMark, scheme);
+        for (int y = 0; y < 4; ++y) {
+            painter.fillRect(at.x + 23 + y, at.y + y, 4 - y, 1, mark);
+        }
+    }
+    if (view.problem) {
+        const QColor mark = platform::ColourOf(Overlay::ProblemMark, scheme);
+        constexpr int wave[4] = {25, 24, 25, 26};
+        for (int x = 1; x <= 22; ++x) {
+            painter.fillRect(at.x + x, at.y + wave[x % 4], 1, 1, mark);
+        }
+    }
+    painter.restore();
+}
+
 // The layer's digits and marks alone, on a transparent ground.
-QImage InkOf(const QImage& layer) {
+QImage InkOf(const QImage& layer, QRgb ground) {
     // The layer's pixels are 0xffRRGGBB: opaque as they stand.
     QImage ink = layer.convertToFormat(QImage::Format_RGB32);
     ink.reinterpretAsFormat(QImage::Format_ARGB32);
-    const QRgb white = qRgb(255, 255, 255);
     const int width = ink.width();
     for (int y = 0; y < ink.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(ink.scanLine(y));
-        std::replace(line, line + width, white, QRgb{0});
+        std::replace(line, line + width, ground, QRgb{0});
     }
     return ink;
 }
@@ -158,20 +157,31 @@ QImage SpriteInk(const QImage& sheet, PixelPoint from, const QColor& ink) {
     return sprite;
 }
 
+// A line under the digit of a cell that holds the chosen digit, clear of the
+// digit's sprite.
+void PaintHighlightLine(QPainter& painter, int row, int col, Scheme scheme) {
+    const PixelPoint at = cellOrigin(row, col);
+    painter.fillRect(at.x + 8, at.y + 19, 8, 2, platform::ColourOf(Overlay::HighlightMark, scheme));
+}
+
 }  // namespace
 
-void PaintPathPreview(QPainter& painter, const PathPreviewPaint& preview, const QImage& layer) {
+void PaintPathPreview(QPainter& painter, const PathPreviewPaint& preview, const QImage& layer,
+                      Scheme scheme) {
+    const QColor stepTint = platform::ColourOf(Overlay::PathStepTint, scheme);
+    const QColor placedDigit = platform::ColourOf(Overlay::PathPlacedDigit, scheme);
+    const QColor frame = platform::ColourOf(Overlay::PathFrame, scheme);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
             if (preview.step.ruledOut[r][c] != 0 || preview.step.filled[r][c] != 0) {
-                painter.fillRect(InteriorOf(r, c), pathPreviewColours.stepTint);
+                painter.fillRect(InteriorOf(r, c), stepTint);
             }
         }
     }
     painter.restore();
-    PaintCellViews(painter, preview.views, layer);
+    PaintCellViews(painter, preview.views, layer, scheme);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -185,12 +195,12 @@ void PaintPathPreview(QPainter& painter, const PathPreviewPaint& preview, const 
             const PixelPoint at = cellOrigin(r, c);
             QImage& ink = digitInk[d - 1];
             if (ink.isNull()) {
-                ink = SpriteInk(preview.sheet, blackDigitSprite(d), pathPreviewColours.placedDigit);
+                ink = SpriteInk(preview.sheet, blackDigitSprite(d), placedDigit);
             }
             painter.drawImage(at.x, at.y, ink);
             // A small triangle in the top-left corner: a digit not placed yet.
             for (int k = 0; k < 5; ++k) {
-                painter.fillRect(at.x + 1, at.y + 1 + k, 5 - k, 1, pathPreviewColours.placedDigit);
+                painter.fillRect(at.x + 1, at.y + 1 + k, 5 - k, 1, placedDigit);
             }
         }
     }
@@ -198,18 +208,17 @@ void PaintPathPreview(QPainter& painter, const PathPreviewPaint& preview, const 
     const int size = layer.width();
     for (int p = 0; p < size; p += 10) {
         const int length = std::min(6, size - p);
-        painter.fillRect(p, 0, length, 2, pathPreviewColours.frame);
-        painter.fillRect(p, size - 2, length, 2, pathPreviewColours.frame);
-        painter.fillRect(0, p, 2, length, pathPreviewColours.frame);
-        painter.fillRect(size - 2, p, 2, length, pathPreviewColours.frame);
+        painter.fillRect(p, 0, length, 2, frame);
+        painter.fillRect(p, size - 2, length, 2, frame);
+        painter.fillRect(0, p, 2, length, frame);
+        painter.fillRect(size - 2, p, 2, length, frame);
     }
     painter.restore();
 }
 
-void PaintCellViews(QPainter& painter, const CellViews& views, const QImage& layer) {
+void PaintCellViews(QPainter& painter, const CellViews& views, const QImage& layer, Scheme scheme) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
             const CellView& view = views[r][c];
@@ -218,27 +227,32 @@ void PaintCellViews(QPainter& painter, const CellViews& views, const QImage& lay
             }
             const QRect interior = InteriorOf(r, c);
             if (view.problem) {
-                painter.fillRect(interior, problemTint);
+                painter.fillRect(interior, platform::ColourOf(Overlay::ProblemTint, scheme));
             }
             if (view.hintCell) {
-                painter.fillRect(interior, hintTint);
+                painter.fillRect(interior, platform::ColourOf(Overlay::HintTint, scheme));
             }
             if (view.tinted) {
-                painter.fillRect(interior, highlightTint);
+                painter.fillRect(interior, platform::ColourOf(Overlay::HighlightTint, scheme));
+                PaintHighlightLine(painter, r, c, scheme);
             }
             // Under the small digits and the sprites, which stay whole.
             if (view.wrongAnswer) {
-                PaintCross(painter, r, c);
+                PaintCross(painter, r, c, scheme);
             }
             if (view.solutionRuledOut) {
-                PaintCornerBrackets(painter, r, c);
+                PaintCornerBrackets(painter, r, c, scheme);
             }
-            PaintSmallDigits(painter, r, c, view);
+            PaintCellMarks(painter, r, c, view, scheme);
+            PaintSmallDigits(painter, r, c, view, scheme);
         }
     }
-    painter.drawImage(QRect(QPoint(0, 0), layer.size()), InkOf(layer));
+    const appearance::Rgb ground = appearance::PictureGround(scheme);
+    painter.drawImage(QRect(QPoint(0, 0), layer.size()),
+                      InkOf(layer, qRgb(ground.r, ground.g, ground.b)));
     // The outline of a filled cell, two pixels wide, just inside the frame of
     // the cell cursor and clear of the digit sprite.
+    const QColor pressInk = platform::ColourOf(Overlay::PressInk, scheme);
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
             if (!views[r][c].filledByPress) {

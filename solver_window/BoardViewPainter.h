@@ -1,21 +1,26 @@
 // Paints the plan of the 表示 menu over the board's sprites: small candidate
-// digits, struck ones, tints and outlines. Everything goes through the
-// painter in whole board pixels with no smoothing, so it stays sharp at any
-// device pixel ratio.
+// digits, struck ones, tints and outlines, each state also drawn as a shape
+// (a line through, a box, a line under, a corner mark, a wavy line) so that
+// none is told by colour alone. Everything goes through the painter in whole
+// board pixels with no smoothing, so it stays sharp at any device pixel
+// ratio; the colours are the scheme's (appearance/Colours.h).
 #pragma once
 
 #include <QImage>
 
+#include "appearance/Colours.h"
 #include "hints/CandidateView.h"
 
 class QPainter;
 
 namespace marvik {
 
-// Paints views over the board whose sprites layer is `layer` (270 x 270).
-// The layer's ink (digits and marks: every pixel that is not white) is
-// painted again on top, so tints and small digits never hide a sprite.
-void PaintCellViews(QPainter& painter, const CellViews& views, const QImage& layer);
+// Paints views over the board whose sprites layer is `layer` (270 x 270), as
+// shown in the scheme. The layer's ink (digits and marks: every pixel that is
+// not the scheme's ground) is painted again on top, so tints and small digits
+// never hide a sprite.
+void PaintCellViews(QPainter& painter, const CellViews& views, const QImage& layer,
+                    appearance::Scheme scheme = appearance::Scheme::Light);
 
 // The board as a step of the solution path would leave it, over the board as
 // it is: the step's cells tinted under the candidate view of the board after
@@ -32,6 +37,7 @@ struct PathPreviewPaint {
     // The sprite sheet the digits' ink is taken from.
     const QImage& sheet;
 };
-void PaintPathPreview(QPainter& painter, const PathPreviewPaint& preview, const QImage& layer);
+void PaintPathPreview(QPainter& painter, const PathPreviewPaint& preview, const QImage& layer,
+                      appearance::Scheme scheme = appearance::Scheme::Light);
 
 }  // namespace marvik

@@ -5,17 +5,11 @@
 
 #include "hints/ButtonTexts.h"
 #include "hints/CandidateView.h"
+#include "platform/Appearance.h"
 #include "solver_window/BoardViewPainter.h"
 #include "solver_window/GothicFont.h"
 
 namespace marvik {
-
-namespace {
-
-// The keyboard's cell cursor: a colour that no sprite uses.
-const QColor cursorColour(0, 0, 255);
-
-}  // namespace
 
 BoardWidget::BoardWidget(const Board& board, const QImage& grid, QWidget* parent)
     : platform::Picture(QSize(270, 270), parent), board_(board) {
@@ -30,6 +24,11 @@ BoardWidget::BoardWidget(const Board& board, const QImage& grid, QWidget* parent
 void BoardWidget::drawSprite(const QImage& sheet, PixelPoint from, PixelPoint to) {
     BitBlt(sheet, from.x, from.y, 24, 24, to.x, to.y);
     Refresh();
+}
+
+void BoardWidget::setScheme(appearance::Scheme scheme) {
+    scheme_ = scheme;
+    SetColourMap(scheme == appearance::Scheme::Dark ? platform::DarkSchemePixel : nullptr);
 }
 
 void BoardWidget::setViewChoices(bool candidates, bool highlight) {
@@ -142,6 +141,8 @@ void BoardWidget::paintOverlay(QPainter& painter) const {
         paintViews(painter);
     }
     if (cursorShown_) {
+        // A colour that no sprite uses.
+        const QColor cursorColour = platform::ColourOf(appearance::Overlay::Cursor, scheme_);
         const PixelPoint at = cellOrigin(cursorRow_, cursorCol_);
         const QRect frame(at.x, at.y, 26, 26);
         for (const QRect side : {QRect(frame.left(), frame.top(), frame.width(), 1),
@@ -169,7 +170,8 @@ void BoardWidget::paintPreview(QPainter& painter) const {
             }
         }
     }
-    PaintPathPreview(painter, {views, preview_->step, newDigits, preview_->sheet}, Image());
+    PaintPathPreview(painter, {views, preview_->step, newDigits, preview_->sheet}, ShownLayer(),
+                     scheme_);
 }
 
 void BoardWidget::paintViews(QPainter& painter) const {
@@ -190,7 +192,7 @@ void BoardWidget::paintViews(QPainter& painter) const {
         request.answerMarks != nullptr) {
         const CellViews views = PlanBoardView(board_, request);
         if (!Plain(views)) {
-            PaintCellViews(painter, views, Image());
+            PaintCellViews(painter, views, ShownLayer(), scheme_);
         }
     }
 }

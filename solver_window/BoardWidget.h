@@ -7,6 +7,7 @@
 #include <QImage>
 #include <optional>
 
+#include "appearance/Colours.h"
 #include "board/Board.h"
 #include "hints/CandidateView.h"
 #include "hints/Hint.h"
@@ -59,6 +60,9 @@ class BoardWidget : public platform::Picture {
     void endPreview();
     bool previewShown() const;
 
+    // The colours of the layer and of everything drawn over it.
+    void setScheme(appearance::Scheme scheme);
+
     // The keyboard's cell cursor: moves by rows and cols, staying on the
     // board, and shows its frame until the next mouse press on the board.
     void moveCursor(int rows, int cols);
@@ -77,6 +81,7 @@ class BoardWidget : public platform::Picture {
     bool marksCurrent() const;
 
     const Board& board_;
+    appearance::Scheme scheme_ = appearance::Scheme::Light;
     bool candidates_ = false;
     bool highlight_ = false;
     std::optional<PressEffect> shownPress_;

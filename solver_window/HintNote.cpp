@@ -17,8 +17,6 @@ constexpr int noteMilliseconds = 20000;
 HintNote::HintNote(QWidget* parent)
     : QLabel(parent, Qt::ToolTip | Qt::FramelessWindowHint), timer_(new QTimer(this)) {
     setObjectName("hintNote");
-    setFont(parent->font());
-    setPalette(QToolTip::palette());
     setForegroundRole(QPalette::ToolTipText);
     setBackgroundRole(QPalette::ToolTipBase);
     setAutoFillBackground(true);
@@ -31,6 +29,9 @@ HintNote::HintNote(QWidget* parent)
 }
 
 void HintNote::showAt(const QString& text, QWidget* at) {
+    // The window's zoom and scheme as they are now.
+    setFont(parentWidget()->font());
+    setPalette(QToolTip::palette());
     setText(text);
     adjustSize();
     const QSize noteSize = size();

@@ -77,6 +77,11 @@ SolverWindow::SolverWindow(platform::Dialogs* dialogs, QWidget* parent)
     buildLayout();
     buildMenus();
     buildKeys();
+    // The layout as built is the one every zoom scales; the last run's zoom
+    // and scheme follow.
+    zoomedLayout_ = std::make_unique<platform::ZoomedLayout>(*this, centralWidget());
+    applyZoom(appearance_->zoom());
+    applyScheme(appearance_->scheme());
     setAcceptDrops(true);
     qApp->installEventFilter(this);
     // The hint's note follows in the next turn of the event loop, after the
@@ -84,7 +89,10 @@ SolverWindow::SolverWindow(platform::Dialogs* dialogs, QWidget* parent)
     QTimer::singleShot(0, this, [this] { hintNote(); });
 }
 
-SolverWindow::~SolverWindow() = default;
+// The application's palette is the window's: it goes back with the window.
+SolverWindow::~SolverWindow() {
+    platform::ApplyScheme(appearance::Scheme::Light);
+}
 
 void SolverWindow::buildLayout() {
     auto* client = new QWidget(this);
@@ -180,6 +188,11 @@ void SolverWindow::buildMenus() {
     highlightAction_->setChecked(settings.value(highlightKey, false).toBool());
     showMistakesAction_->setChecked(settings.value(mistakesKey, false).toBool());
     board_->setViewChoices(candidatesAction_->isChecked(), highlightAction_->isChecked());
+    // The zoom and the colour scheme, last in 表示.
+    appearance_ = new platform::AppearanceMenu(*view);
+    connect(appearance_, &platform::AppearanceMenu::zoomChanged, this, &SolverWindow::applyZoom);
+    connect(appearance_, &platform::AppearanceMenu::schemeChanged, this,
+            &SolverWindow::applyScheme);
 
     const platform::MenuItem<SolverWindow> toolItems[] = {
         {"checkPuzzleAction", "問題を調べる(&K)", &SolverWindow::checkPuzzle},
@@ -555,6 +568,18 @@ void SolverWindow::advanceAlongPath(const std::vector<Button>& presses) {
     if (change.press && change.press->Changed()) {
         board_->showPressEffect(*change.press);
     }
+}
+
+void SolverWindow::applyZoom(int percent) {
+    zoomedLayout_->Apply(percent);
+}
+
+void SolverWindow::applyScheme(appearance::Scheme scheme) {
+    platform::ApplyScheme(scheme);
+    board_->setScheme(scheme);
+    palette_->SetColourMap(scheme == appearance::Scheme::Dark ? platform::DarkSchemePixel
+                                                              : nullptr);
+    toolPanel_->setScheme(scheme);
 }
 
 void SolverWindow::endShownEffects() {

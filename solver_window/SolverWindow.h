@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/Appearance.h"
 #include "platform/Dialogs.h"
 #include "platform/Recovery.h"
 #include "solver_session/SolverSession.h"
@@ -56,6 +57,8 @@ class SolverWindow : public QMainWindow {
     // The hint on show, until the next action; null when there is none.
     const Hint* shownHint() const { return board_->shownHint(); }
     platform::RecoveryKeeper& recovery() { return recovery_; }
+    // The 表示 menu's zoom and colour scheme.
+    platform::AppearanceMenu& appearance() { return *appearance_; }
 
     // Draws the enabling, the labels and the undo items from the session as
     // it is. Every action ends with it; tests that set the session directly
@@ -131,6 +134,9 @@ class SolverWindow : public QMainWindow {
     void buildLayout();
     void buildMenus();
     void buildKeys();
+    // The whole window at the zoom, and in the scheme.
+    void applyZoom(int percent);
+    void applyScheme(appearance::Scheme scheme);
 
     // Draws what an action of the session changed, in order, then the rest
     // from the session as it now is.
@@ -188,6 +194,8 @@ class SolverWindow : public QMainWindow {
     std::function<void()> pendingCheck_;
     // The board as it was when the waiting check was chosen.
     UndoState pendingFor_;
+    platform::AppearanceMenu* appearance_ = nullptr;
+    std::unique_ptr<platform::ZoomedLayout> zoomedLayout_;
 
     platform::RecoveryKeeper recovery_{[this] { return session_.RecoveryText(); }};
     // Last, so that it goes first and waits for its search while the rest

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "hints/ButtonTexts.h"
+#include "platform/Appearance.h"
 #include "solver_window/GothicFont.h"
 
 namespace marvik {
@@ -16,7 +17,6 @@ constexpr double smallPoints = 8.25;
 // The named button lights up twice: on, off, on, off.
 constexpr int blinkSteps = 4;
 constexpr int blinkMilliseconds = 150;
-const QColor buttonFlash(206, 170, 255);
 
 enum class Place { Client, PairsFrame, LargerSetsFrame };
 
@@ -138,7 +138,8 @@ void ToolPanel::blinkStep() {
     }
     if (blinksLeft_ % 2 == 0) {
         QPalette flash = blinking_->palette();
-        flash.setColor(QPalette::Button, buttonFlash);
+        flash.setColor(QPalette::Button,
+                       platform::ColourOf(appearance::Overlay::ButtonFlash, scheme_));
         blinking_->setPalette(flash);
     } else {
         // Back to the palette it inherits, as before the blink.

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <array>
 
+#include "appearance/Colours.h"
 #include "board/Button.h"
 
 class QFrame;
@@ -31,6 +32,8 @@ class ToolPanel : public QObject {
     // buttons lie outside their frame, out of sight.
     bool reachable(Button which) const;
 
+    // The colour a named button lights up in.
+    void setScheme(appearance::Scheme scheme) { scheme_ = scheme; }
     // Lights the button up twice, as a hint names it.
     void blink(Button which);
     void stopBlinking();
@@ -47,6 +50,7 @@ class ToolPanel : public QObject {
     QFrame* fillDivider_ = nullptr;
     QTimer* blinkTimer_ = nullptr;
     QPointer<QPushButton> blinking_;
+    appearance::Scheme scheme_ = appearance::Scheme::Light;
     int blinksLeft_ = 0;
 };
 
