@@ -27,7 +27,7 @@ TEST_F(SheetWindowTest, StartsWithItsCaptionClientAreaAndMenus) {
     for (QAction* a : window.menuBar()->actions()) {
         bar << a->text();
     }
-    EXPECT_EQ(bar, QStringList({"ファイル(&F)", "消去(&E)"}));
+    EXPECT_EQ(bar, QStringList({"ファイル(&F)", "消去(&E)", "表示(&V)"}));
     QStringList file;
     for (QAction* a : window.findChild<QMenu*>("fileMenu")->actions()) {
         file << (a->isSeparator() ? "-" : a->text());

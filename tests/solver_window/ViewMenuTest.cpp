@@ -165,7 +165,8 @@ TEST_F(ViewMenu, StandsRightOfEditWithTwoChoicesOffAndTheHint) {
     EXPECT_EQ(items.join(" | ").toStdString(),
               "candidatesAction 候補を表示(&C) Ctrl+K off | highlightAction 数字を強調(&D)  off | "
               "hintSeparator   | hintAction ヒント(&H) Ctrl+H | pathAction 解き方(&P) Ctrl+Shift+H | "
-              "mistakesSeparator   | showMistakesAction 間違いをすぐに示す(&M)  off");
+              "mistakesSeparator   | showMistakesAction 間違いをすぐに示す(&M)  off | "
+              "appearanceSeparator   | zoomMenuAction 拡大(&Z)  | darkSchemeAction 暗い配色(&K)  off");
 }
 
 // A puzzle as entered, with exclusions that only techniques make: the small
