@@ -80,15 +80,6 @@ const QImage& SheetView::sheetImage() const {
 // ---- Viewport
 
 void SheetView::setZoom(int percent) {
-    if (percent == zoom_) {
-        return;
-    }
-    const int before = zoom_;
-    const auto rescaled = [&](const QScrollBar* bar) {
-        return static_cast<int>(static_cast<long long>(bar->value()) * percent / before);
-    };
-    const int x = rescaled(horizontalScrollBar_);
-    const int y = rescaled(verticalScrollBar_);
     zoom_ = percent;
     sheetPicture_->SetZoom(percent);
     const int thickness = appearance::Scaled(barThickness, percent);
@@ -99,8 +90,16 @@ void SheetView::setZoom(int percent) {
         bar->setPageStep(appearance::Scaled(barPageStep, percent));
     }
     layoutViewport();
-    horizontalScrollBar_->setValue(x);
-    verticalScrollBar_->setValue(y);
+}
+
+QPoint SheetView::scrolledCorner() const {
+    return {appearance::LayoutPixel(horizontalScrollBar_->value(), zoom_),
+            appearance::LayoutPixel(verticalScrollBar_->value(), zoom_)};
+}
+
+void SheetView::scrollTo(QPoint sheetPixel) {
+    horizontalScrollBar_->setValue(appearance::Scaled(sheetPixel.x(), zoom_));
+    verticalScrollBar_->setValue(appearance::Scaled(sheetPixel.y(), zoom_));
 }
 
 void SheetView::setScheme(appearance::Scheme scheme) {

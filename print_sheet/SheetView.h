@@ -50,9 +50,12 @@ class SheetView : public QWidget {
     // sheet there.
     std::optional<QPoint> sheetPixelAt(QPoint point) const;
 
-    // Shows the sheet, the bars and their steps at percent of their size; the
-    // viewport keeps showing the same part of the sheet at its top left.
+    // Shows the sheet, the bars and their steps at percent of their size.
     void setZoom(int percent);
+    // The sheet pixel at the viewport's top left, and scrolling the sheet
+    // so that a pixel is there (as far as the bars reach).
+    QPoint scrolledCorner() const;
+    void scrollTo(QPoint sheetPixel);
     // The sheet's colours on screen; the sheet itself, as printed, keeps its
     // own.
     void setScheme(appearance::Scheme scheme);

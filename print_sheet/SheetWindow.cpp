@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <cmath>
 
+#include "appearance/Zoom.h"
 #include "platform/DesktopFiles.h"
 #include "platform/Menus.h"
 #include "platform/PuzzleClipboard.h"
@@ -108,13 +109,17 @@ void SheetWindow::ApplyZoom(int percent) {
     if (percent == before) {
         return;
     }
+    // The client area as it would be at 100 %, to the nearest pixel, so that
+    // steps there and back come back to the same size.
     const QSize client = view_->size();
+    const auto unzoomed = [&](int length) { return (length * 100 + before / 2) / before; };
+    // The part of the sheet at the viewport's top left stays there.
+    const QPoint corner = view_->scrolledCorner();
     zoomedFont_->Apply(percent);
+    resize(appearance::Scaled(unzoomed(client.width()), percent),
+           appearance::Scaled(unzoomed(client.height()), percent) + menuBar()->sizeHint().height());
     view_->setZoom(percent);
-    const auto rescaled = [&](int length) {
-        return static_cast<int>(static_cast<long long>(length) * percent / before);
-    };
-    resize(rescaled(client.width()), rescaled(client.height()) + menuBar()->sizeHint().height());
+    view_->scrollTo(corner);
 }
 
 void SheetWindow::ApplyScheme(appearance::Scheme scheme) {
