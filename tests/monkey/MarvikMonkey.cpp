@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "appearance/Zoom.h"
 #include "board/Sprites.h"
 #include "hints/PressEffect.h"
 #include "solver_session/AnswerCheck.h"
@@ -113,6 +114,16 @@ class MarvikMonkey : public ::testing::Test {
     std::string Check() {
         if (!form->isVisible()) {
             return "the window is gone";
+        }
+        // The whole window at the zoom, the palette in the scheme's colours.
+        const int zoom = form->appearance().zoom();
+        if (form->centralWidget()->size() !=
+            QSize(appearance::Scaled(464, zoom), appearance::Scaled(448, zoom))) {
+            return "the client area is not the layout's at " + std::to_string(zoom) + " %";
+        }
+        if (std::string wrong = monkey::CheckAppearance(form->appearance(), form->palette());
+            !wrong.empty()) {
+            return wrong;
         }
         const Board& b = form->session().board();
         int placed[10] = {};
@@ -336,6 +347,8 @@ class MarvikMonkey : public ::testing::Test {
             done = monkey.ClickAnyButton(*form);
         } else if (kind < 68) {
             done = monkey.TriggerAnyAction(*form);
+        } else if (kind < 72) {
+            done = monkey.ChangeAppearance(*form);
         } else if (kind < 89) {
             done = monkey.TypeAnyKey(*form, keys);
         } else if (kind < 97) {

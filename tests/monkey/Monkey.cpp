@@ -1,5 +1,7 @@
 #include "tests/monkey/Monkey.h"
 
+#include "appearance/Zoom.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -283,6 +285,43 @@ std::string Monkey::TriggerAnyAction(QWidget& window) {
         action->trigger();
     }
     return "action " + name;
+}
+
+std::string Monkey::ChangeAppearance(QWidget& window) {
+    static const char* const names[] = {"zoom100Action",   "zoom150Action", "zoom200Action",
+                                        "zoom300Action",   "zoomInAction",  "zoomOutAction",
+                                        "darkSchemeAction"};
+    QAction* action = window.findChild<QAction*>(names[Below(std::size(names))]);
+    if (action == nullptr) {
+        return "no appearance item";
+    }
+    action->trigger();
+    return "appearance " + Text(action->objectName());
+}
+
+std::string CheckAppearance(const platform::AppearanceMenu& menu,
+                            const platform::Picture& picture) {
+    const int zoom = menu.zoom();
+    const QSize own = picture.LayerSize();
+    const QSize expected(appearance::Scaled(own.width(), zoom),
+                         appearance::Scaled(own.height(), zoom));
+    if (picture.size() != expected) {
+        return Text(picture.objectName()) + " is " + std::to_string(picture.width()) + " x " +
+               std::to_string(picture.height()) + " at " + std::to_string(zoom) + " %";
+    }
+    const bool dark = menu.scheme() == appearance::Scheme::Dark;
+    const QImage shown = picture.Shown();
+    const QImage& layer = picture.Image();
+    for (int y = 0; y < layer.height(); y += 3) {
+        for (int x = 0; x < layer.width(); x += 3) {
+            const QRgb pixel = layer.pixel(x, y);
+            if (shown.pixel(x, y) != (dark ? platform::DarkSchemePixel(pixel) : pixel)) {
+                return Text(picture.objectName()) + " shows pixel " + PointText({x, y}) +
+                       " in another colour than the " + (dark ? "dark" : "light") + " scheme's";
+            }
+        }
+    }
+    return {};
 }
 
 std::string Monkey::TypeAnyKey(QWidget& window, const std::vector<QKeySequence>& keys) {

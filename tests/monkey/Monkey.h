@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Appearance.h"
+#include "platform/Picture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 class QImage;
@@ -88,6 +90,8 @@ class Monkey {
     std::string ClickAnyButton(QWidget& window);
     // One of the window's actions: menu items, popup items and keys.
     std::string TriggerAnyAction(QWidget& window);
+    // One of the 表示 menu's zoom and scheme items, which every window has.
+    std::string ChangeAppearance(QWidget& window);
     // A key: one of keys, or of the shortcuts the window defines, to the
     // control with the focus.
     std::string TypeAnyKey(QWidget& window, const std::vector<QKeySequence>& keys);
@@ -106,5 +110,10 @@ class Monkey {
     bool trace_ = false;
     std::mt19937_64 random_;
 };
+
+// What is wrong with a picture's look at the menu's zoom and scheme, or "":
+// its widget is not the zoomed size of its pixels, or it does not show its
+// pixels through the scheme's colours (the picture has no overlay).
+std::string CheckAppearance(const platform::AppearanceMenu& menu, const platform::Picture& picture);
 
 }  // namespace monkey

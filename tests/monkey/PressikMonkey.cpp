@@ -120,6 +120,11 @@ class PressikMonkey : public ::testing::Test {
         if (!window->isVisible()) {
             return "the window is gone";
         }
+        if (std::string wrong =
+                monkey::CheckAppearance(window->appearance(), View().sheetPicture());
+            !wrong.empty()) {
+            return wrong;
+        }
         const QPoint sheetAt = View().sheetPicture().pos();
         if (sheetAt !=
             QPoint(-View().horizontalScrollBar().value(), -View().verticalScrollBar().value())) {
@@ -239,8 +244,10 @@ class PressikMonkey : public ::testing::Test {
             done = PressSheet();
         } else if (kind < 50) {
             done = KeyOverSheet();
-        } else if (kind < 65) {
+        } else if (kind < 62) {
             done = monkey.TriggerAnyAction(*window);
+        } else if (kind < 65) {
+            done = monkey.ChangeAppearance(*window);
         } else if (kind < 73) {
             done = Scroll();
         } else if (kind < 77) {
