@@ -123,6 +123,8 @@ QImage MarvikShots(const QString& folder) {
         // The struck candidates of a technique and the hint are drawn over
         // the same board each time.
         window.pressTechnique(marvik::Button::Pointing);
+        window.showHint();
+        window.hintNote().hide();
         return Take(window, window.board(), QSize(300, 300));
     };
     Shots light = take();

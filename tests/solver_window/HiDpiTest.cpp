@@ -46,3 +46,35 @@ TEST_F(HiDpi, BoardWithEverythingShownIsThePictureWithPixelsDoubled) {
 
 }  // namespace
 }  // namespace marvik::testing
+
+namespace marvik::testing {
+namespace {
+
+// The zoom on a screen of twice the density: at 200 % each board pixel is
+// four screen pixels across, and presses still land on their cells.
+TEST_F(HiDpi, TheZoomComposesWithTheScreensDensity) {
+    QSettings().clear();
+    Trigger("candidatesAction");
+    Trigger("zoom200Action");
+    QSettings().clear();
+    const QImage shown = form.board().Shown();
+    const QImage screen = form.board().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(screen.size(), shown.size() * 4);
+    EXPECT_EQ(screen,
+              shown.scaled(shown.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    int pressedRow = -1;
+    int pressedCol = -1;
+    QObject::connect(&form.board(), &BoardWidget::cellPressed, &form.board(),
+                     [&](int row, int col, Qt::MouseButton) {
+                         pressedRow = row;
+                         pressedCol = col;
+                     });
+    QTest::mouseClick(&form.board(), Qt::MiddleButton, {}, {60 * 7 + 30, 60 * 2 + 30});
+    EXPECT_EQ(pressedRow, 2);
+    EXPECT_EQ(pressedCol, 7);
+    Trigger("zoom100Action");
+    QSettings().clear();
+}
+
+}  // namespace
+}  // namespace marvik::testing
