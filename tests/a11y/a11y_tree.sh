@@ -16,8 +16,11 @@ set -euo pipefail
 program=$1
 texts=${2:-}
 
+# The script's own standard error, which the checks that retry commands
+# with their output silenced still reach.
+exec 9>&2
 fail() {
-  echo "FAIL: $*" >&2
+  echo "FAIL: $*" >&9
   exit 1
 }
 
@@ -85,14 +88,29 @@ a11y=$(gdbus call --session --timeout 5 --dest org.a11y.Bus --object-path /org/a
   --method org.a11y.Bus.GetAddress | sed -E "s/^\('(.*)',\)$/\1/")
 [ -n "$a11y" ] || fail "no accessibility bus address"
 
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-pids+=("$app_pid")
+start_program() {
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  pids+=("$app_pid")
+}
+start_program
+# A virtual display now and then refuses the first connection just after it
+# said it was ready (seen on loaded machines); the program is started again
+# a few times before that counts as a failure.
+display_retries=5
 
 # The program registers with the accessibility registry: its bus name is the
 # registry's child.
 registered() {
-  kill -0 "$app_pid" 2>/dev/null || fail "$(basename "$program") ended at start: $(cat "$work/app.log")"
+  if ! kill -0 "$app_pid" 2>/dev/null; then
+    if [ "$display_retries" -gt 0 ] && grep -q "could not connect to display" "$work/app.log"; then
+      display_retries=$((display_retries - 1))
+      sleep 0.2
+      start_program
+      return 1
+    fi
+    fail "$(basename "$program") ended at start: $(cat "$work/app.log")"
+  fi
   gdbus call --address "$a11y" --timeout 2 --dest org.a11y.atspi.Registry \
     --object-path /org/a11y/atspi/accessible/root --method org.a11y.atspi.Accessible.GetChildren |
     grep -o "':[0-9.]*'" | head -n 1 | tr -d "'" >"$work/app"

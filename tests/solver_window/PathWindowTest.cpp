@@ -321,8 +321,12 @@ TEST_F(PathWindowTest, KeyboardOnly) {
         QTest::keyClick(QApplication::focusWidget(), k, modifiers);
     };
 
+    // The list takes its first row as current, without choosing it, when it
+    // gets the focus with rows in it; else the first Down makes it current.
+    const int before = path->list().indexOfTopLevelItem(path->list().currentItem());
     key(Qt::Key_Down);
-    EXPECT_EQ(path->list().indexOfTopLevelItem(path->list().currentItem()), 0);
+    const int first = before < 0 ? 0 : before + 1;
+    EXPECT_EQ(path->list().indexOfTopLevelItem(path->list().currentItem()), first);
     EXPECT_TRUE(form.board().previewShown());
     key(Qt::Key_End);
     EXPECT_EQ(path->list().indexOfTopLevelItem(path->list().currentItem()),
