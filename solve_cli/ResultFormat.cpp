@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hints/ButtonTexts.h"
+#include "puzzle_files/PuzzleText.h"
 #include "puzzle_files/Utf8.h"
 
 namespace marvik::solve_cli {
@@ -82,13 +83,29 @@ void AppendJsonButtons(const Counts& ruledOut, const Counts& placed, std::string
     out += ']';
 }
 
-}  // namespace
-
-void AppendNumber(std::int64_t value, std::string& out) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
+// The level's columns of a CSV row: its number and name, both empty for none.
+void AppendCsvLevel(int level, std::string& out) {
+    out += ',';
+    if (level != 0) {
+        AppendNumber(level, out);
+    }
+    out += ',';
+    out += LevelName(level);
 }
+
+// The level's keys of a JSON object, null for none.
+void AppendJsonLevel(int level, std::string& out) {
+    if (level == 0) {
+        out += ",\"level\":null,\"level_name\":null";
+        return;
+    }
+    out += ",\"level\":";
+    AppendNumber(level, out);
+    out += ",\"level_name\":";
+    out += JsonString(LevelName(level));
+}
+
+}  // namespace
 
 void AppendFixed(double value, int decimals, std::string& out) {
     char text[64];
@@ -171,10 +188,16 @@ std::string JsonString(std::string_view text) {
     return json + '"';
 }
 
-void AppendCsvHeader(std::string& out, bool withCount) {
+void AppendCsvHeader(std::string& out, bool withCount, bool rate) {
     out += "file,line,board,status,rounds,duplicate,contradiction";
     AppendCsvButtonColumns(out);
-    out += withCount ? ",solutions\n" : "\n";
+    out += withCount ? ",solutions" : "";
+    out += rate ? ",level,level_name\n" : "\n";
+}
+
+std::string LevelText(int level) {
+    return level == 0 ? std::string("なし")
+                      : std::to_string(level) + " " + std::string(LevelName(level));
 }
 
 void AppendResult(Format format, std::string_view file, int line, const SolvedPuzzle& puzzle,
@@ -208,12 +231,15 @@ void AppendResult(Format format, std::string_view file, int line, const SolvedPu
                     out += line;
                     out += '\n';
                 }
-                break;
+            } else {
+                out += "  ";
+                out += puzzle.board;
+                out += '\n';
+                AppendTextCounts(report.ruledOut, report.placed, out);
             }
-            out += "  ";
-            out += puzzle.board;
-            out += '\n';
-            AppendTextCounts(report.ruledOut, report.placed, out);
+            if (puzzle.rating) {
+                out += "  レベル: " + LevelText(puzzle.rating->level) + "\n";
+            }
             break;
         case Format::Csv:
             out += CsvField(file);
@@ -234,6 +260,9 @@ void AppendResult(Format format, std::string_view file, int line, const SolvedPu
             if (puzzle.solutions >= 0) {
                 out += ',';
                 out += SolutionsText(puzzle.solutions);
+            }
+            if (puzzle.rating) {
+                AppendCsvLevel(puzzle.rating->level, out);
             }
             out += '\n';
             break;
@@ -265,6 +294,9 @@ void AppendResult(Format format, std::string_view file, int line, const SolvedPu
                 }
                 out += ']';
             }
+            if (puzzle.rating) {
+                AppendJsonLevel(puzzle.rating->level, out);
+            }
             out += "}\n";
             break;
     }
@@ -284,6 +316,9 @@ void Totals::Add(const SolvedPuzzle& puzzle) {
     for (std::size_t n = 0; n < ruledOut.size(); ++n) {
         ruledOut[n] += report.ruledOut[n];
         placed[n] += report.placed[n];
+    }
+    if (puzzle.rating) {
+        ++levels[static_cast<std::size_t>(puzzle.rating->level)];
     }
     if (puzzle.solutions >= 0) {
         ++counted;
@@ -343,6 +378,17 @@ void AppendSummary(Format format, const Totals& totals, double seconds, int jobs
                 AppendSolutionTotals(totals, out);
             }
             AppendTextRunTime(totals, seconds, jobs, out);
+            if (totals.rated) {
+                out += "  レベル:";
+                for (int level = lowestLevel; level <= highestLevel + 1; ++level) {
+                    // The puzzles without a level last.
+                    const int shown = level > highestLevel ? 0 : level;
+                    out += level == lowestLevel ? " " : "、";
+                    out += LevelText(shown) + " ";
+                    AppendNumber(totals.levels[static_cast<std::size_t>(shown)], out);
+                }
+                out += '\n';
+            }
             break;
         case Format::Csv:
         case Format::Json: {
@@ -391,6 +437,14 @@ void AppendSummary(Format format, const Totals& totals, double seconds, int jobs
                     out += std::string(",") + name;
                     values += "," + value;
                 }
+                if (totals.rated) {
+                    for (int level = lowestLevel; level <= highestLevel; ++level) {
+                        out += ",level_" + std::to_string(level);
+                        values += "," + number(totals.levels[static_cast<std::size_t>(level)]);
+                    }
+                    out += ",no_level";
+                    values += "," + number(totals.levels[0]);
+                }
                 out += '\n' + values + '\n';
                 break;
             }
@@ -402,10 +456,64 @@ void AppendSummary(Format format, const Totals& totals, double seconds, int jobs
             for (const auto& [name, value] : after) {
                 out += std::string(",\"") + name + "\":" + value;
             }
+            if (totals.rated) {
+                out += ",\"levels\":{";
+                for (int level = lowestLevel; level <= highestLevel; ++level) {
+                    out += (level == lowestLevel ? "\"" : ",\"") + std::to_string(level) + "\":";
+                    AppendNumber(totals.levels[static_cast<std::size_t>(level)], out);
+                }
+                out += "},\"no_level\":" + number(totals.levels[0]);
+            }
             out += "}}\n";
             break;
         }
     }
+}
+
+void AppendGeneratedCsvHeader(std::string& out) {
+    out += "number,puzzle,solution,level,level_name,symmetry,seed\n";
+}
+
+void AppendGenerated(Format format, bool rate, std::uint64_t number,
+                     const puzzle_generator::GeneratedPuzzle& puzzle,
+                     puzzle_generator::Symmetry symmetry, std::uint64_t seed, std::string& out) {
+    switch (format) {
+        case Format::Text:
+            out += puzzle_files::WritePuzzleLine(puzzle.givens);
+            if (rate) {
+                out += ' ';
+                out += LevelText(puzzle.level);
+            }
+            break;
+        case Format::Csv:
+            AppendNumber(number, out);
+            out += ',';
+            out += puzzle_files::WritePuzzleLine(puzzle.givens);
+            out += ',';
+            out += puzzle_files::WritePuzzleLine(puzzle.solution);
+            AppendCsvLevel(puzzle.level, out);
+            out += ',';
+            out += puzzle_generator::SymmetryName(symmetry);
+            out += ',';
+            AppendNumber(seed, out);
+            break;
+        case Format::Json:
+            out += "{\"number\":";
+            AppendNumber(number, out);
+            out += ",\"puzzle\":\"";
+            out += puzzle_files::WritePuzzleLine(puzzle.givens);
+            out += "\",\"solution\":\"";
+            out += puzzle_files::WritePuzzleLine(puzzle.solution);
+            out += '"';
+            AppendJsonLevel(puzzle.level, out);
+            out += ",\"symmetry\":\"";
+            out += puzzle_generator::SymmetryName(symmetry);
+            out += "\",\"seed\":";
+            AppendNumber(seed, out);
+            out += '}';
+            break;
+    }
+    out += '\n';
 }
 
 }  // namespace marvik::solve_cli

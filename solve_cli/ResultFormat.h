@@ -3,10 +3,12 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "puzzle_generator/Generator.h"
 #include "solve_cli/SolveOptions.h"
 #include "solve_cli/SolvePuzzle.h"
 
@@ -36,12 +38,13 @@ std::string_view StatusValue(const SolvedPuzzle& puzzle);
 std::string_view SolutionsText(int solutions);
 
 // The header line of the CSV results, with its line end; withCount adds the
-// column of the solutions' count at the end.
-void AppendCsvHeader(std::string& out, bool withCount = false);
+// column of the solutions' count at the end, rate the level's columns after
+// everything else.
+void AppendCsvHeader(std::string& out, bool withCount = false, bool rate = false);
 
 // One puzzle's result in the format, with its line end(s). file and line
 // name where the puzzle starts. A puzzle whose solutions were counted has
-// its count last.
+// its count last, a rated puzzle's level after that.
 void AppendResult(Format format, std::string_view file, int line, const SolvedPuzzle& puzzle,
                   std::string& out);
 
@@ -59,6 +62,10 @@ struct Totals {
     // had none, one, and two or more.
     std::int64_t counted = 0;
     std::array<std::int64_t, 3> bySolutions{};
+    // --rate: the good puzzles of each level 1 to 6, and at 0 those without
+    // one.
+    bool rated = false;
+    std::array<std::int64_t, 7> levels{};
 
     void Add(const SolvedPuzzle& puzzle);
     void AddBad() {
@@ -79,16 +86,39 @@ void AppendSolutionTotals(const Totals& totals, std::string& out);
 void AppendTextRunTime(const Totals& totals, double seconds, int jobs, std::string& out);
 
 // The totals in the format, with the time the run took and its threads,
-// and the totals by count of solutions last when puzzles were counted.
-// In CSV, a header line and one row.
+// the totals by count of solutions when puzzles were counted, and rated
+// totals end with the puzzles of each level. In CSV, a header line and one
+// row.
 void AppendSummary(Format format, const Totals& totals, double seconds, int jobs, std::string& out);
+
+// A level's number and name as the text results say it: "3 中級", or "なし"
+// for none.
+std::string LevelText(int level);
 
 // Text quoted for a CSV field when it needs it, and for a JSON string.
 std::string CsvField(std::string_view text);
 std::string JsonString(std::string_view text);
 
 // A whole number, and a number with the decimals, appended to out.
-void AppendNumber(std::int64_t value, std::string& out);
+template <typename Integer>
+void AppendNumber(Integer value, std::string& out) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
 void AppendFixed(double value, int decimals, std::string& out);
+
+// ---- New puzzles (--generate)
+
+// The header line of the CSV of new puzzles, with its line end.
+void AppendGeneratedCsvHeader(std::string& out);
+
+// New puzzle number (from 1) of a batch made from seed, in the format with
+// its line end: the givens as 81 characters (and with rate the level after
+// them) in text; in CSV and JSON also the solution, the level, the symmetry
+// and the batch's seed.
+void AppendGenerated(Format format, bool rate, std::uint64_t number,
+                     const puzzle_generator::GeneratedPuzzle& puzzle,
+                     puzzle_generator::Symmetry symmetry, std::uint64_t seed, std::string& out);
 
 }  // namespace marvik::solve_cli

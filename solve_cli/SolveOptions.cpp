@@ -10,6 +10,7 @@
 #include "hints/ButtonTexts.h"
 #include "puzzle_files/Utf8.h"
 #include "solving/ButtonRounds.h"
+#include "solving/Rating.h"
 
 namespace marvik::solve_cli {
 
@@ -17,16 +18,105 @@ namespace {
 
 constexpr int maxJobs = 1024;
 
-// A whole decimal number 1 to maxJobs.
-bool ReadJobs(const std::string& text, int& jobs) {
-    int value = 0;
+// A whole decimal number from low to high.
+template <typename Number>
+bool ReadNumber(const std::string& text, Number low, Number high, Number& number) {
+    Number value = 0;
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || at != end || value < 1 || value > maxJobs) {
+    if (error != std::errc() || at != end || value < low || value > high) {
         return false;
     }
-    jobs = value;
+    number = value;
     return true;
+}
+
+// A whole decimal number 1 to maxJobs.
+bool ReadJobs(const std::string& text, int& jobs) {
+    return ReadNumber(text, 1, maxJobs, jobs);
+}
+
+// The options of new puzzles, which take a value as "--name VALUE" or
+// "--name=VALUE", and --rate. False when the argument at i is none of them;
+// else i is moved past its value, and error says what is wrong with it.
+// lonely names the first option given that is only for --generate.
+bool ReadPuzzleOption(const std::vector<std::string>& arguments, std::size_t& i,
+                      SolveOptions& options, std::string& lonely, std::string& error) {
+    const std::string& argument = arguments[i];
+    if (argument == "--rate") {
+        options.rate = true;
+        return true;
+    }
+    for (const std::string_view name : {"--generate", "--level", "--seed", "--symmetry"}) {
+        std::string value;
+        if (argument == name) {
+            if (i + 1 == arguments.size()) {
+                error = argument + (name == "--symmetry" ? " の後に名前がありません。"
+                                                         : " の後に数がありません。");
+                return true;
+            }
+            value = arguments[++i];
+        } else if (argument.starts_with(name) && argument.size() > name.size() &&
+                   argument[name.size()] == '=') {
+            value = argument.substr(name.size() + 1);
+        } else {
+            continue;
+        }
+        if (name != "--generate" && lonely.empty()) {
+            lonely = name;
+        }
+        if (name == "--generate") {
+            if (!ReadNumber<std::uint64_t>(value, 1, maxGenerate, options.generate)) {
+                error = "作る問題の数は 1 から " + std::to_string(maxGenerate) +
+                        " までの整数で指定してください: '" + value + "'";
+            }
+        } else if (name == "--level") {
+            if (!ReadNumber(value, 0, highestLevel, options.level)) {
+                error = "レベルは 1 から " + std::to_string(highestLevel) +
+                        " までの整数（どのレベルでもよいときは 0）で指定してください: '" + value +
+                        "'";
+            }
+        } else if (name == "--seed") {
+            std::uint64_t seed = 0;
+            if (ReadNumber<std::uint64_t>(value, 0, UINT64_MAX, seed)) {
+                options.seed = seed;
+            } else {
+                error = "シードは 0 から " + std::to_string(UINT64_MAX) +
+                        " までの整数で指定してください: '" + value + "'";
+            }
+        } else if (const auto symmetry = puzzle_generator::SymmetryFromName(value)) {
+            options.symmetry = *symmetry;
+        } else {
+            error =
+                "対称性は none, half, quarter, mirror のどれかで指定してください: '" + value + "'";
+        }
+        return true;
+    }
+    return false;
+}
+
+// What a run that writes new puzzles cannot be asked for; empty when it is
+// not asked for anything of that.
+std::string GenerateConflict(const SolveOptions& options, const std::string& lonely) {
+    if (options.generate == 0) {
+        return lonely.empty() ? "" : lonely + " は --generate と一緒に使ってください。";
+    }
+    if (!options.files.empty()) {
+        return "--generate は問題のファイルと一緒には使えません: " + options.files.front();
+    }
+    if (options.stuckOnly) {
+        return "--generate は --stuck-only と一緒には使えません。";
+    }
+    if (options.summary != Summary::None) {
+        return "--generate は --summary, --summary-only と一緒には使えません。";
+    }
+    if (options.count || options.countOnly) {
+        return "--generate は --count, --count-only と一緒には使えません。";
+    }
+    if (options.path) {
+        return "--generate は --path と一緒には使えません。";
+    }
+    return {};
 }
 
 // Columns on a terminal: two for a character beyond U+07FF (the Japanese
@@ -39,6 +129,37 @@ int DisplayWidth(std::string_view text) {
         text.remove_prefix(std::min(length, text.size()));
     }
     return width;
+}
+
+// The levels of --rate and --level, each with the buttons it adds to the
+// level before it.
+std::string LevelsHelp() {
+    std::string text =
+        "レベル: 問題を解き終えられる、いちばん小さいボタンの組。組はレベルごとに\n"
+        "ボタンが増えます（--rate、--level）。\n";
+    for (const Level& level : levels) {
+        text += "  " + std::to_string(level.number) + " ";
+        text += level.name;
+        text.append(static_cast<std::size_t>(std::max(1, 8 - DisplayWidth(level.name))), ' ');
+        const ButtonSet added = level.number == lowestLevel
+                                    ? level.buttons
+                                    : level.buttons - levels[level.number - 2].buttons;
+        if (added.Empty()) {
+            text += "解はひとつですが、" + std::to_string(highestButtonLevel) +
+                    " までのボタンでは解き終えられません（marvik-solve は横5と\n"
+                    "            縦5も押すので、解けることがあります）";
+        }
+        bool first = true;
+        for (const Button button : roundButtons) {
+            if (added.Contains(button)) {
+                text += first ? (level.number == lowestLevel ? "" : "+ ") : "、";
+                text += TextOf(button).caption;
+                first = false;
+            }
+        }
+        text += '\n';
+    }
+    return text + '\n';
 }
 
 }  // namespace
@@ -61,6 +182,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         }
     };
     bool optionsEnded = false;
+    std::string lonely;
     for (std::size_t i = 0; i < arguments.size() && parsed.ok(); ++i) {
         const std::string& argument = arguments[i];
         if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
@@ -108,7 +230,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument.starts_with("-j")) {
             jobsText = argument.substr(2);
             jobsGiven = true;
-        } else {
+        } else if (!ReadPuzzleOption(arguments, i, options, lonely, parsed.error)) {
             parsed.error = "不明なオプションです: " + argument;
         }
         if (jobsGiven && !ReadJobs(jobsText, options.jobs)) {
@@ -131,7 +253,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (parsed.ok() && options.path && options.countOnly) {
         parsed.error = "--path は --count-only と一緒には使えません。";
     }
-    if (parsed.ok() && options.files.empty()) {
+    if (parsed.ok() && options.rate && options.countOnly) {
+        parsed.error = "--rate は --count-only と一緒には使えません。";
+    }
+    if (parsed.ok()) {
+        parsed.error = GenerateConflict(options, lonely);
+    }
+    if (parsed.ok() && options.files.empty() && options.generate == 0) {
         options.files.push_back("-");
     }
     return parsed;
@@ -153,8 +281,10 @@ std::string VersionText() {
 
 std::string HelpText() {
     std::string text = R"(使い方: marvik-solve [オプション]... [ファイル]...
+  または: marvik-solve --generate N [--level L] [--seed S] [--symmetry S] [オプション]...
 9×9 のナンバープレースを Kivaro (marvik) のボタンと同じ手順で解き、ボタンが
-それぞれの問題に何をしたかを書き出します。
+それぞれの問題に何をしたかを書き出します。--generate では、そのボタンで測った
+レベルの新しい問題を作ります。
 
 問題ごとに、問題の数字を Kivaro と同じ置き方の検査付きで「問題入力」で入れ、
 「答え入力」を選んでから、次のボタンをこの順に一巡ずつ押します。一巡で何も
@@ -203,6 +333,11 @@ std::string HelpText() {
                   （CSV では空行のあとの 2 つ目の表、JSON ではキー "summary" の
                   最後のオブジェクト）
   --summary-only  合計だけを書き出す
+  --rate          結果ごとに問題のレベル（下の表）を書き加える: テキストでは
+                  最後の行「レベル: 3 中級」、CSV では最後の列 level と
+                  level_name、JSON ではキー "level" と "level_name"。解が
+                  ひとつでない問題にはレベルがなく、「なし」、空の欄、null。
+                  合計にはレベルごとの問題の数が加わる
 
 解の数（ボタンの手順ではなく、すべてのマスを試す探索で 2 つまで数えます）:
   --count         問題ごとに解の数を結果の最後に加える: テキストでは
@@ -219,9 +354,26 @@ std::string HelpText() {
                   書き出す（テキストでは次の行、CSV では列 solution、JSON では
                   キー "solution"、解がひとつでなければ空または null）
 
+新しい問題:
+  --generate N    ファイルを読む代わりに、解がひとつの新しい問題を N 問作って
+                  書き出す。既定では 1 問 1 行の 81 文字（空きマスは '.'）、
+                  --rate でそのあとに空白とレベル。--csv では見出しの行
+                  number,puzzle,solution,level,level_name,symmetry,seed の
+                  あとに 1 問 1 行、--json では 1 問 1 つのオブジェクトで、
+                  それぞれ何問目か、問題、解、レベル、対称性、シード
+  --level L       作る問題のレベル（1 から 6、既定の 0 はどのレベルでも）
+  --seed S        作る問題のもとになる数（0 から 18446744073709551615）。
+                  同じシードと同じ --level、--symmetry からは、スレッドの数に
+                  よらず同じ問題が同じ順に出る（N 問目までは N によらない）。
+                  指定しないときは乱数で選び、標準エラーに書き出す
+  --symmetry S    問題の数字の置き方の対称性: half（既定、180 度の回転）、
+                  quarter（90 度の回転）、mirror（左右の鏡映）、none（なし）
+
+@LEVELS@
 実行:
-  -j, --jobs N    N 個のスレッドで解く（既定: このプロセスが使えるすべての
-                  コア）。結果は入力の順のまま、前の問題が済みしだい出ます
+  -j, --jobs N    N 個のスレッドで解く、または作る（既定: このプロセスが使える
+                  すべてのコア）。結果は入力の順のまま、前の問題が済みしだい
+                  出ます
   -h, --help      この説明を書き出して終わる
       --version   版を書き出して終わる
 
@@ -236,6 +388,8 @@ std::string HelpText() {
   2  使い方の誤り、または読めない入力があった（他の入力は解きます）
   3  結果を書き込めなかった（それまでに書き込んだ分だけが残ります）
 )";
+    const std::size_t levelsAt = text.find("@LEVELS@\n");
+    text.replace(levelsAt, 9, LevelsHelp());
     return text;
 }
 

@@ -2,8 +2,12 @@
 // results, and the help and version texts. No Qt, no I/O.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "puzzle_generator/Symmetry.h"
 
 namespace marvik::solve_cli {
 
@@ -35,6 +39,18 @@ struct SolveOptions {
     int jobs = 0;
     bool help = false;
     bool version = false;
+    // --rate: every result also gives the puzzle's level (solving/Rating.h).
+    bool rate = false;
+    // --generate N: N new puzzles are written instead of reading any; 0 when
+    // not asked for.
+    std::uint64_t generate = 0;
+    // --level: the new puzzles' level 1 to 6, or 0 for any level.
+    int level = 0;
+    // --seed: where the new puzzles come from; without it a random seed,
+    // which the run tells on standard error.
+    std::optional<std::uint64_t> seed;
+    // --symmetry: what the new puzzles' givens keep.
+    puzzle_generator::Symmetry symmetry = puzzle_generator::Symmetry::HalfTurn;
 };
 
 struct ParsedCommandLine {
@@ -46,12 +62,16 @@ struct ParsedCommandLine {
 
 // Reads the arguments after the program name. Options and file names may
 // come in any order; "--" ends the options; "--jobs N", "--jobs=N", "-j N"
-// and "-jN" are the same.
+// and "-jN" are the same, and so are "--level N" and "--level=N" and the
+// like for --generate, --seed and --symmetry.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The text of --help and of --version.
 std::string HelpText();
 std::string VersionText();
+
+// The most puzzles one --generate run writes.
+inline constexpr std::uint64_t maxGenerate = 1'000'000'000;
 
 // The number of cores this process may run on (at least 1).
 int AvailableCores();

@@ -7,7 +7,7 @@
 
 namespace marvik::solve_cli {
 
-SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens, bool withPath) {
+SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens, bool withPath, bool rate) {
     SolvedPuzzle result;
     // What "問題入力" leaves: problem entry on a cleared board.
     Board board;
@@ -38,11 +38,14 @@ SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens, bool withPath) {
         result.path.push_back(EndLine(end));
         result.report = end.report;
         result.board = puzzle_files::WritePuzzleLine(end.digits);
-        return result;
+    } else {
+        CountingView view;
+        result.report = PressButtonsToTheEnd(board, view);
+        result.board = puzzle_files::WritePuzzleLine(board.cellDigit);
     }
-    CountingView view;
-    result.report = PressButtonsToTheEnd(board, view);
-    result.board = puzzle_files::WritePuzzleLine(board.cellDigit);
+    if (rate) {
+        result.rating = RatePuzzle(givens);
+    }
     return result;
 }
 

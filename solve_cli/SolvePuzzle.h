@@ -3,11 +3,13 @@
 // rounds to the end. No Qt.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "puzzle_files/DigitGrid.h"
 #include "solving/ButtonRounds.h"
+#include "solving/Rating.h"
 
 namespace marvik::solve_cli {
 
@@ -29,14 +31,18 @@ struct SolvedPuzzle {
     // The path's lines (the steps, then the end) when they were asked for;
     // else empty.
     std::vector<std::string> path;
+    // The givens' level, when it was asked for.
+    std::optional<Rating> rating;
     bool ok() const { return reason.empty(); }
 };
 
 // "問題入力" on an empty board, each given (1 to 9; other values are no given)
 // placed with the window's placement code row by row, "答え入力", then the
 // button rounds. A given that the placement check takes back ends it there.
-// withPath: the path's lines too, from the same rounds.
-SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens, bool withPath = false);
+// withPath: the path's lines too, from the same rounds; rate: the givens are
+// rated too.
+SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens, bool withPath = false,
+                         bool rate = false);
 
 // The solutions of the givens counted to two by the exact solver, with the
 // one solution when withSolution; no button is pressed, so givens that

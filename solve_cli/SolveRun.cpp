@@ -15,19 +15,17 @@
 #include <vector>
 
 #include "solve_cli/CountFormat.h"
+#include "solve_cli/GenerateRun.h"
 #include "solve_cli/PuzzleInput.h"
 #include "solve_cli/ResultFormat.h"
+#include "solve_cli/RunOutput.h"
 #include "solve_cli/SolvePuzzle.h"
 
 namespace marvik::solve_cli {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr auto progressDelay = std::chrono::seconds(1);
 constexpr auto tickInterval = std::chrono::milliseconds(100);
-constexpr std::size_t outputFlushBytes = 64 * 1024;
 
 // One puzzle on its way from the reader to the output.
 struct Work {
@@ -40,79 +38,18 @@ struct Work {
     bool done = false;
 };
 
-// The message for results that could not be written, for the errno value
-// error.
-std::string WriteFailureMessage(int error) {
-    return std::string("marvik-solve: 標準出力: 結果を書き込めませんでした (") +
-           std::strerror(error != 0 ? error : EIO) + ")。";
-}
-
 void Solve(Work& work, const SolveOptions& options) {
     if (!work.input.reason.empty()) {
         work.result.reason = work.input.reason;
     } else if (options.countOnly) {
         work.result = CountGivens(work.input.givens, options.solution);
     } else {
-        work.result = SolveGivens(work.input.givens, options.path);
+        work.result = SolveGivens(work.input.givens, options.path, options.rate);
         if (options.count && work.result.ok()) {
             work.result.solutions = CountGivens(work.input.givens, false).solutions;
         }
     }
 }
-
-// The progress line on standard error: a bar when the size of the inputs is
-// known, else the count alone.
-class ProgressLine {
-  public:
-    ProgressLine(std::FILE* err, bool enabled, Clock::time_point start)
-        : err_(err), enabled_(enabled), start_(start) {}
-
-    void Update(std::int64_t puzzles, std::uint64_t bytesRead, std::uint64_t bytesTotal,
-                Clock::time_point now) {
-        if (!enabled_ || now - start_ < progressDelay) {
-            return;
-        }
-        const double seconds = std::chrono::duration<double>(now - start_).count();
-        const double rate = static_cast<double>(puzzles) / seconds;
-        char line[160];
-        int length = 0;
-        if (bytesTotal > 0) {
-            const double share =
-                std::min(1.0, static_cast<double>(bytesRead) / static_cast<double>(bytesTotal));
-            constexpr int width = 30;
-            char bar[width + 1];
-            const int full = static_cast<int>(share * width);
-            for (int i = 0; i < width; ++i) {
-                bar[i] = i < full ? '#' : '.';
-            }
-            bar[width] = '\0';
-            length = std::snprintf(line, sizeof line, "\r[%s] %3d%%  %lld 問  毎秒 %.0f 問 ", bar,
-                                   static_cast<int>(share * 100.0), static_cast<long long>(puzzles),
-                                   rate);
-        } else {
-            length = std::snprintf(line, sizeof line, "\r%lld 問  毎秒 %.0f 問 ",
-                                   static_cast<long long>(puzzles), rate);
-        }
-        std::fwrite(line, 1, static_cast<std::size_t>(std::max(length, 0)), err_);
-        std::fflush(err_);
-        shownWidth_ = std::max(shownWidth_, length);
-    }
-
-    // Takes the line away, so that another message can be written.
-    void Clear() {
-        if (shownWidth_ > 0) {
-            std::fprintf(err_, "\r%*s\r", shownWidth_, "");
-            std::fflush(err_);
-            shownWidth_ = 0;
-        }
-    }
-
-  private:
-    std::FILE* err_;
-    bool enabled_;
-    Clock::time_point start_;
-    int shownWidth_ = 0;
-};
 
 // Puzzles handed to the solving threads in input order and taken back in the
 // same order. At most `limit` wait in the window at any time.
@@ -202,11 +139,12 @@ class Run {
   public:
     Run(const SolveOptions& options, const RunStreams& streams)
         : options_(options),
-          streams_(streams),
           jobs_(options.jobs > 0 ? options.jobs : AvailableCores()),
           start_(Clock::now()),
           lastTick_(start_),
-          progress_(streams.err, streams.progress, start_) {}
+          out_(streams, start_) {
+        totals_.rated = options.rate;
+    }
 
     int Go() {
         for (const std::string& name : options_.files) {
@@ -218,42 +156,42 @@ class Run {
         }
         if (options_.format == Format::Csv && options_.summary != Summary::Only) {
             if (options_.countOnly) {
-                AppendCountCsvHeader(options_.solution, output_);
+                AppendCountCsvHeader(options_.solution, out_.Results());
             } else {
-                AppendCsvHeader(output_, options_.count);
+                AppendCsvHeader(out_.Results(), options_.count, options_.rate);
             }
         }
         if (jobs_ > 1) {
             pool_.emplace(options_, jobs_,
                           std::max<std::size_t>(256, 64 * static_cast<std::size_t>(jobs_)));
         }
-        for (std::size_t file = 0; file < options_.files.size() && !writeFailed_; ++file) {
+        for (std::size_t file = 0; file < options_.files.size() && !out_.WriteFailed(); ++file) {
             ReadInput(file);
         }
         if (pool_) {
-            while (!pool_->Empty() && !writeFailed_) {
+            while (!pool_->Empty() && !out_.WriteFailed()) {
                 EmitDone();
             }
             pool_.reset();
         }
-        if (writeFailed_) {
-            progress_.Clear();
+        if (out_.WriteFailed()) {
+            out_.Progress().Clear();
             return exitWriteFailed;
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
         if (options_.summary != Summary::None) {
             if (options_.summary == Summary::AfterResults && options_.format == Format::Csv) {
-                output_ += '\n';
+                out_.Results() += '\n';
             }
             if (options_.countOnly) {
-                AppendCountSummary(options_.format, totals_, seconds, jobs_, output_);
+                AppendCountSummary(options_.format, totals_, seconds, jobs_, out_.Results());
             } else {
-                AppendSummary(options_.format, totals_, seconds, jobs_, output_);
+                AppendSummary(options_.format, totals_, seconds, jobs_, out_.Results());
             }
         }
-        progress_.Clear();
-        FlushOutput(true);
-        return writeFailed_ ? exitWriteFailed : status_;
+        out_.Progress().Clear();
+        out_.Flush(true);
+        return out_.WriteFailed() ? exitWriteFailed : status_;
     }
 
   private:
@@ -262,14 +200,14 @@ class Run {
         InputReader reader;
         std::string error;
         if (!reader.Open(name, error)) {
-            Complain("marvik-solve: " + name + ": 読み込めませんでした (" + error + ")。");
+            out_.Say("marvik-solve: " + name + ": 読み込めませんでした (" + error + ")。");
             status_ = exitUsageOrInput;
             return;
         }
         std::int64_t puzzles = 0;
         const std::uint64_t bytesBefore = bytesReadBefore_;
         std::vector<InputPuzzle> batch;
-        for (bool more = true; more && !writeFailed_;) {
+        for (bool more = true; more && !out_.WriteFailed();) {
             batch.clear();
             more = reader.Next(batch, error);
             const std::uint64_t bytesRead = bytesBefore + reader.BytesRead();
@@ -292,14 +230,14 @@ class Run {
             }
         }
         bytesReadBefore_ += reader.BytesRead();
-        if (writeFailed_) {
+        if (out_.WriteFailed()) {
             return;
         }
         if (!error.empty()) {
-            Complain("marvik-solve: " + name + ": 読み込めませんでした (" + error + ")。");
+            out_.Say("marvik-solve: " + name + ": 読み込めませんでした (" + error + ")。");
             status_ = exitUsageOrInput;
         } else if (puzzles == 0) {
-            Complain("marvik-solve: " + name + ": 問題がありません。");
+            out_.Say("marvik-solve: " + name + ": 問題がありません。");
             status_ = std::max(status_, exitBadPuzzle);
         }
     }
@@ -311,7 +249,7 @@ class Run {
         pool_->TakeDone(done_, timeout);
         if (done_.empty()) {
             // Waiting for the front: what is written so far goes out now.
-            FlushOutput(true);
+            out_.Flush(true);
         }
         for (const Work& work : done_) {
             Emit(work);
@@ -328,7 +266,7 @@ class Run {
             const int line = work.input.puzzleFile && result.rejectedRow >= 0
                                  ? PuzzleFileLine(result.rejectedRow, result.rejectedCol)
                                  : work.input.line;
-            Complain(file + ":" + std::to_string(line) + ": " + result.reason);
+            out_.Say(file + ":" + std::to_string(line) + ": " + result.reason);
             status_ = std::max(status_, exitBadPuzzle);
             return;
         }
@@ -337,62 +275,11 @@ class Run {
         }
         if (options_.countOnly) {
             AppendCountResult(options_.format, file, work.input.line, result, options_.solution,
-                              output_);
+                              out_.Results());
         } else {
-            AppendResult(options_.format, file, work.input.line, result, output_);
+            AppendResult(options_.format, file, work.input.line, result, out_.Results());
         }
-        if (output_.size() >= outputFlushBytes) {
-            FlushOutput(false);
-        }
-    }
-
-    // Hands the results gathered so far to out; toFile: and out's buffer to
-    // the file. A write that fails is reported, and nothing more is written.
-    void FlushOutput(bool toFile) {
-        if (writeFailed_) {
-            output_.clear();
-            return;
-        }
-        if (!output_.empty()) {
-            if (streams_.outOnTerminal) {
-                progress_.Clear();
-            }
-            errno = 0;
-            const std::size_t written =
-                std::fwrite(output_.data(), 1, output_.size(), streams_.out);
-            const int error = errno;
-            const bool complete = written == output_.size();
-            output_.clear();
-            if (!complete) {
-                WriteFailed(error);
-                return;
-            }
-        }
-        errno = 0;
-        if (toFile && std::fflush(streams_.out) != 0) {
-            WriteFailed(errno);
-        }
-    }
-
-    // Says once why the results could not be written; nothing more is
-    // written or said afterwards.
-    void WriteFailed(int error) {
-        writeFailed_ = true;
-        output_.clear();
-        progress_.Clear();
-        std::fprintf(streams_.err, "%s\n", WriteFailureMessage(error).c_str());
-        std::fflush(streams_.err);
-    }
-
-    // A message on err, after the results before it.
-    void Complain(const std::string& message) {
-        FlushOutput(true);
-        if (writeFailed_) {
-            return;
-        }
-        progress_.Clear();
-        std::fprintf(streams_.err, "%s\n", message.c_str());
-        std::fflush(streams_.err);
+        out_.FlushWhenFull();
     }
 
     // Every tenth of a second: what is written so far goes out, and the
@@ -403,25 +290,22 @@ class Run {
             return;
         }
         lastTick_ = now;
-        FlushOutput(true);
-        progress_.Update(totals_.puzzles, bytesDone_, bytesTotal_, now);
+        out_.Flush(true);
+        out_.Progress().Update(totals_.puzzles, bytesDone_, bytesTotal_, now);
     }
 
     const SolveOptions& options_;
-    const RunStreams& streams_;
     int jobs_;
     Clock::time_point start_;
     Clock::time_point lastTick_;
-    ProgressLine progress_;
+    RunOutput out_;
     std::optional<OrderedWork> pool_;
     std::vector<Work> done_;
     Totals totals_;
-    std::string output_;
     std::uint64_t bytesTotal_ = 0;
     std::uint64_t bytesReadBefore_ = 0;  // the inputs before the one being read
     std::uint64_t bytesDone_ = 0;        // up to the piece of the last puzzle written
     int status_ = exitGood;
-    bool writeFailed_ = false;
 };
 
 }  // namespace
@@ -447,6 +331,9 @@ int SolveMain(const std::vector<std::string>& arguments, const RunStreams& strea
             return exitWriteFailed;
         }
         return exitGood;
+    }
+    if (parsed.options.generate > 0) {
+        return RunGenerate(parsed.options, streams);
     }
     return RunSolve(parsed.options, streams);
 }

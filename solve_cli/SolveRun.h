@@ -4,6 +4,7 @@
 // time. No Qt.
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 
 #include "solve_cli/SolveOptions.h"
@@ -19,11 +20,13 @@ inline constexpr int exitWriteFailed = 3;   // the results could not be written
 struct RunStreams {
     std::FILE* out = stdout;  // the results and the totals
     std::FILE* err = stderr;  // bad puzzles, unreadable inputs, the progress line
-    // Show a progress line on err while a run takes longer than a second.
+    // Show a progress line on err while a run takes longer than progressDelay.
     bool progress = false;
     // out is the same terminal as err: the progress line is taken away
     // before results are written.
     bool outOnTerminal = false;
+    // How long a run goes before the progress line shows.
+    std::chrono::milliseconds progressDelay{1000};
 };
 
 // Runs the options' inputs (help and version are the caller's) and returns

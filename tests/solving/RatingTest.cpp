@@ -77,29 +77,8 @@ TEST(Levels, GrowUpToEveryRoundButtonButTheQuints) {
 // from the start: those of the level finish the puzzle with its one solution,
 // those of the level before do not.
 TEST(RatePuzzle, RatesPuzzlesOfEveryLevel) {
-    struct Case {
-        std::string name;
-        std::string givens;
-        int level;
-    };
-    std::vector<Case> cases = {
-        // Made by the generator, with a half-turn symmetry.
-        {"fills",
-         "..4.3152..75...1...3.5...7.7...82.....9...8.....17...2.5...9.8...6...34..9246.7..", 1},
-        {"pairs",
-         ".8.7..6..1..3..9.4....4.7....153..9...8...4...9..645....5.8....3.2..1..9..9..3.5.", 3},
-        {"triples and quads",
-         "...6....9....2.74.8..9...1.5..2..9....3.5.2....4..3..1.8...5..7.75.4....1....6...", 4},
-        // marvik-solve finishes it, with "横5" or "縦5".
-        {"quints",
-         "..4.9....68937......3.4.....68.........9...2.....2.47.......2..37.....85.91..86..", 6},
-    };
-    const std::vector<int> fixtureLevels{6, 6, 6, 6, 6, 6, 5, 2};
-    const std::vector<testing::Puzzle> fixtures = testing::ReadPuzzles();
-    ASSERT_EQ(fixtures.size(), fixtureLevels.size());
-    for (std::size_t i = 0; i < fixtures.size(); ++i) {
-        cases.push_back({"fixture " + std::to_string(i + 1), fixtures[i].givens, fixtureLevels[i]});
-    }
+    using Case = testing::LevelPuzzle;
+    const std::vector<Case> cases = testing::LevelPuzzles();
     std::set<int> seen;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

@@ -35,6 +35,30 @@ std::vector<Puzzle> ReadPuzzles() {
     return puzzles;
 }
 
+std::vector<LevelPuzzle> LevelPuzzles() {
+    std::vector<LevelPuzzle> puzzles = {
+        {"fills",
+         "..4.3152..75...1...3.5...7.7...82.....9...8.....17...2.5...9.8...6...34..9246.7..", 1},
+        {"pairs",
+         ".8.7..6..1..3..9.4....4.7....153..9...8...4...9..645....5.8....3.2..1..9..9..3.5.", 3},
+        {"triples and quads",
+         "...6....9....2.74.8..9...1.5..2..9....3.5.2....4..3..1.8...5..7.75.4....1....6...", 4},
+        // marvik-solve finishes it, with "横5" or "縦5".
+        {"quints",
+         "..4.9....68937......3.4.....68.........9...2.....2.47.......2..37.....85.91..86..", 6},
+    };
+    const int fixtureLevels[] = {6, 6, 6, 6, 6, 6, 5, 2};
+    const std::vector<Puzzle> fixtures = ReadPuzzles();
+    if (fixtures.size() != std::size(fixtureLevels)) {
+        throw std::runtime_error("the fixture puzzles are not the ones whose levels are known");
+    }
+    for (std::size_t i = 0; i < fixtures.size(); ++i) {
+        puzzles.push_back(
+            {"fixture " + std::to_string(i + 1), fixtures[i].givens, fixtureLevels[i]});
+    }
+    return puzzles;
+}
+
 bool SolvesGivens(const Puzzle& puzzle) {
     if (puzzle.givens.size() != 81 || puzzle.solution.size() != 81) {
         return false;

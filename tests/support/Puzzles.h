@@ -15,6 +15,15 @@ struct Puzzle {
 
 std::vector<Puzzle> ReadPuzzles();
 
+// Puzzles of every level by marvik's buttons (solving/Rating.h): a few the
+// generator made with a half turn, then the fixture puzzles.
+struct LevelPuzzle {
+    std::string name;
+    std::string givens;
+    int level;
+};
+std::vector<LevelPuzzle> LevelPuzzles();
+
 // Every row, column and box of the solution holds 1 to 9, and it agrees with
 // every given.
 bool SolvesGivens(const Puzzle& puzzle);
