@@ -148,7 +148,12 @@ void SolverWindow::buildMenus() {
         {"openPuzzleAction", "開く(&O)...", &SolverWindow::openPuzzle},
         {"savePuzzleAction", "保存(&S)...", &SolverWindow::savePuzzle},
     };
-    platform::AddMenu(*this, "fileMenu", "ファイル(&F)", fileItems);
+    QMenu* file = platform::AddMenu(*this, "fileMenu", "ファイル(&F)", fileItems);
+    // New puzzles by level, after the items of files.
+    file->addSeparator()->setObjectName("newPuzzleSeparator");
+    platform::AddLevelMenu(*file, "newPuzzleMenu", "新しい問題(&N)", this,
+                           [this](int level) { newPuzzle(level); });
+    puzzleMaker_ = new platform::PuzzleMaker(this, caption);
     const platform::MenuItem<SolverWindow> editItems[] = {
         {"undoAction", "元に戻す(&U)", &SolverWindow::undo, "Ctrl+Z"},
         {"redoAction", "やり直し(&R)", &SolverWindow::redo, "Ctrl+Shift+Z; Ctrl+Y"},
@@ -432,6 +437,12 @@ void SolverWindow::dropEvent(QDropEvent* event) {
     if (platform::AcceptAsCopy(event, !path.isEmpty())) {
         openPuzzleFile(path);
     }
+}
+
+void SolverWindow::newPuzzle(int level) {
+    puzzleMaker_->Make(level, 1, [this](const platform::NewPuzzles& puzzles) {
+        draw(session_.OpenPuzzle(puzzle_files::PuzzleDataFromGivens(puzzles.front().givens)));
+    });
 }
 
 // ---- The 表示 menu

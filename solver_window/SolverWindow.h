@@ -13,6 +13,7 @@
 
 #include "platform/Appearance.h"
 #include "platform/Dialogs.h"
+#include "platform/NewPuzzles.h"
 #include "platform/Recovery.h"
 #include "solver_session/SolverSession.h"
 #include "solver_window/BoardWidget.h"
@@ -59,6 +60,8 @@ class SolverWindow : public QMainWindow {
     platform::RecoveryKeeper& recovery() { return recovery_; }
     // The 表示 menu's zoom and colour scheme.
     platform::AppearanceMenu& appearance() { return *appearance_; }
+    // Makes the puzzles of "新しい問題(&N)" on a worker thread.
+    platform::PuzzleMaker& puzzleMaker() { return *puzzleMaker_; }
 
     // Draws the enabling, the labels and the undo items from the session as
     // it is. Every action ends with it; tests that set the session directly
@@ -102,6 +105,9 @@ class SolverWindow : public QMainWindow {
     void showPath();
     // The path window; null until first opened.
     PathWindow* pathWindow() { return pathWindow_; }
+    // "新しい問題(&N)": a new puzzle of level 1 to 6, made on a worker thread,
+    // opens as a pasted puzzle does once it is made.
+    void newPuzzle(int level);
     // Opens the file at path as "開く(&O)..." does after its dialog: a
     // "*.kvr" puzzle file by its content, else the first puzzle of puzzle
     // text; a file that is neither, or cannot be read, is reported and
@@ -184,6 +190,7 @@ class SolverWindow : public QMainWindow {
     ToolPanel* toolPanel_ = nullptr;
     HintNote* hintNote_ = nullptr;
     PathWindow* pathWindow_ = nullptr;
+    platform::PuzzleMaker* puzzleMaker_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QAction* candidatesAction_ = nullptr;
