@@ -129,8 +129,10 @@ TEST_F(Window, EveryControlSitsWhereTheLayoutPutsIt) {
     for (QAction* action : form.menuBar()->actions().at(0)->menu()->actions()) {
         items << action->objectName() + " " + action->text();
     }
+    // The files' items first, then new puzzles.
     EXPECT_EQ(items.join(" | ").toStdString(),
-              "openPuzzleAction 開く(&O)... | savePuzzleAction 保存(&S)...");
+              "openPuzzleAction 開く(&O)... | savePuzzleAction 保存(&S)... | newPuzzleSeparator  | "
+              "newPuzzleMenuAction 新しい問題(&N)");
 }
 
 TEST_F(Window, CaptionsUseAJapaneseProportionalGothicAtTheirSizes) {
