@@ -33,6 +33,21 @@ SheetPlace GridOrigin(SheetPlace cell) {
     return {cell.row / gridStride * gridStride, cell.col / gridStride * gridStride};
 }
 
+SheetPlace GridOriginOf(int grid) {
+    return {(grid - 1) / 2 * gridStride, (grid - 1) % 2 * gridStride};
+}
+
+puzzle_files::DigitGrid GridDigits(const SheetDigits& digits, int grid) {
+    const SheetPlace origin = GridOriginOf(grid);
+    puzzle_files::DigitGrid cells{};
+    for (int r = 0; r < gridCells; ++r) {
+        for (int c = 0; c < gridCells; ++c) {
+            cells[r][c] = digits[origin.row + r][origin.col + c];
+        }
+    }
+    return cells;
+}
+
 void PutGrid(SheetDigits& digits, SheetPlace origin, const puzzle_files::DigitGrid& givens) {
     for (int r = 0; r < gridCells; ++r) {
         for (int c = 0; c < gridCells; ++c) {

@@ -21,6 +21,15 @@ struct SheetPlace {
     friend bool operator==(const SheetPlace&, const SheetPlace&) = default;
 };
 
+// The six grids, numbered 1 to 6 row by row, two to a row.
+inline constexpr int sheetGrids = 6;
+
+// The top-left place of grid 1 to 6: rows 0, 10 or 20 and columns 0 or 10.
+SheetPlace GridOriginOf(int grid);
+
+// The 81 places of grid 1 to 6 as digits holds them.
+puzzle_files::DigitGrid GridDigits(const SheetDigits& digits, int grid);
+
 // The grid cell that sheet pixel (x, y) lies strictly inside: 10 < x < 262 or
 // 290 < x < 542, and 10 < y < 262, 290 < y < 542 or 570 < y < 822. A pixel on
 // an inner grid line belongs to the cell right of or below it. Nothing for a

@@ -21,19 +21,16 @@ constexpr int barPageStep = 280;
 // The digit strip holds a tile every 28 pixels down, "1" to "9" and then the
 // blank tile; a tile is 24 pixels square.
 constexpr int stripPitch = 28;
-constexpr int tileBlock = 24;
 
-// The digit strip's row of the tile for value: the digit's, or the blank tile.
+}  // namespace
+
 int StripY(std::uint8_t value) {
     return value == 0 ? 9 * stripPitch : stripPitch * (value - 1);
 }
 
-// Where a cell place's tile goes on the sheet.
 QPoint TilePixel(SheetPlace place) {
     return {placePitch * place.col + sheetMargin, placePitch * place.row + sheetMargin};
 }
-
-}  // namespace
 
 SheetView::SheetView(QWidget* parent) : QWidget(parent) {
     viewport_ = new QWidget(this);

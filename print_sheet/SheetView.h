@@ -20,6 +20,14 @@ class QScrollBar;
 
 namespace pressik {
 
+// The digit strip's tiles are tileBlock pixels square, one every 28 pixels
+// down. StripY: the strip's row of the tile for value, the digit's (1 to 9)
+// or the blank tile (0). TilePixel: where a cell place's tile goes on the
+// sheet.
+inline constexpr int tileBlock = 24;
+int StripY(std::uint8_t value);
+QPoint TilePixel(SheetPlace place);
+
 class SheetView : public QWidget {
     Q_OBJECT
 

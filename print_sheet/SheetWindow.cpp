@@ -14,6 +14,7 @@
 #include "platform/Menus.h"
 #include "platform/PuzzleClipboard.h"
 #include "platform/TextFiles.h"
+#include "print_sheet/AnswerSheet.h"
 #include "print_sheet/Copies.h"
 #include "print_sheet/SheetView.h"
 #include "puzzle_files/PuzzleText.h"
@@ -34,6 +35,8 @@ const platform::FileFilter pdfFileFilter{"PDF(*.pdf)", "*.pdf"};
 
 // The printed sheet's top-left corner, in 1/1440 inch from the printable area's.
 constexpr int printOffset = 860;
+// The answer sheet's picture starts its band higher, at 96 pixels an inch.
+constexpr int answersOffsetY = printOffset - answerBandPixels * 1440 / 96;
 
 bool IsSheetFile(const QString& path) {
     return path.endsWith(QStringLiteral(".lmp"), Qt::CaseInsensitive);
@@ -91,7 +94,18 @@ void SheetWindow::BuildMenus() {
         {"printSeparator", nullptr, nullptr},
         {"quit", "終了(&X)", &SheetWindow::quit},
     };
-    platform::AddMenu(*this, "fileMenu", "ファイル(&F)", fileItems);
+    QMenu* file = platform::AddMenu(*this, "fileMenu", "ファイル(&F)", fileItems);
+    // New puzzles and the answer sheet after the items the menu has always
+    // had, so that each of those keeps its place.
+    file->addSeparator()->setObjectName("newPuzzlesSeparator");
+    platform::AddLevelMenu(*file, "fillSheetMenu", "新しい問題で埋める(&G)", this,
+                           [this](int level) { fillSheet(level); });
+    const platform::MenuItem<SheetWindow> answerItems[] = {
+        {"printAnswers", "解答を印刷(&A)...", &SheetWindow::printAnswers},
+        {"saveAnswersAsPdf", "解答をPDFに保存(&B)...", &SheetWindow::saveAnswersAsPdf},
+    };
+    platform::AddMenuItems(*file, *this, answerItems);
+    puzzleMaker_ = new platform::PuzzleMaker(this, caption);
     const platform::MenuItem<SheetWindow> barItems[] = {
         {"clearSheet", "消去(&E)", &SheetWindow::clearSheet},
     };
@@ -211,6 +225,32 @@ void SheetWindow::clearSheet() {
     view_->clearSheet();
 }
 
+// Asked before the puzzles are made, so that a No costs no wait, and asked
+// again when they come if the sheet was changed to one with digits while they
+// were being made. The new sheet holds the six puzzles and nothing in the
+// gaps, and names no file.
+void SheetWindow::fillSheet(int level) {
+    const QString question = QStringLiteral("シートに数字があります。新しい問題で置き換えますか。");
+    if (sheetDigits() != SheetDigits{} && !dialogs_->Ask(question, caption)) {
+        return;
+    }
+    puzzleMaker_->Make(
+        level, sheetGrids,
+        [this, question, asked = sheetDigits()](const platform::NewPuzzles& puzzles) {
+            if (sheetDigits() != asked && sheetDigits() != SheetDigits{} &&
+                !dialogs_->Ask(question, caption)) {
+                return;
+            }
+            SheetDigits digits{};
+            for (int grid = 1; grid <= sheetGrids; ++grid) {
+                PutGrid(digits, GridOriginOf(grid),
+                        puzzles[static_cast<std::size_t>(grid - 1)].givens);
+            }
+            setWindowTitle(caption);
+            view_->showSheet(digits);
+        });
+}
+
 bool SheetWindow::SaveOrSay(const QString& path, std::optional<std::string_view> bytes) {
     if (!bytes || !platform::SaveWholeFile(path, *bytes)) {
         dialogs_->Message("ファイルを保存できませんでした。\n" + path, caption);
@@ -260,26 +300,41 @@ void SheetWindow::OpenSheetFile(const QString& path) {
 // ---- Printing
 
 void SheetWindow::printSheet() {
+    PrintCopies(view_->sheetImage(), printOffset);
+}
+
+void SheetWindow::printAnswers() {
+    PrintCopies(AnswerSheetImage(sheetDigits()), answersOffsetY);
+}
+
+void SheetWindow::PrintCopies(const QImage& image, int offsetY) {
     const std::optional<QString> answer =
         dialogs_->InputText("部数を入力してください。", "印刷部数", "1");
     const std::int32_t copies = CopiesFromAnswer(answer.value_or(QString()).toStdString());
     if (copies < 1) {
         return;
     }
-    const QString reason =
-        printer_->PrintImage(view_->sheetImage(), copies, printOffset, printOffset);
+    const QString reason = printer_->PrintImage(image, copies, printOffset, offsetY);
     if (!reason.isEmpty()) {
         dialogs_->Message("印刷できませんでした。\n" + reason, caption);
     }
 }
 
 void SheetWindow::saveSheetAsPdf() {
+    SavePdf(view_->sheetImage(), printOffset);
+}
+
+void SheetWindow::saveAnswersAsPdf() {
+    SavePdf(AnswerSheetImage(sheetDigits()), answersOffsetY);
+}
+
+void SheetWindow::SavePdf(const QImage& image, int offsetY) {
     const QString path = dialogs_->SaveFileName(pdfFileFilter);
     if (path.isEmpty()) {
         return;  // cancelled
     }
-    const QByteArray pdf = platform::PagePdf(view_->sheetImage(), printer_->CurrentSetup().layout,
-                                             printOffset, printOffset, caption);
+    const QByteArray pdf =
+        platform::PagePdf(image, printer_->CurrentSetup().layout, printOffset, offsetY, caption);
     std::optional<std::string_view> bytes;
     if (!pdf.isEmpty()) {
         bytes.emplace(pdf.constData(), static_cast<std::size_t>(pdf.size()));

@@ -12,6 +12,7 @@
 
 #include "platform/Appearance.h"
 #include "platform/Dialogs.h"
+#include "platform/NewPuzzles.h"
 #include "platform/Printer.h"
 #include "platform/Recovery.h"
 #include "print_sheet/SheetFile.h"
@@ -50,6 +51,15 @@ class SheetWindow : public QMainWindow {
     void choosePrinter();
     void quit();
     void clearSheet();
+    // "新しい問題で埋める(&G)": the six grids filled with new puzzles of level
+    // 1 to 6, made on a worker thread; a sheet with digits is replaced only
+    // when the question is answered Yes.
+    void fillSheet(int level);
+    // The answer sheet of the sheet as it stands: printed with the copies
+    // prompt as "印刷(&P)..." prints, or saved as a PDF file.
+    void printAnswers();
+    void saveAnswersAsPdf();
+    platform::PuzzleMaker& puzzleMaker() { return *puzzleMaker_; }
     // Ctrl+V with the pointer over a grid: fills it with a puzzle copied as
     // text.
     void pastePuzzleAtPointer();
@@ -97,6 +107,11 @@ class SheetWindow : public QMainWindow {
     // Saves bytes to path atomically; says so when that fails or when there
     // are no bytes to save.
     bool SaveOrSay(const QString& path, std::optional<std::string_view> bytes);
+    // The copies prompt, then the page with image offsetY 1/1440 inch below
+    // where the sheet stands, printed that many times.
+    void PrintCopies(const QImage& image, int offsetY);
+    // The same page saved as a PDF file at a path the save dialog gives.
+    void SavePdf(const QImage& image, int offsetY);
     // The recovery file's text; empty while the sheet is empty.
     std::string RecoveryText() const;
 
@@ -107,6 +122,7 @@ class SheetWindow : public QMainWindow {
     SheetView* view_ = nullptr;
     platform::AppearanceMenu* appearance_ = nullptr;
     std::unique_ptr<platform::ZoomedLayout> zoomedFont_;
+    platform::PuzzleMaker* puzzleMaker_ = nullptr;
     platform::RecoveryKeeper recovery_{[this] { return RecoveryText(); }};
 };
 

@@ -1,7 +1,9 @@
 // The monkey on pressik's window: presses on the sheet and its popup menu,
-// every menu item, keys over the sheet, clipboard texts, dropped files,
-// scrolling and resizing, with dialogs that answer at random and a fake
-// printer; after every event the sheet picture must agree with sheetDigits.
+// every menu item (new puzzles and the answer sheet among them), keys over
+// the sheet, clipboard texts, dropped files, scrolling and resizing, with
+// dialogs that answer at random and a fake printer; after every event the
+// sheet picture must agree with sheetDigits, and a busy cursor must show
+// while new puzzles are being made and only then.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -130,6 +132,16 @@ class PressikMonkey : public ::testing::Test {
             QPoint(-View().horizontalScrollBar().value(), -View().verticalScrollBar().value())) {
             return "the sheet stands at " + monkey::PointText(sheetAt) +
                    " where the bars do not put it";
+        }
+        // New puzzles being made show a busy cursor, and only then; their
+        // box goes with them.
+        const bool busy = window->puzzleMaker().Busy();
+        if ((QApplication::overrideCursor() != nullptr) != busy) {
+            return busy ? "new puzzles are being made without a busy cursor"
+                        : "a busy cursor stays with no new puzzles being made";
+        }
+        if (!busy && window->puzzleMaker().progressBox() != nullptr) {
+            return "the new puzzles' box stays after they were made";
         }
         const QImage& shown = View().sheetPicture().Image();
         const SheetDigits& digits = window->sheetDigits();

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <vector>
 
 namespace pressik::sheet_test {
 
@@ -43,7 +44,7 @@ double SheetOffsetMm() {
     return 860.0 / 1440.0 * mmPerInch;
 }
 
-std::optional<SheetOnPage> MeasureSheet(const QString& pdf) {
+std::optional<SheetOnPage> MeasureSheet(const QString& pdf, Extent extent) {
     SheetOnPage sheet;
     const QString info = RunTool("pdfinfo", {pdf});
     const auto pages = QRegularExpression("Pages:\\s+(\\d+)\\n").match(info);
@@ -65,10 +66,26 @@ std::optional<SheetOnPage> MeasureSheet(const QString& pdf) {
         ADD_FAILURE() << "pdftoppm rendered nothing of " << pdf.toStdString();
         return std::nullopt;
     }
-    QRect dark;
+    // Every dark pixel counts; or, for a page with text beside the grids, only
+    // those on rows and columns with half a grid's length of dark pixels or
+    // more: those of the grid lines.
+    const int lineLength = static_cast<int>(9 * 28 / 2 * SheetOnPage::renderDpi / 96.0);
+    std::vector<int> rowDark(static_cast<std::size_t>(sheet.page.height()));
+    std::vector<int> columnDark(static_cast<std::size_t>(sheet.page.width()));
     for (int y = 0; y < sheet.page.height(); ++y) {
         for (int x = 0; x < sheet.page.width(); ++x) {
             if (Dark(sheet.page, x, y)) {
+                ++rowDark[static_cast<std::size_t>(y)];
+                ++columnDark[static_cast<std::size_t>(x)];
+            }
+        }
+    }
+    QRect dark;
+    for (int y = 0; y < sheet.page.height(); ++y) {
+        for (int x = 0; x < sheet.page.width(); ++x) {
+            const bool onLines = rowDark[static_cast<std::size_t>(y)] >= lineLength &&
+                                 columnDark[static_cast<std::size_t>(x)] >= lineLength;
+            if (extent == Extent::GridLines ? onLines : Dark(sheet.page, x, y)) {
                 dark |= QRect(x, y, 1, 1);
             }
         }
@@ -88,10 +105,18 @@ std::optional<SheetOnPage> MeasureSheet(const QString& pdf) {
     return sheet;
 }
 
-int SheetOnPage::GlyphPixels(int row, int col) const {
+namespace {
+
+// The glyph box of a cell place in sheet pixels.
+QRectF GlyphBox(int row, int col) {
+    return {28.0 * col + 10 + 10, 28.0 * row + 10 + 9, 7, 11};
+}
+
+}  // namespace
+
+int SheetOnPage::DarkPixels(const QRectF& sheetPixels) const {
     const double scale = renderDpi / 96.0;
-    const QRectF box((28 * col + 10 + 10) * scale, (28 * row + 10 + 9) * scale, 7 * scale,
-                     11 * scale);
+    const QRectF box(sheetPixels.topLeft() * scale, sheetPixels.size() * scale);
     int count = 0;
     for (int y = int(origin_.y() + box.top()); y < int(origin_.y() + box.bottom()); ++y) {
         for (int x = int(origin_.x() + box.left()); x < int(origin_.x() + box.right()); ++x) {
@@ -99,6 +124,17 @@ int SheetOnPage::GlyphPixels(int row, int col) const {
         }
     }
     return count;
+}
+
+int SheetOnPage::GlyphPixels(int row, int col) const {
+    return DarkPixels(GlyphBox(row, col));
+}
+
+QImage SheetOnPage::Glyph(int row, int col) const {
+    const double scale = renderDpi / 96.0;
+    const QRectF box = GlyphBox(row, col);
+    return page.copy(int(origin_.x() + box.left() * scale), int(origin_.y() + box.top() * scale),
+                     int(box.width() * scale), int(box.height() * scale));
 }
 
 }  // namespace pressik::sheet_test

@@ -15,6 +15,11 @@ namespace pressik::sheet_test {
 // non-zero exit, fails the test and gives an empty string.
 QString RunTool(const QString& program, const QStringList& arguments);
 
+// What marks the sheet's extent: every dark pixel of the page (so that a mark
+// outside the sheet shows as a wrong size), or only the lines of a grid's
+// length (for a page with text beside the grids).
+enum class Extent { AllDark, GridLines };
+
 // The sheet picture on the first page of a PDF file.
 struct SheetOnPage {
     QImage page;       // the page in gray at renderDpi
@@ -26,15 +31,19 @@ struct SheetOnPage {
     static constexpr int renderDpi = 150;
     // Dark pixels inside the glyph box of cell place (row, col) of the sheet.
     int GlyphPixels(int row, int col) const;
+    // Dark pixels inside a rectangle of sheet pixels.
+    int DarkPixels(const QRectF& sheetPixels) const;
+    // The page's pixels over the glyph box of a cell place.
+    QImage Glyph(int row, int col) const;
 
   private:
-    friend std::optional<SheetOnPage> MeasureSheet(const QString& pdf);
+    friend std::optional<SheetOnPage> MeasureSheet(const QString& pdf, Extent extent);
     QPointF origin_;  // in page pixels
 };
 
 // Nothing (with a test failure) when the file cannot be rendered or its first
 // page shows nothing dark.
-std::optional<SheetOnPage> MeasureSheet(const QString& pdf);
+std::optional<SheetOnPage> MeasureSheet(const QString& pdf, Extent extent = Extent::AllDark);
 
 // The printed size of the sheet: 552 x 832 pixels at 96 per inch.
 QSizeF SheetSizeMm();
