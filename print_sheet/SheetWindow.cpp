@@ -92,17 +92,16 @@ void SheetWindow::BuildMenus() {
         {"previewSheet", "印刷プレビュー(&V)...", &SheetWindow::previewSheet},
         {"choosePrinter", "プリンタの設定(&R)...", &SheetWindow::choosePrinter},
         {"printSeparator", nullptr, nullptr},
-        {"quit", "終了(&X)", &SheetWindow::quit},
     };
     QMenu* file = platform::AddMenu(*this, "fileMenu", "ファイル(&F)", fileItems);
-    // New puzzles and the answer sheet after the items the menu has always
-    // had, so that each of those keeps its place.
-    file->addSeparator()->setObjectName("newPuzzlesSeparator");
+    // New puzzles and the answer sheet after the printing items, 終了 last.
     platform::AddLevelMenu(*file, "fillSheetMenu", "新しい問題で埋める(&G)", this,
                            [this](int level) { fillSheet(level); });
     const platform::MenuItem<SheetWindow> answerItems[] = {
         {"printAnswers", "解答を印刷(&A)...", &SheetWindow::printAnswers},
         {"saveAnswersAsPdf", "解答をPDFに保存(&B)...", &SheetWindow::saveAnswersAsPdf},
+        {"newPuzzlesSeparator", nullptr, nullptr},
+        {"quit", "終了(&X)", &SheetWindow::quit},
     };
     platform::AddMenuItems(*file, *this, answerItems);
     puzzleMaker_ = new platform::PuzzleMaker(this, caption);

@@ -34,10 +34,10 @@ TEST_F(SheetWindowTest, StartsWithItsCaptionClientAreaAndMenus) {
     }
     EXPECT_EQ(file,
               QStringList({"開く(&O)...", "保存(&S)...", "-", "印刷(&P)...", "PDFに保存(&D)...",
-                           "印刷プレビュー(&V)...", "プリンタの設定(&R)...", "-", "終了(&X)",
-                           // New puzzles and the answer sheet after every item before them.
-                           "-", "新しい問題で埋める(&G)", "解答を印刷(&A)...",
-                           "解答をPDFに保存(&B)..."}));
+                           "印刷プレビュー(&V)...", "プリンタの設定(&R)...", "-",
+                           // New puzzles and the answer sheet after printing, 終了 last.
+                           "新しい問題で埋める(&G)", "解答を印刷(&A)...", "解答をPDFに保存(&B)...",
+                           "-", "終了(&X)"}));
     QStringList popup;
     for (QAction* a : Popup()->actions()) {
         popup << a->text();
