@@ -1,7 +1,11 @@
 // Feeds arbitrary bytes to the puzzle-text reader. It must never crash, hang
 // or read out of bounds. Every puzzle it reads holds digits 0 to 9 with no
 // digit twice in a row, column or box, and its written line reads back to the
-// same givens; every refusal is an empty grid with a whole UTF-8 sentence; the
+// same givens; candidates it reads give every cell one digit or more, the
+// given's digit alone to a given and two or more to any other cell, and both
+// candidate forms written from them read back to the same givens and
+// candidates; every refusal is an empty grid, without candidates, with a
+// whole UTF-8 sentence; the
 // single-puzzle reader and the reader of a file by its content agree with the
 // list, and so does the list read in two pieces cut where the input's first
 // byte says. The exact solver counts the solutions of every puzzle read:
@@ -93,10 +97,40 @@ void CheckSolutions(const puzzle_files::DigitGrid& givens) {
     Check(solutions.count == 0 ? first == puzzle_files::DigitGrid{} : SolvesGivens(first, givens));
 }
 
+int CountOf(unsigned set) {
+    int count = 0;
+    for (int d = 0; d < 9; ++d) {
+        count += (set >> d) & 1;
+    }
+    return count;
+}
+
+void CheckCandidates(const puzzle_files::DigitGrid& givens,
+                     const puzzle_files::CandidateGrid& candidates) {
+    bool listed = false;  // a cell of two candidates or more
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const unsigned set = candidates[r][c];
+            Check(set != 0 && set <= 0x1FF);
+            Check(givens[r][c] == 0 ? CountOf(set) >= 2 : set == 1u << (givens[r][c] - 1));
+            listed = listed || givens[r][c] == 0;
+        }
+    }
+    const puzzle_files::TextPuzzle line =
+        puzzle_files::ReadPuzzleText(puzzle_files::WriteCandidateLine(givens, candidates));
+    Check(line.ok() && line.givens == givens && line.candidates == candidates);
+    // A grid of nothing but givens writes no list, so it reads as a plain grid.
+    const puzzle_files::TextPuzzle grid =
+        puzzle_files::ReadPuzzleText(puzzle_files::WritePencilMarkGrid(givens, candidates));
+    Check(grid.ok() && grid.givens == givens);
+    Check(listed ? grid.candidates == candidates : !grid.candidates.has_value());
+}
+
 void CheckPuzzle(const puzzle_files::TextPuzzle& puzzle) {
     Check(puzzle.line >= 1);
     if (!puzzle.ok()) {
         Check(puzzle.givens == puzzle_files::DigitGrid{});
+        Check(!puzzle.candidates.has_value());
         Check(IsUtf8(puzzle.reason) && puzzle.reason.ends_with("。"));
         return;
     }
@@ -106,6 +140,9 @@ void CheckPuzzle(const puzzle_files::TextPuzzle& puzzle) {
         }
     }
     Check(HasNoDuplicate(puzzle.givens));
+    if (puzzle.candidates) {
+        CheckCandidates(puzzle.givens, *puzzle.candidates);
+    }
     const std::string line = puzzle_files::WritePuzzleLine(puzzle.givens);
     Check(line.size() == 81);
     const puzzle_files::TextPuzzle again = puzzle_files::ReadPuzzleText(line);
@@ -139,7 +176,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(pieces.size() == puzzles.size());
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             Check(pieces[i].line == puzzles[i].line && pieces[i].reason == puzzles[i].reason &&
-                  pieces[i].givens == puzzles[i].givens);
+                  pieces[i].givens == puzzles[i].givens &&
+                  pieces[i].candidates == puzzles[i].candidates);
         }
     }
     const puzzle_files::TextPuzzle single = puzzle_files::ReadPuzzleText(text);
@@ -149,7 +187,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckPuzzle(single);
         Check(single.line == puzzles.front().line);
         Check(single.ok() == (puzzles.size() == 1 && puzzles.front().ok()));
-        Check(!single.ok() || single.givens == puzzles.front().givens);
+        Check(!single.ok() || (single.givens == puzzles.front().givens &&
+                               single.candidates == puzzles.front().candidates));
     }
     const auto opened = puzzle_files::ReadPuzzleFileOrText(text);
     if (const auto file = puzzle_files::ReadPuzzleFile(text)) {
@@ -160,5 +199,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         Check(!opened.has_value());
     }
+    puzzle_files::PuzzleFileOrTextReader reader;
+    reader.Read(text);
+    reader.Finish();
+    const bool fromText = !puzzle_files::ReadPuzzleFile(text) && opened.has_value();
+    Check(reader.Puzzle() == opened);
+    Check(reader.Candidates() == (fromText ? puzzles.front().candidates : std::nullopt));
     return 0;
 }

@@ -10,6 +10,19 @@
 // byte order mark at the start is dropped. A line of 45 cells or more is taken
 // for a one-line puzzle, a shorter one for a grid row; a one-line puzzle in
 // the middle of a grid ends that grid.
+//
+// Two more forms carry each cell's candidates:
+// - The pencil-mark grid: nine rows of nine cells parted by blanks, | or +,
+//   each cell its candidates as digits in increasing order ("5", "129"); a
+//   grid is one as soon as a row lists two digits or more in a cell (such a
+//   row is a grid row however long it is). Its frame lines may also use
+//   . : ' and * at the corners (".----+----:"): a line made only of
+//   - = + | . : ' * and blanks with three '-' or '=' in a row is skipped when
+//   it holds : or ' or has neither 9 nor 81 cells.
+// - The candidate line: one line of 729 cells, nine for each cell, where the
+//   k-th of them is k when k is a candidate and an empty cell otherwise.
+// In both, a cell with one candidate is a given, and a cell without any is
+// refused.
 #pragma once
 
 #include <memory>
@@ -28,6 +41,11 @@ struct TextPuzzle {
     int line = 0;        // the 1-based line where the puzzle starts; 0 when there is none
     DigitGrid givens{};  // 1 to 9, 0 for an empty cell; all 0 when refused
     std::string reason;  // empty when read, else a Japanese sentence naming the line at fault
+    // The candidates of every cell, when the text wrote them (a pencil-mark
+    // grid or a candidate line): a given's is its digit alone, every other
+    // cell's two digits or more. A candidate that a given of the same row,
+    // column or box rules out may be among them. Nothing when refused.
+    std::optional<CandidateGrid> candidates;
     bool ok() const { return reason.empty(); }
 };
 
@@ -38,6 +56,9 @@ struct TextPuzzle {
 // that is no cell; a line of the wrong number of cells (81 for a one-line
 // puzzle, 9 for a grid row); a digit already in the cell's row, column or box
 // (checked in this order, cell by cell); a grid that ends before its 9th row.
+// With candidates also: a cell without any, a candidate line's digit out of
+// its place, a cell of digits not in increasing order, and a grid whose
+// rows mix the two ways of writing cells.
 TextPuzzle ReadPuzzleText(std::string_view text);
 
 // Every puzzle of the text in order, good and refused alike. A refused puzzle
@@ -69,6 +90,16 @@ class PuzzleListReader {
 // The 81 cells row by row, '.' for a cell that holds no digit 1 to 9; no line end.
 std::string WritePuzzleLine(const DigitGrid& givens);
 
+// The pencil-mark grid: a framed grid of nine rows, each cell its digit when
+// it holds one (1 to 9), else its candidates ('.' for none), the cells of a
+// column padded to one width; lines end in LF.
+std::string WritePencilMarkGrid(const DigitGrid& digits, const CandidateGrid& candidates);
+
+// The candidate line: 729 cells, nine for each cell row by row, the k-th of
+// them k where k is a candidate and '.' elsewhere; a cell holding a digit
+// has that digit alone. No line end.
+std::string WriteCandidateLine(const DigitGrid& digits, const CandidateGrid& candidates);
+
 // What opening a puzzle file of these givens in answer entry holds: mode 2,
 // every digit 1 to 9 filled and given, every other cell empty.
 PuzzleData PuzzleDataFromGivens(const DigitGrid& givens);
@@ -93,6 +124,8 @@ class PuzzleFileOrTextReader {
     bool Decided() const { return decided_; }
     // The puzzle, once the answer is known and the text holds one.
     const std::optional<PuzzleData>& Puzzle() const { return puzzle_; }
+    // The candidates the puzzle text wrote, if it wrote any.
+    const std::optional<CandidateGrid>& Candidates() const { return candidates_; }
 
   private:
     void Decide();
@@ -102,6 +135,7 @@ class PuzzleFileOrTextReader {
     std::vector<TextPuzzle> first_;
     bool decided_ = false;
     std::optional<PuzzleData> puzzle_;
+    std::optional<CandidateGrid> candidates_;
 };
 
 // The digits of the cells whose given flag is set; 0 for every other cell.

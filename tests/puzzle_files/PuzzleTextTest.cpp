@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -51,6 +52,23 @@ constexpr std::string_view kFramed =
     "| . . 2 | . . 6 | 4 1 . |\n"
     "+-------+-------+-------+\n";
 
+// kPuzzle as a pencil-mark grid of another solver, with '.', ':' and '\''
+// at the corners: every cell lists what the givens leave it.
+constexpr std::string_view kPencilMarks =
+    ".------------------.------------------.-----------------------.\n"
+    "| 5     238  7     | 1368  9     138  | 1236    36     4      |\n"
+    "| 1239  23   139   | 1356  134   134  | 1235679 35679  8      |\n"
+    "| 6     4    1389  | 1358  7     2    | 1359    359    1359   |\n"
+    ":------------------+------------------+-----------------------:\n"
+    "| 8     237  346   | 9     5     134  | 12367   3467   12367  |\n"
+    "| 2347  9    346   | 1238  12348 1348 | 1235678 345678 123567 |\n"
+    "| 234   1    5     | 238   6     7    | 2389    3489   239    |\n"
+    ":------------------+------------------+-----------------------:\n"
+    "| 13479 378  13489 | 12378 1238  5    | 36789   36789  3679   |\n"
+    "| 1379  6    1389  | 4     138   1389 | 35789   2      3579   |\n"
+    "| 379   3578 2     | 378   38    6    | 4       1      3579   |\n"
+    "'------------------'------------------'-----------------------'\n";
+
 DigitGrid GridOf(std::string_view cells) {
     DigitGrid grid{};
     for (int i = 0; i < 81; ++i) {
@@ -59,6 +77,42 @@ DigitGrid GridOf(std::string_view cells) {
         }
     }
     return grid;
+}
+
+// What the givens leave each cell: a given its digit alone, an empty cell
+// every digit that no given of its row, column or box holds.
+CandidateGrid CandidatesLeftBy(const DigitGrid& givens) {
+    CandidateGrid candidates{};
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            if (givens[r][c] != 0) {
+                candidates[r][c] = static_cast<std::uint16_t>(1u << (givens[r][c] - 1));
+                continue;
+            }
+            unsigned left = 0x1FF;
+            for (int k = 0; k < 9; ++k) {
+                for (const int held :
+                     {givens[r][k], givens[k][c], givens[r / 3 * 3 + k / 3][c / 3 * 3 + k % 3]}) {
+                    left &= held != 0 ? ~(1u << (held - 1)) : ~0u;
+                }
+            }
+            candidates[r][c] = static_cast<std::uint16_t>(left);
+        }
+    }
+    return candidates;
+}
+
+// A candidate line of the candidates, `empty` for a digit that is none.
+std::string CandidateLineOf(const CandidateGrid& candidates, char empty) {
+    std::string line;
+    for (const auto& row : candidates) {
+        for (const std::uint16_t set : row) {
+            for (int d = 1; d <= 9; ++d) {
+                line += (set >> (d - 1) & 1) != 0 ? static_cast<char>('0' + d) : empty;
+            }
+        }
+    }
+    return line;
 }
 
 std::string WithEmpty(char empty) {
@@ -124,15 +178,32 @@ TEST(PuzzleText, ReadsEveryLayout) {
     }
 }
 
+// A text the reader refuses: the line it names and the reason.
+struct Refusal {
+    const char* what;
+    std::string text;
+    int line;
+    const char* reason;
+};
+
+// Each text is refused with its line and reason, and gives neither givens nor
+// candidates.
+void ExpectRefused(const std::vector<Refusal>& cases) {
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TextPuzzle read = ReadPuzzleText(c.text);
+        EXPECT_FALSE(read.ok());
+        EXPECT_EQ(read.reason, c.reason);
+        EXPECT_EQ(read.line, c.line);
+        EXPECT_EQ(read.givens, DigitGrid{});
+        EXPECT_FALSE(read.candidates.has_value());
+    }
+}
+
 TEST(PuzzleText, RefusesWithTheLineAndTheReason) {
     const std::string line(kPuzzle);
     const std::string sdk(kSdk);
-    const struct {
-        const char* what;
-        std::string text;
-        int line;
-        const char* reason;
-    } cases[] = {
+    ExpectRefused({
         {"nothing", "", 0, "問題が見つかりません。"},
         {"only comments, blanks and separators", "# a\n\n---+---\n  \n", 0,
          "問題が見つかりません。"},
@@ -184,15 +255,210 @@ TEST(PuzzleText, RefusesWithTheLineAndTheReason) {
         {"the first fault wins",
          Replaced(Replaced(sdk, "..2..641.", "..2..x41."), "........8", "........88"), 1,
          "2 行目: 盤面の行にはマスが 9 個必要ですが 10 個あります。"},
+    });
+}
+
+// The rows of a pencil-mark grid without its frame: lines of cells parted by
+// blanks, with line ends as given.
+std::string RowsOnly(std::string_view text, std::string_view lineEnd = "\n") {
+    std::string rows;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        if (line.front() == '|') {
+            rows += Replaced(line, "|", " ") + std::string(lineEnd);
+        }
+    }
+    return rows;
+}
+
+// The frame of another solver's grid drawn with + at every corner.
+std::string PlusCorners(std::string_view text) {
+    std::string framed(text);
+    for (char& ch : framed) {
+        ch = ch == '.' || ch == ':' || ch == '\'' ? '+' : ch;
+    }
+    return framed;
+}
+
+std::uint16_t SetOf(std::string_view digits) {
+    std::uint16_t set = 0;
+    for (const char d : digits) {
+        set = static_cast<std::uint16_t>(set | 1u << (d - '1'));
+    }
+    return set;
+}
+
+TEST(PuzzleText, ReadsCandidatesOfEveryForm) {
+    const DigitGrid givens = GridOf(kPuzzle);
+    const CandidateGrid left = CandidatesLeftBy(givens);
+    const std::string marks(kPencilMarks);
+    // The solution in rows of single digits, but for two cells that list 6
+    // and 8: a pencil-mark grid that writes candidates only in its last row.
+    const std::string solution =
+        "587691234129534678643872591874953162296148753315267849431725986768419325952386417";
+    std::string solvedRows;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            solvedRows +=
+                r == 8 && (c == 4 || c == 5) ? std::string("68") : solution.substr(9 * r + c, 1);
+            solvedRows += c == 8 ? "\n" : c % 3 == 2 ? " | " : " ";
+        }
+    }
+    const struct {
+        const char* what;
+        std::string text;
+        int line;
+        std::function<void(DigitGrid&, CandidateGrid&)> change;  // from kPuzzle and `left`
+    } cases[] = {
+        {"pencil marks of another solver", marks, 2, {}},
+        {"pencil marks framed with +", PlusCorners(marks), 2, {}},
+        {"bare rows with CR LF", "# marks\r\n" + RowsOnly(marks, "\r\n"), 2, {}},
+        {"a cell ruled out beyond the givens", Replaced(marks, "| 5     238 ", "| 5     28  "), 2,
+         [](DigitGrid&, CandidateGrid& c) { c[0][1] = SetOf("28"); }},
+        {"a cell of one candidate is a given", Replaced(marks, "| 5     238 ", "| 5     3   "), 2,
+         [](DigitGrid& g, CandidateGrid& c) {
+             g[0][1] = 3;
+             c[0][1] = SetOf("3");
+         }},
+        {"candidates only in the last row", solvedRows, 1,
+         [&](DigitGrid& g, CandidateGrid& c) {
+             g = GridOf(solution);
+             g[8][4] = g[8][5] = 0;
+             c = CandidatesLeftBy(GridOf(solution));
+             c[8][4] = c[8][5] = SetOf("68");
+         }},
+        {"candidate line, '.' for none", CandidateLineOf(left, '.'), 1, {}},
+        {"candidate line, '0' for none, after a comment",
+         "# 729\n" + CandidateLineOf(left, '0'),
+         2,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        DigitGrid expectedGivens = givens;
+        CandidateGrid expectedCandidates = left;
+        if (c.change) {
+            c.change(expectedGivens, expectedCandidates);
+        }
         const TextPuzzle read = ReadPuzzleText(c.text);
-        EXPECT_FALSE(read.ok());
-        EXPECT_EQ(read.reason, c.reason);
+        EXPECT_EQ(read.reason, "");
         EXPECT_EQ(read.line, c.line);
-        EXPECT_EQ(read.givens, DigitGrid{});
+        EXPECT_EQ(read.givens, expectedGivens);
+        ASSERT_TRUE(read.candidates.has_value());
+        EXPECT_EQ(*read.candidates, expectedCandidates);
     }
+    // A grid of one character a cell writes no candidates, blanks or not.
+    EXPECT_FALSE(ReadPuzzleText(kFramed).candidates.has_value());
+    EXPECT_FALSE(ReadPuzzleText(kPuzzle).candidates.has_value());
+}
+
+TEST(PuzzleText, RefusesCandidatesWithTheLineAndTheReason) {
+    const std::string marks(kPencilMarks);
+    const std::string rows = RowsOnly(marks);
+    const std::string afterFirstRow = rows.substr(rows.find('\n') + 1);
+    const std::string line = CandidateLineOf(CandidatesLeftBy(GridOf(kPuzzle)), '.');
+    const auto changed = [&](std::size_t at, char ch) {
+        std::string text = line;
+        text[at] = ch;
+        return text;
+    };
+    std::string noCandidates = line;
+    noCandidates.replace(9, 9, ".........");
+    std::string fiveTwice = line;
+    fiveTwice.replace(9, 9, "....5....");
+    ExpectRefused({
+        {"a cell without candidates", Replaced(marks, "| 5     238 ", "| 5     .   "), 2,
+         "2 行目: 1 行 2 列のマスに候補がありません。"},
+        {"two cells of one candidate that clash",
+         Replaced(Replaced(marks, "| 5     238 ", "| 5     3   "), " 9     138  |",
+                  " 9     3    |"),
+         2, "2 行目: 数字 3 が同じ行に二つあります。"},
+        {"a cell of one candidate that clashes with a given",
+         Replaced(marks, "| 5     238 ", "| 5     7   "), 2,
+         "2 行目: 数字 7 が同じ行に二つあります。"},
+        {"digits out of order", Replaced(marks, "| 5     238 ", "| 5     283 "), 2,
+         "2 行目: 候補のマスには 1 から 9 の数字を小さい順に一つずつ書きます。"},
+        {"a digit twice in a cell", Replaced(marks, "| 5     238 ", "| 5     338 "), 2,
+         "2 行目: 候補のマスには 1 から 9 の数字を小さい順に一つずつ書きます。"},
+        {"a row of eight cells", Replaced(marks, "| 1368  9     138  |", "| 1368  138  |"), 2,
+         "2 行目: 候補の盤面の行にはマスが 9 個必要ですが 8 個あります。"},
+        {"a cell that is neither digits nor empty", Replaced(marks, "| 5     238 ", "| 5     2.8 "),
+         2, "2 行目: 候補の盤面に、数字でも空きでもないマスがあります。"},
+        {"a letter in a cell", Replaced(marks, "| 5     238 ", "| 5     23x "), 2,
+         "2 行目: 数字として読めない文字「x」があります。"},
+        {"a row of one character a cell before the candidates", "5.7.9...4\n" + afterFirstRow, 1,
+         "2 行目: 候補を並べた行と、1 マス 1 文字の行が一つの盤面に混じっています。"},
+        {"an empty cell before the candidates", "5 . 7 . 9 . . . 4\n" + afterFirstRow, 1,
+         "1 行目: 1 行 2 列のマスに候補がありません。"},
+        {"a row of one character a cell after the candidates",
+         rows.substr(0, rows.rfind('\n', rows.size() - 2) + 1) + "..2..641.\n", 1,
+         "9 行目: 候補の盤面の行にはマスが 9 個必要ですが 1 個あります。"},
+        {"a candidate line's digit out of its place", changed(0, '5'), 1,
+         "1 行目: 候補の並びの 1 文字目に置けるのは 1 か空きですが、5 があります。"},
+        {"a candidate line's cell without candidates", noCandidates, 1,
+         "1 行目: 1 行 2 列のマスに候補がありません。"},
+        {"a candidate line whose givens clash", fiveTwice, 1,
+         "1 行目: 数字 5 が同じ行に二つあります。"},
+        {"728 places", line.substr(1), 1,
+         "1 行目: 1 行の問題にはマスが 81 個必要ですが 728 個あります。"},
+    });
+}
+
+// What the window copies reads back as it was: in both forms, every cell
+// with a digit (a given or an answer) as a given, every other cell with its
+// candidates. The pencil-mark grid is laid out as other solvers lay it out.
+TEST(PuzzleText, CandidatesWrittenReadBack) {
+    const DigitGrid givens = GridOf(kPuzzle);
+    EXPECT_EQ(WritePencilMarkGrid(givens, CandidatesLeftBy(givens)), PlusCorners(kPencilMarks));
+
+    DigitGrid digits = givens;
+    digits[0][1] = 3;  // an answer
+    CandidateGrid candidates = CandidatesLeftBy(digits);
+    candidates[1][1] = SetOf("2");  // a single not filled in yet
+    candidates[8][0] = SetOf("37");
+    candidates[0][0] = SetOf("12");  // under a digit: the digit is written
+    for (const auto& [form, text] :
+         {std::pair{"pencil marks", WritePencilMarkGrid(digits, candidates)},
+          std::pair{"candidate line", WriteCandidateLine(digits, candidates)}}) {
+        SCOPED_TRACE(form);
+        const TextPuzzle read = ReadPuzzleText(text);
+        ASSERT_TRUE(read.ok()) << read.reason;
+        // Every cell of one candidate is a given: the answer made some.
+        CandidateGrid expected = candidates;
+        expected[0][0] = SetOf("5");
+        DigitGrid expectedGivens{};
+        for (int i = 0; i < 81; ++i) {
+            for (int d = 1; d <= 9; ++d) {
+                if (expected[i / 9][i % 9] == 1u << (d - 1)) {
+                    expectedGivens[i / 9][i % 9] = static_cast<std::uint8_t>(d);
+                }
+            }
+        }
+        EXPECT_EQ(expectedGivens[1][1], 2);
+        EXPECT_EQ(read.givens, expectedGivens);
+        ASSERT_TRUE(read.candidates.has_value());
+        EXPECT_EQ(*read.candidates, expected);
+    }
+    // A cell without candidates is written, and refused when read back.
+    candidates[8][0] = 0;
+    EXPECT_EQ(ReadPuzzleText(WritePencilMarkGrid(digits, candidates)).reason,
+              "12 行目: 9 行 1 列のマスに候補がありません。");
+}
+
+// A text file opens its first puzzle with the candidates it writes.
+TEST(PuzzleText, AFileOfCandidatesOpensWithThem) {
+    PuzzleFileOrTextReader reader;
+    reader.Read(kPencilMarks);
+    reader.Finish();
+    EXPECT_EQ(reader.Puzzle(), PuzzleDataFromGivens(GridOf(kPuzzle)));
+    EXPECT_EQ(reader.Candidates(), CandidatesLeftBy(GridOf(kPuzzle)));
+    PuzzleFileOrTextReader plain;
+    plain.Read(kSdk);
+    plain.Finish();
+    EXPECT_TRUE(plain.Puzzle().has_value());
+    EXPECT_FALSE(plain.Candidates().has_value());
 }
 
 // A file of one-line puzzles and grids with bad ones among them: every puzzle
@@ -242,6 +508,8 @@ TEST(PuzzleText, PiecesReadAsTheWholeText) {
             line.substr(0, 80) + "\xE3\x81\x82\r" + Replaced(kSdk, "\n", "\r") +
             FirstLines(kSdk, 4),
         line + "\r" + "\n\r\n\r" + line,
+        std::string(kPencilMarks) + CandidateLineOf(CandidatesLeftBy(GridOf(kPuzzle)), '.') +
+            "\r\n" + RowsOnly(kPencilMarks, "\r"),
     };
     const auto same = [](const std::vector<TextPuzzle>& read,
                          const std::vector<TextPuzzle>& expected) {
@@ -250,7 +518,8 @@ TEST(PuzzleText, PiecesReadAsTheWholeText) {
         }
         for (std::size_t i = 0; i < read.size(); ++i) {
             if (read[i].line != expected[i].line || read[i].reason != expected[i].reason ||
-                read[i].givens != expected[i].givens) {
+                read[i].givens != expected[i].givens ||
+                read[i].candidates != expected[i].candidates) {
                 return false;
             }
         }
