@@ -78,6 +78,10 @@ enum class Overlay {
     PathStepTint,
     PathPlacedDigit,
     PathFrame,
+    // What the person ruled out by hand: the small digit faded under a line
+    // that rises across it (a press's lies level).
+    PersonStruckInk,
+    PersonMarkLine,
 };
 
 struct OverlayColour {
@@ -91,7 +95,7 @@ struct OverlayColour {
 // board's look as it always was (but the problem tint, made paler so that
 // small digits on it stay readable); the dark ones are drawn on the dark
 // ground with light ink.
-inline constexpr std::array<OverlayColour, 20> overlayColours{{
+inline constexpr std::array<OverlayColour, 22> overlayColours{{
     {Overlay::CandidateInk, "candidate ink", {96, 96, 96}, {170, 170, 170}},
     {Overlay::PressInk, "press ink", {208, 72, 0}, {255, 150, 60}},
     {Overlay::StruckInk, "struck ink", {255, 176, 112}, {150, 100, 60}},
@@ -112,6 +116,8 @@ inline constexpr std::array<OverlayColour, 20> overlayColours{{
     {Overlay::PathStepTint, "path step tint", {255, 140, 0, 56}, {255, 140, 0, 48}},
     {Overlay::PathPlacedDigit, "path placed digit", {0, 88, 176}, {120, 184, 255}},
     {Overlay::PathFrame, "path frame", {0, 88, 176}, {120, 184, 255}},
+    {Overlay::PersonStruckInk, "person struck ink", {240, 160, 210}, {120, 70, 105}},
+    {Overlay::PersonMarkLine, "person mark line", {176, 0, 112}, {255, 110, 210}},
 }};
 
 constexpr Rgba ColourOf(Overlay overlay, Scheme scheme) {

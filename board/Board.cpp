@@ -17,6 +17,7 @@ void Board::ClearBoard() {
 void Board::ClearCandidates() {
     excluded = {};
     excludedMask = {};
+    excludedByPerson = {};
 }
 
 void Board::RefreshCandidates() {

@@ -1,6 +1,7 @@
 // The whole puzzle state of the solving program: digits, given flags, the
-// ruled-out candidate cube with its packed masks, the input mode, the palette
-// choice, the cell last clicked and one snapshot.
+// ruled-out candidate cube with its packed masks and the part of it the
+// person ruled out by hand, the input mode, the palette choice, the cell last
+// clicked and one snapshot.
 #pragma once
 
 #include <array>
@@ -55,11 +56,16 @@ struct Board {
     ByteGrid snapshotFilled{};
     ByteGrid snapshotGiven{};
     std::uint8_t fillMade = 0;
+    // The entries of the cube that the person ruled out by hand, as digit
+    // bits per cell (digitBit[d - 1]); each is also set in the cube. The
+    // buttons never read it: it only tells the drawing and what is kept
+    // which exclusions are the person's.
+    MaskGrid excludedByPerson{};
 
     // Empties digits, flags, cube and masks; mode, palette, current cell and
     // snapshot stay.
     void ClearBoard();
-    // Drops every exclusion (cube and masks); the digits stay.
+    // Drops every exclusion (cube, masks and the person's); the digits stay.
     void ClearCandidates();
 
     // PropagatePlacements, then RebuildMasks.

@@ -42,6 +42,22 @@ inline int boxRuledOutCount(const Board& board, int d, Box box) {
     return ruledOutCount(board, d, boxCells(box));
 }
 
+// The digits placed in the row, column or box of cell (r, c), the cell
+// itself included, as digit bits (digitBit[d - 1]): what a refresh rules out
+// of the cell on account of the placed digits alone.
+inline std::uint16_t PlacedPeerDigits(const Board& board, int r, int c) {
+    unsigned digits = 0;
+    const Box box = boxOf(r, c);
+    for (int k = 0; k < 9; ++k) {
+        const Cell inBox = boxCell(box, k);
+        for (const int d : {board.cellDigit[r][k], board.cellDigit[k][c],
+                            board.cellDigit[inBox.row][inBox.col]}) {
+            digits |= d >= 1 && d <= 9 ? 1u << (d - 1) : 0u;
+        }
+    }
+    return static_cast<std::uint16_t>(digits);
+}
+
 // How many digits are ruled out of each cell, taken once when a search starts
 // and not updated while it runs. A filled cell has 9.
 using CandidateCount = ByteGrid;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/Candidates.h"
+
 namespace marvik {
 
 bool AnswerMarks::Any() const {
@@ -28,8 +30,8 @@ AnswerMarks AnswerMarks::With(const AnswerMarks& other) const {
 }
 
 bool CellView::Plain() const {
-    return candidates == 0 && struck == 0 && emphasised == 0 && hinted == 0 && !tinted &&
-           !filledByPress && !hintCell && !problem && !wrongAnswer && !solutionRuledOut;
+    return candidates == 0 && struck == 0 && byPerson == 0 && emphasised == 0 && hinted == 0 &&
+           !tinted && !filledByPress && !hintCell && !problem && !wrongAnswer && !solutionRuledOut;
 }
 
 bool Plain(const CellViews& views) {
@@ -74,6 +76,9 @@ CellViews PlanBoardView(const Board& board, const ViewRequest& request) {
                 continue;
             }
             view.candidates = remaining[r][c];
+            view.byPerson = static_cast<std::uint16_t>(board.excludedByPerson[r][c] &
+                                                       ~PlacedPeerDigits(board, r, c) &
+                                                       ~view.candidates & allRuledOut);
             view.emphasised = view.candidates & chosen;
             if (press != nullptr) {
                 view.struck = press->ruledOut[r][c] & ~view.candidates;

@@ -35,6 +35,9 @@ struct CellView {
     // Small digits that the last press ruled out: drawn struck through in
     // their places.
     std::uint16_t struck = 0;
+    // Small digits that the person ruled out by hand (and that no placed
+    // digit rules out): drawn with a rising line in their places.
+    std::uint16_t byPerson = 0;
     // The chosen digit where it is still a candidate: drawn emphasised.
     std::uint16_t emphasised = 0;
     // Candidates the hint would rule out, or the digit it would fill in.
@@ -58,7 +61,8 @@ struct CellView {
 using CellViews = std::array<std::array<CellView, 9>, 9>;
 
 struct ViewRequest {
-    // 候補を表示: the small digits, the struck ones and the fill outline.
+    // 候補を表示: the small digits, the struck ones, the person's and the
+    // fill outline.
     bool candidates = false;
     // 数字を強調: the digit whose cells are tinted and whose small digit is
     // emphasised; 0 for none.
@@ -106,6 +110,26 @@ constexpr PixelPoint SmallDigitAt(int row, int col, int d) {
     const PixelPoint origin = cellOrigin(row, col);
     const PixelPoint offset = SmallDigitOffset(d);
     return {origin.x + offset.x, origin.y + offset.y};
+}
+
+// A candidate's place on the board: the cell, and the digit whose small
+// glyph lies in the same third of the cell across and down.
+struct CandidatePlace {
+    int row;
+    int col;
+    int digit;
+    friend constexpr bool operator==(CandidatePlace, CandidatePlace) = default;
+};
+
+// The place under board pixel (x, y), 0 to 269 each: the 30-pixel cell, and
+// in it thirds of 10 pixels, 1 top left to 9 bottom right.
+constexpr CandidatePlace CandidateAtPixel(int x, int y) {
+    const auto within = [](int v, int most) { return v < 0 ? 0 : v > most ? most : v; };
+    const int row = within(y / 30, 8);
+    const int col = within(x / 30, 8);
+    const int across = within((x - 30 * col) / 10, 2);
+    const int down = within((y - 30 * row) / 10, 2);
+    return {row, col, 3 * down + across + 1};
 }
 
 // A pixel span: first, last (inclusive).

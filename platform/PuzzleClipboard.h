@@ -6,6 +6,7 @@
 
 #include "platform/Dialogs.h"
 #include "puzzle_files/DigitGrid.h"
+#include "puzzle_files/PuzzleText.h"
 
 namespace platform {
 
@@ -13,9 +14,15 @@ namespace platform {
 // for every cell that holds no digit 1 to 9.
 void CopyPuzzle(const puzzle_files::DigitGrid& digits);
 
-// The one puzzle that the clipboard's text holds (a line of 81 cells or a
-// grid of 9 lines). When it holds none, a bad one or more than one, a message
-// box titled caption says so with the reason, and there is nothing.
-std::optional<puzzle_files::DigitGrid> PastedPuzzle(Dialogs& dialogs, const QString& caption);
+// Puts the board on the clipboard as a pencil-mark grid: each cell its digit,
+// or its candidates.
+void CopyPencilMarks(const puzzle_files::DigitGrid& digits,
+                     const puzzle_files::CandidateGrid& candidates);
+
+// The one puzzle that the clipboard's text holds (a line of 81 cells, a grid
+// of 9 lines, or either form with candidates), read. When it holds none, a
+// bad one or more than one, a message box titled caption says so with the
+// reason, and there is nothing.
+std::optional<puzzle_files::TextPuzzle> PastedPuzzle(Dialogs& dialogs, const QString& caption);
 
 }  // namespace platform

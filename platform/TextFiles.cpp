@@ -91,7 +91,8 @@ std::optional<std::string> ReadWholeFile(const QString& path) {
     return text;
 }
 
-std::optional<puzzle_files::PuzzleData> ReadPuzzleFromFile(const QString& path) {
+std::optional<puzzle_files::PuzzleData> ReadPuzzleFromFile(
+    const QString& path, std::optional<puzzle_files::CandidateGrid>* candidates) {
     RegularFile file(path);
     if (!file.IsOpen()) {
         return std::nullopt;
@@ -107,6 +108,9 @@ std::optional<puzzle_files::PuzzleData> ReadPuzzleFromFile(const QString& path) 
         } else {
             reader.Read(piece);
         }
+    }
+    if (candidates != nullptr) {
+        *candidates = reader.Candidates();
     }
     return reader.Puzzle();
 }

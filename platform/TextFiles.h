@@ -26,8 +26,10 @@ std::optional<std::string> ReadWholeFile(const QString& path);
 // The puzzle a file holds, told by its content as
 // puzzle_files::ReadPuzzleFileOrText tells it; the file is read a piece at a
 // time and no further than that puzzle. Nothing as ReadWholeFile refuses a
-// file, or when the file's first maxReadBytes hold no puzzle.
-std::optional<puzzle_files::PuzzleData> ReadPuzzleFromFile(const QString& path);
+// file, or when the file's first maxReadBytes hold no puzzle. With
+// candidates, that receives the candidates the puzzle text wrote, if any.
+std::optional<puzzle_files::PuzzleData> ReadPuzzleFromFile(
+    const QString& path, std::optional<puzzle_files::CandidateGrid>* candidates = nullptr);
 
 // Writes text to path through a file beside it that is renamed over the
 // target only once it is complete, so a failed save never leaves a shortened

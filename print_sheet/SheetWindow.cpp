@@ -167,8 +167,9 @@ void SheetWindow::pastePuzzleAtPointer() {
     if (!cell) {
         return;
     }
-    if (const auto givens = platform::PastedPuzzle(*dialogs_, caption)) {
-        view_->putPuzzle(*cell, *givens);
+    // A sheet holds digits only: of a puzzle with candidates, its givens.
+    if (const auto pasted = platform::PastedPuzzle(*dialogs_, caption)) {
+        view_->putPuzzle(*cell, pasted->givens);
     }
 }
 

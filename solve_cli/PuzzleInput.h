@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct InputPuzzle {
     puzzle_files::DigitGrid givens{};  // 0 for an empty cell
     std::string reason;                // the reader's refusal, empty when read
     bool puzzleFile = false;           // read from a "*.kvr" puzzle file
+    // The candidates the text wrote (a pencil-mark grid or a candidate line).
+    std::optional<puzzle_files::CandidateGrid> candidates;
 };
 
 // The line of a "*.kvr" puzzle file that holds cell (row, col): the mode is

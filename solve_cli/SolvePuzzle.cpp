@@ -3,11 +3,13 @@
 #include "exact_solver/ExactSolver.h"
 #include "puzzle_files/PuzzleText.h"
 #include "solution_path/SolutionPath.h"
+#include "solver_session/CandidateEdits.h"
 #include "solver_session/CellEntry.h"
 
 namespace marvik::solve_cli {
 
-SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens, bool withPath, bool rate) {
+SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens, bool withPath, bool rate,
+                         const puzzle_files::CandidateGrid* candidates) {
     SolvedPuzzle result;
     // What "問題入力" leaves: problem entry on a cleared board.
     Board board;
@@ -30,6 +32,9 @@ SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens, bool withPath, b
         }
     }
     board.inputMode = answerEntry;
+    if (candidates != nullptr) {
+        PutCandidates(board, *candidates);
+    }
     if (withPath) {
         const PathEnd end = WalkPath(board, [&](PathStep&& step) {
             result.path.push_back(StepLine(step));

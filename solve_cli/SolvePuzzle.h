@@ -40,9 +40,12 @@ struct SolvedPuzzle {
 // placed with the window's placement code row by row, "答え入力", then the
 // button rounds. A given that the placement check takes back ends it there.
 // withPath: the path's lines too, from the same rounds; rate: the givens are
-// rated too.
+// rated too. With candidates, the rounds start from them: every digit not
+// among a cell's candidates is ruled out first, as a paste of them does in
+// the window.
 SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens, bool withPath = false,
-                         bool rate = false);
+                         bool rate = false,
+                         const puzzle_files::CandidateGrid* candidates = nullptr);
 
 // The solutions of the givens counted to two by the exact solver, with the
 // one solution when withSolution; no button is pressed, so givens that

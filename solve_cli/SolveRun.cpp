@@ -44,7 +44,9 @@ void Solve(Work& work, const SolveOptions& options) {
     } else if (options.countOnly) {
         work.result = CountGivens(work.input.givens, options.solution);
     } else {
-        work.result = SolveGivens(work.input.givens, options.path, options.rate);
+        const auto& candidates = work.input.candidates;
+        work.result = SolveGivens(work.input.givens, options.path, options.rate,
+                                  candidates ? &*candidates : nullptr);
         if (options.count && work.result.ok()) {
             work.result.solutions = CountGivens(work.input.givens, false).solutions;
         }

@@ -9,6 +9,8 @@ using puzzle_files::WritePuzzleFile;
 
 namespace {
 
+constexpr std::string_view byPersonHeading = "excluded by person\r\n";
+
 // One puzzle file as WritePuzzleFile writes it, and nothing else.
 std::optional<PuzzleData> ReadExactPuzzleFile(std::string_view text) {
     std::optional<PuzzleData> puzzle = ReadPuzzleFile(text);
@@ -18,32 +20,88 @@ std::optional<PuzzleData> ReadExactPuzzleFile(std::string_view text) {
     return puzzle;
 }
 
+// Where the line of text that ends after `lines` more lines from `from`
+// ends; npos when the text holds fewer.
+std::size_t AfterLines(std::string_view text, std::size_t from, int lines) {
+    for (int line = 0; line < lines && from != std::string_view::npos; ++line) {
+        from = text.find("\r\n", from);
+        from = from == std::string_view::npos ? from : from + 2;
+    }
+    return from;
+}
+
+std::string WriteExcludedByPerson(const MaskGrid& excluded) {
+    std::string text(byPersonHeading);
+    for (const auto& row : excluded) {
+        for (int c = 0; c < 9; ++c) {
+            std::string digits;
+            for (int d = 1; d <= 9; ++d) {
+                if ((row[c] & digitBit[d - 1]) != 0) {
+                    digits += static_cast<char>('0' + d);
+                }
+            }
+            text += (digits.empty() ? "0" : digits) + (c < 8 ? "," : "\r\n");
+        }
+    }
+    return text;
+}
+
+// The exclusions as WriteExcludedByPerson writes them, and nothing else.
+std::optional<MaskGrid> ReadExcludedByPerson(std::string_view text) {
+    if (!text.starts_with(byPersonHeading)) {
+        return std::nullopt;
+    }
+    MaskGrid excluded{};
+    int cell = 0;
+    for (const char ch : text.substr(byPersonHeading.size())) {
+        if (ch >= '1' && ch <= '9' && cell < 81) {
+            auto& mask = excluded[cell / 9][cell % 9];
+            mask = static_cast<std::int16_t>(mask | digitBit[ch - '1']);
+        } else if (ch == ',' || ch == '\n') {
+            ++cell;
+        }
+    }
+    if (WriteExcludedByPerson(excluded) != text) {
+        return std::nullopt;
+    }
+    return excluded;
+}
+
 }  // namespace
 
 KeptPuzzle KeptPuzzleOf(const Board& board) {
-    return {TakePuzzle(board), SnapshotOf(board)};
+    return {TakePuzzle(board), SnapshotOf(board), board.excludedByPerson};
 }
 
 std::string WriteRecoveryFile(const KeptPuzzle& kept) {
-    return WritePuzzleFile(kept.puzzle) + WritePuzzleFile(kept.snapshot);
+    std::string text = WritePuzzleFile(kept.puzzle) + WritePuzzleFile(kept.snapshot);
+    if (kept.excludedByPerson != MaskGrid{}) {
+        text += WriteExcludedByPerson(kept.excludedByPerson);
+    }
+    return text;
 }
 
 std::optional<KeptPuzzle> ReadRecoveryFile(std::string_view text) {
-    // The puzzle's part ends with its 82nd line.
-    std::size_t end = 0;
-    for (int line = 0; line < 82; ++line) {
-        end = text.find("\r\n", end);
-        if (end == std::string_view::npos) {
-            return std::nullopt;
-        }
-        end += 2;
+    // Each puzzle's part ends with its 82nd line.
+    const std::size_t puzzleEnd = AfterLines(text, 0, 82);
+    const std::size_t snapshotEnd = AfterLines(text, puzzleEnd, 82);
+    if (snapshotEnd == std::string_view::npos) {
+        return std::nullopt;
     }
-    const auto puzzle = ReadExactPuzzleFile(text.substr(0, end));
-    const auto snapshot = ReadExactPuzzleFile(text.substr(end));
+    const auto puzzle = ReadExactPuzzleFile(text.substr(0, puzzleEnd));
+    const auto snapshot = ReadExactPuzzleFile(text.substr(puzzleEnd, snapshotEnd - puzzleEnd));
     if (!puzzle || !snapshot) {
         return std::nullopt;
     }
-    return KeptPuzzle{*puzzle, *snapshot};
+    KeptPuzzle kept{*puzzle, *snapshot};
+    if (snapshotEnd < text.size()) {
+        const auto excluded = ReadExcludedByPerson(text.substr(snapshotEnd));
+        if (!excluded || *excluded == MaskGrid{}) {
+            return std::nullopt;
+        }
+        kept.excludedByPerson = *excluded;
+    }
+    return kept;
 }
 
 }  // namespace marvik

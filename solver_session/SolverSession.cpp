@@ -5,6 +5,7 @@
 #include "board/Sprites.h"
 #include "solver_session/AnswerCheck.h"
 #include "solver_session/BoardPuzzle.h"
+#include "solver_session/CandidateEdits.h"
 #include "solver_session/CellEntry.h"
 #include "techniques/TechniqueFrame.h"
 
@@ -236,12 +237,42 @@ SessionChange SolverSession::OpenPuzzle(const puzzle_files::PuzzleData& puzzle) 
     });
 }
 
+SessionChange SolverSession::OpenPuzzle(const puzzle_files::PuzzleData& puzzle,
+                                        const puzzle_files::CandidateGrid& candidates) {
+    return Changing([&](SessionChange& change) {
+        const UndoState before = CaptureState();
+        PutPuzzle(board_, puzzle);
+        PutCandidates(board_, candidates);
+        ShowPuzzle(change);
+        RecordStep(before);
+    });
+}
+
 SessionChange SolverSession::Recover(const KeptPuzzle& kept) {
     return Changing([&](SessionChange& change) {
         const UndoState before = CaptureState();
         PutPuzzle(board_, kept.puzzle);
         KeepSnapshot(board_, kept.snapshot);
+        if (kept.excludedByPerson != MaskGrid{}) {
+            PutExcludedByPerson(board_, kept.excludedByPerson);
+        }
         ShowPuzzle(change);
+        RecordStep(before);
+    });
+}
+
+SessionChange SolverSession::ToggleCandidate(int row, int col, int digit) {
+    return Changing([&](SessionChange& change) {
+        const UndoState before = CaptureState();
+        const CandidateEdit edit = marvik::ToggleCandidate(board_, row, col, digit);
+        change.note = CandidateEditText(edit, row, col, digit);
+        if (!Changed(edit)) {
+            change.refused = true;
+            return;
+        }
+        if (board_.inputMode == answerEntry) {
+            SetToolButtonsEnabled(true);
+        }
         RecordStep(before);
     });
 }

@@ -75,6 +75,11 @@ struct SessionChange {
     // The board's puzzle or the snapshot changed, so the recovery file's text
     // may have.
     bool keptChanged = false;
+    // A short sentence for the window to show beside the board, not in a
+    // message box: what a candidate edit did, or why it did nothing.
+    std::string note;
+    // The candidate edit was refused and changed nothing.
+    bool refused = false;
 };
 
 // A press on a board cell: the left mouse button places the chosen digit,
@@ -124,6 +129,14 @@ class SolverSession {
     SessionChange PressInOrder(const std::vector<Button>& buttons);
     // A puzzle opened from a file, pasted or dropped.
     SessionChange OpenPuzzle(const puzzle_files::PuzzleData& puzzle);
+    // The same with the candidates the text wrote (PutCandidates), as one step.
+    SessionChange OpenPuzzle(const puzzle_files::PuzzleData& puzzle,
+                             const puzzle_files::CandidateGrid& candidates);
+    // The person rules digit d out of cell (row, col), or back in
+    // (ToggleCandidate): one step, which in answer entry gives the tool
+    // buttons back as a press on the board does, since the buttons may find
+    // something now. The note says what happened; a refusal changes nothing.
+    SessionChange ToggleCandidate(int row, int col, int digit);
     // A board left by an earlier run, with its snapshot.
     SessionChange Recover(const KeptPuzzle& kept);
     SessionChange Undo();

@@ -1,11 +1,13 @@
 #include "solver_session/UndoHistory.h"
 
+#include <utility>
+
 #include "solver_session/BoardPuzzle.h"
 
 namespace marvik {
 
 // Each step holds one or two of them; keep them small.
-static_assert(sizeof(UndoState) <= 256);
+static_assert(sizeof(UndoState) <= 348);
 
 namespace {
 
@@ -38,6 +40,8 @@ UndoState PackBoard(const Board& board) {
             SetBit(state.excluded, 81 * (d - 1) + i, board.excluded[d - 1][r][c] != 0);
             SetBit(state.masks, 81 * (d - 1) + i,
                    (board.excludedMask[r][c] & digitBit[d - 1]) != 0);
+            SetBit(state.byPerson, 81 * (d - 1) + i,
+                   (board.excludedByPerson[r][c] & digitBit[d - 1]) != 0);
         }
     }
     return state;
@@ -59,9 +63,12 @@ void UnpackBoard(const UndoState& state, Board& board) {
         const int c = i % 9;
         for (int d = 1; d <= 9; ++d) {
             board.excluded[d - 1][r][c] = Bit(state.excluded, 81 * (d - 1) + i);
-            if (Bit(state.masks, 81 * (d - 1) + i) != 0) {
-                board.excludedMask[r][c] =
-                    static_cast<std::int16_t>(board.excludedMask[r][c] | digitBit[d - 1]);
+            for (const auto& [bits, masks] :
+                 {std::pair{&state.masks, &board.excludedMask},
+                  std::pair{&state.byPerson, &board.excludedByPerson}}) {
+                if (Bit(*bits, 81 * (d - 1) + i) != 0) {
+                    (*masks)[r][c] = static_cast<std::int16_t>((*masks)[r][c] | digitBit[d - 1]);
+                }
             }
         }
     }

@@ -15,9 +15,9 @@
 namespace marvik {
 
 // The state of the board and of what the window shows beside it, packed: a
-// digit in four bits, the filled and given flags, the ruled-out cube and the
-// masks in one bit per entry. The palette choice, the current cell and the
-// snapshot are not part of it.
+// digit in four bits, the filled and given flags, the ruled-out cube, the
+// masks and the person's exclusions in one bit per entry (348 bytes). The
+// palette choice, the current cell and the snapshot are not part of it.
 struct UndoState {
     std::uint8_t inputMode = noMode;
     // Cell i (row-major, 9·row + col) in the low half of byte i / 2 for even
@@ -30,6 +30,8 @@ struct UndoState {
     // the masks of the last refresh.
     std::array<std::uint8_t, 92> excluded{};
     std::array<std::uint8_t, 92> masks{};
+    // The same bits of excludedByPerson.
+    std::array<std::uint8_t, 92> byPerson{};
 
     // What the window shows, set by the window: bit n is set when the button
     // numbered n is enabled; "正解" shows; the remaining counts show their
@@ -41,14 +43,15 @@ struct UndoState {
     friend bool operator==(const UndoState&, const UndoState&) = default;
 };
 
-// The board's mode, digits, flags, cube and masks; what the window shows is
+// The board's mode, digits, flags, cube, masks and the person's exclusions;
+// what the window shows is
 // left for the window to add. Digits are 0 to 9 and flags 0 or 1, as cell
 // entry, the fills and the file reader leave them.
 UndoState PackBoard(const Board& board);
 
 // Puts the packed mode, digits and flags on the emptied board (PutPuzzle),
-// then the cube and the masks. The palette choice, the current cell and the
-// snapshot stay.
+// then the cube, the masks and the person's exclusions. The palette choice, the current cell and
+// the snapshot stay.
 void UnpackBoard(const UndoState& state, Board& board);
 
 class UndoHistory {

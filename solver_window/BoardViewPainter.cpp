@@ -43,7 +43,7 @@ void PaintSmallDigits(QPainter& painter, int row, int col, const CellView& view,
     const auto colour = [scheme](Overlay overlay) { return platform::ColourOf(overlay, scheme); };
     for (int d = 1; d <= 9; ++d) {
         const std::uint16_t bit = digitBit[d - 1];
-        if (((view.candidates | view.struck) & bit) == 0) {
+        if (((view.candidates | view.struck | view.byPerson) & bit) == 0) {
             continue;
         }
         const PixelPoint at = SmallDigitAt(row, col, d);
@@ -68,6 +68,14 @@ void PaintSmallDigits(QPainter& painter, int row, int col, const CellView& view,
             // The line runs a pixel past the glyph on both sides, so a struck
             // digit differs from a plain one in shape, not only in colour.
             painter.fillRect(at.x - 1, at.y + 2, smallDigitWidth + 2, 1, colour(Overlay::PressInk));
+        } else if ((view.byPerson & bit) != 0) {
+            PaintGlyph(painter, at, d, colour(Overlay::PersonStruckInk));
+            // From a pixel left of the glyph's fifth row up to a pixel right
+            // of its first.
+            const QColor line = colour(Overlay::PersonMarkLine);
+            for (int step = 0; step < smallDigitWidth + 2; ++step) {
+                painter.fillRect(at.x - 1 + step, at.y + smallDigitHeight - 1 - step, 1, 1, line);
+            }
         } else {
             PaintGlyph(painter, at, d, ink);
         }

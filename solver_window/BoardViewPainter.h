@@ -1,9 +1,10 @@
 // Paints the plan of the 表示 menu over the board's sprites: small candidate
-// digits, struck ones, tints and outlines, each state also drawn as a shape
-// (a line through, a box, a line under, a corner mark, a wavy line) so that
-// none is told by colour alone. Everything goes through the painter in whole
-// board pixels with no smoothing, so it stays sharp at any device pixel
-// ratio; the colours are the scheme's (appearance/Colours.h).
+// digits, struck ones, the person's own, tints and outlines, each state also
+// drawn as a shape (a line through, a rising line, a box, a line under, a
+// corner mark, a wavy line) so that none is told by colour alone. Everything
+// goes through the painter in whole board pixels with no smoothing, so it
+// stays sharp at any device pixel ratio; the colours are the scheme's
+// (appearance/Colours.h).
 #pragma once
 
 #include <QImage>

@@ -128,6 +128,11 @@ void BoardWidget::pressPixel(Qt::MouseButton mouseButton, int x, int y) {
         cursorShown_ = false;
         update();
     }
+    if (candidateEditing_ && mouseButton == Qt::LeftButton) {
+        const CandidatePlace place = CandidateAtPixel(x, y);
+        emit candidatePressed(place.row, place.col, place.digit);
+        return;
+    }
     emit cellPressed(cursorRow_, cursorCol_, mouseButton);
 }
 

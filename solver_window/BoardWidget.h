@@ -1,7 +1,8 @@
 // The board: the grid picture with its sprites, the candidate view and what
 // the last press and the hint show over it, and the keyboard's cell cursor.
 // It reads the board it shows and draws what it is told; a press on a cell,
-// by mouse or at the cursor, goes out as cellPressed.
+// by mouse or at the cursor, goes out as cellPressed, and a left press while
+// the candidates are being edited as candidatePressed.
 #pragma once
 
 #include <QImage>
@@ -68,9 +69,18 @@ class BoardWidget : public platform::Picture {
     void moveCursor(int rows, int cols);
     // A press of mouseButton on the cell under the cursor.
     void pressAtCursor(Qt::MouseButton mouseButton);
+    // The cell of the cursor: the last one pressed or moved to.
+    int cursorRow() const { return cursorRow_; }
+    int cursorCol() const { return cursorCol_; }
+
+    // While on, a left press goes out as candidatePressed with the candidate
+    // whose place in the cell was pressed (CandidateAtPixel) instead of as
+    // cellPressed; other presses and the keys stay as they are.
+    void setCandidateEditing(bool on) { candidateEditing_ = on; }
 
   signals:
     void cellPressed(int row, int col, Qt::MouseButton mouseButton);
+    void candidatePressed(int row, int col, int digit);
 
   private:
     void pressPixel(Qt::MouseButton mouseButton, int x, int y);
@@ -105,6 +115,7 @@ class BoardWidget : public platform::Picture {
     int cursorRow_ = 0;
     int cursorCol_ = 0;
     bool cursorShown_ = false;
+    bool candidateEditing_ = false;
 };
 
 }  // namespace marvik

@@ -139,6 +139,7 @@ void SolverWindow::buildLayout() {
     toolPanel_ = new ToolPanel(client);
 
     connect(board_, &BoardWidget::cellPressed, this, &SolverWindow::pressCell);
+    connect(board_, &BoardWidget::candidatePressed, this, &SolverWindow::toggleCandidate);
     connect(palette_, &PaletteWidget::digitChosen, this, &SolverWindow::choosePaletteDigit);
     connect(toolPanel_, &ToolPanel::pressed, this, &SolverWindow::pressButton);
 }
@@ -162,8 +163,20 @@ void SolverWindow::buildMenus() {
         {"copyProblemAction", "問題をコピー(&C)", &SolverWindow::copyProblem, "Ctrl+C"},
         {"copyBoardAction", "盤面をコピー(&B)", &SolverWindow::copyBoard, "Ctrl+Shift+C"},
         {"pasteAction", "貼り付け(&V)", &SolverWindow::pastePuzzle, "Ctrl+V"},
+        {"copyCandidatesAction", "候補付きでコピー(&W)", &SolverWindow::copyCandidates},
     };
     QMenu* edit = platform::AddMenu(*this, "editMenu", "編集(&E)", editItems);
+    // The person's own candidates: Alt and a digit at the cursor's cell.
+    edit->addSeparator()->setObjectName("candidateEditsSeparator");
+    QMenu* toggles = edit->addMenu(QStringLiteral("候補を外す・戻す(&T)"));
+    toggles->setObjectName("toggleCandidateMenu");
+    toggles->menuAction()->setObjectName("toggleCandidateMenuAction");
+    for (int d = 1; d <= 9; ++d) {
+        QAction* toggle = toggles->addAction(QStringLiteral("&%1 を外す・戻す").arg(d));
+        toggle->setObjectName(QStringLiteral("toggleCandidate%1Action").arg(d));
+        toggle->setShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_0 + d)));
+        connect(toggle, &QAction::triggered, this, [this, d] { toggleCandidateAtCursor(d); });
+    }
     undoAction_ = edit->findChild<QAction*>("undoAction");
     redoAction_ = edit->findChild<QAction*>("redoAction");
     undoAction_->setEnabled(false);
@@ -178,6 +191,10 @@ void SolverWindow::buildMenus() {
         // Every step to the end, beside the window: the hint's shortcut with
         // Shift, as Ctrl+P would mean printing.
         {"pathAction", "解き方(&P)", &SolverWindow::showPath, "Ctrl+Shift+H"},
+        // A mode of the board's clicks, off at every start.
+        {"candidateEditingSeparator", "", nullptr},
+        {"candidateEditingAction", "候補を編集(&E)", &SolverWindow::toggleCandidateEditing, nullptr,
+         true},
         // Wrong answers crossed out as they are placed.
         {"mistakesSeparator", "", nullptr},
         {"showMistakesAction", "間違いをすぐに示す(&M)", &SolverWindow::toggleShowMistakes, nullptr,
@@ -187,6 +204,7 @@ void SolverWindow::buildMenus() {
     candidatesAction_ = view->findChild<QAction*>("candidatesAction");
     highlightAction_ = view->findChild<QAction*>("highlightAction");
     showMistakesAction_ = view->findChild<QAction*>("showMistakesAction");
+    candidateEditingAction_ = view->findChild<QAction*>("candidateEditingAction");
     // The choices of the last run, which the first picture shows.
     const QSettings settings;
     candidatesAction_->setChecked(settings.value(candidatesKey, false).toBool());
@@ -391,12 +409,14 @@ void SolverWindow::savePuzzle() {
 // be read or holds no puzzle leaves tables, picture, labels, buttons and mode
 // as they were, and is reported.
 void SolverWindow::openPuzzleFile(const QString& path) {
-    const std::optional<puzzle_files::PuzzleData> puzzle = platform::ReadPuzzleFromFile(path);
+    std::optional<puzzle_files::CandidateGrid> candidates;
+    const std::optional<puzzle_files::PuzzleData> puzzle =
+        platform::ReadPuzzleFromFile(path, &candidates);
     if (!puzzle) {
         dialogs_->Message("ファイルを開けませんでした。\n" + path, caption);
         return;
     }
-    draw(session_.OpenPuzzle(*puzzle));
+    draw(candidates ? session_.OpenPuzzle(*puzzle, *candidates) : session_.OpenPuzzle(*puzzle));
 }
 
 void SolverWindow::openCommandLine(const QStringList& arguments) {
@@ -416,12 +436,20 @@ void SolverWindow::copyBoard() {
 }
 
 // A puzzle pasted as text opens as a file of its givens would: in answer
-// entry, givens red. Text that is no single good puzzle is reported and
-// changes nothing.
+// entry, givens red, with the candidates the text wrote. Text that is no
+// single good puzzle is reported and changes nothing.
 void SolverWindow::pastePuzzle() {
-    if (const auto givens = platform::PastedPuzzle(*dialogs_, caption)) {
-        draw(session_.OpenPuzzle(puzzle_files::PuzzleDataFromGivens(*givens)));
+    if (const auto pasted = platform::PastedPuzzle(*dialogs_, caption)) {
+        const puzzle_files::PuzzleData puzzle = puzzle_files::PuzzleDataFromGivens(pasted->givens);
+        draw(pasted->candidates ? session_.OpenPuzzle(puzzle, *pasted->candidates)
+                                : session_.OpenPuzzle(puzzle));
     }
+}
+
+// Every digit on the board, and the candidates of every other cell as the
+// next press sees them; the board stays as it is.
+void SolverWindow::copyCandidates() {
+    platform::CopyPencilMarks(session_.board().cellDigit, RemainingCandidates(session_.board()));
 }
 
 void SolverWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -529,6 +557,26 @@ void SolverWindow::solutionsFound(const exact_solver::Grid& givens,
         }
     }
     showMistakes();
+}
+
+void SolverWindow::toggleCandidateEditing() {
+    board_->setCandidateEditing(candidateEditingAction_->isChecked());
+}
+
+// ---- The person's candidates
+
+void SolverWindow::toggleCandidate(int row, int col, int digit) {
+    const SessionChange change = session_.ToggleCandidate(row, col, digit);
+    draw(change);
+    // What changed shows on the board when the candidates do; a refusal
+    // always says why.
+    if (change.refused || !candidatesAction_->isChecked()) {
+        hintNote().showAt(QString::fromStdString(change.note), board_);
+    }
+}
+
+void SolverWindow::toggleCandidateAtCursor(int digit) {
+    toggleCandidate(board_->cursorRow(), board_->cursorCol(), digit);
 }
 
 // The note beside the button the hint names, which lights up, or over the

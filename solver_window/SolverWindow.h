@@ -85,9 +85,21 @@ class SolverWindow : public QMainWindow {
     void copyProblem();
     void copyBoard();
     void pastePuzzle();
+    // The board with each empty cell's candidates, as a pencil-mark grid.
+    void copyCandidates();
     void toggleCandidates();
     void toggleHighlight();
     void showHint();
+    // The person rules digit 1 to 9 out of cell (row, col), or back in; a
+    // note over the board says why when nothing changes, and what changed
+    // when the candidates are not shown.
+    void toggleCandidate(int row, int col, int digit);
+    // The same at the cell of the keyboard's cursor (the last cell pressed
+    // or moved to): Alt and the digit.
+    void toggleCandidateAtCursor(int digit);
+    // 候補を編集: while on, a left click on a candidate's place in a cell
+    // toggles that candidate instead of placing the chosen digit.
+    void toggleCandidateEditing();
     void toggleShowMistakes();
     // The ツール menu: checks against the one solution of the givens, which
     // the exact solver counts on a worker thread when it takes long.
@@ -195,6 +207,7 @@ class SolverWindow : public QMainWindow {
     QAction* redoAction_ = nullptr;
     QAction* candidatesAction_ = nullptr;
     QAction* highlightAction_ = nullptr;
+    QAction* candidateEditingAction_ = nullptr;
     QAction* showMistakesAction_ = nullptr;
 
     std::chrono::milliseconds solutionWait_{30};

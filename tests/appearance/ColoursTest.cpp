@@ -78,6 +78,8 @@ const std::vector<Drawn> drawnOverlays = {
     // The preview's digits are read like the sprites' digits.
     {Overlay::PathPlacedDigit, Role::Text, {Ground::Plain, Ground::PathStep}},
     {Overlay::PathFrame, Role::Mark, {Ground::Plain}},
+    {Overlay::PersonStruckInk, Role::Faded, {Ground::Plain, Ground::Hint, Ground::Problem}},
+    {Overlay::PersonMarkLine, Role::Mark, {Ground::Plain, Ground::Hint, Ground::Problem}},
 };
 
 Rgb GroundOf(Ground ground, Scheme scheme) {
@@ -121,8 +123,10 @@ TEST(OverlayColours, EveryOneIsReadableOnWhatItIsDrawnOnInBothSchemes) {
         // A faded digit stays fainter than a plain one, so that the two
         // differ in more than hue.
         const Rgb plain = PictureGround(scheme);
-        EXPECT_LT(ContrastRatio(ColourOf(Overlay::StruckInk, scheme).opaque(), plain),
-                  ContrastRatio(ColourOf(Overlay::CandidateInk, scheme).opaque(), plain));
+        for (const Overlay faded : {Overlay::StruckInk, Overlay::PersonStruckInk}) {
+            EXPECT_LT(ContrastRatio(ColourOf(faded, scheme).opaque(), plain),
+                      ContrastRatio(ColourOf(Overlay::CandidateInk, scheme).opaque(), plain));
+        }
         // The lit button keeps its caption readable.
         const Rgb caption = scheme == Scheme::Light ? black : DarkChrome().buttonText;
         EXPECT_GE(ContrastRatio(ColourOf(Overlay::ButtonFlash, scheme).opaque(), caption),

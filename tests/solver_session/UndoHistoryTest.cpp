@@ -10,7 +10,8 @@ namespace {
 
 // A board with everything a state keeps set to values a refresh would not
 // give: a technique exclusion in the cube only, masks of an older refresh, a
-// digit without its flag and a flag without its digit.
+// digit without its flag, a flag without its digit and an exclusion of the
+// person's.
 Board RichBoard() {
     Board board = BoardFromDigits(
         "53..7.... 6..195... .98....6. 8...6...3 4..8.3..1 7...2...6 .6....28. ...419..5 "
@@ -25,6 +26,8 @@ Board RichBoard() {
     board.excluded[6][8][0] = 1;
     board.excludedMask[3][3] = 0;
     board.excludedMask[4][4] = 0x155;
+    board.excluded[3][0][3] = 1;
+    board.excludedByPerson[0][3] = digitBit[3];
     return board;
 }
 
@@ -43,6 +46,7 @@ TEST(UndoState, PackedBoardComesBackWhole) {
     EXPECT_EQ(back.cellGiven, board.cellGiven);
     EXPECT_EQ(back.excluded, board.excluded);
     EXPECT_EQ(back.excludedMask, board.excludedMask);
+    EXPECT_EQ(back.excludedByPerson, board.excludedByPerson);
     // The palette choice, the current cell and the snapshot are not part of it.
     EXPECT_EQ(back.selectedDigit, 6);
     EXPECT_EQ(back.currentRow, 7);
@@ -62,6 +66,7 @@ TEST(UndoState, EveryPartOfTheBoardTellsStatesApart) {
         {"given flag", [](Board& b) { b.cellGiven[0][2] = 1; }},
         {"cube", [](Board& b) { b.excluded[0][8][1] = 1; }},
         {"mask", [](Board& b) { b.excludedMask[8][8] ^= 256; }},
+        {"the person's exclusion", [](Board& b) { b.excludedByPerson[0][3] = 0; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.part);

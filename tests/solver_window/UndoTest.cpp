@@ -53,7 +53,8 @@ TEST_F(Undo, EditMenuStandsRightOfFileWithTheTwoItemsDisabled) {
         items.join(" | ").toStdString(),
         "undoAction 元に戻す(&U) Ctrl+Z | redoAction やり直し(&R) Ctrl+Shift+Z; Ctrl+Y | ---- | "
         "copyProblemAction 問題をコピー(&C) Ctrl+C | copyBoardAction 盤面をコピー(&B) Ctrl+Shift+C "
-        "| pasteAction 貼り付け(&V) Ctrl+V");
+        "| pasteAction 貼り付け(&V) Ctrl+V | copyCandidatesAction 候補付きでコピー(&W)  | ---- | "
+        "toggleCandidateMenuAction 候補を外す・戻す(&T) ");
     EXPECT_FALSE(UndoEnabled());
     EXPECT_FALSE(RedoEnabled());
 }
