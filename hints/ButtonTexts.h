@@ -35,6 +35,10 @@ std::string AccessibleName(const ButtonText& text);
 inline constexpr std::string_view boardName = "盤面";
 inline constexpr std::string_view boardDescription =
     "9×9 の盤面。左クリックでパレットの数字を置き、右クリックで消します。";
+// The board's description while 候補を編集 is on.
+inline constexpr std::string_view boardEditingDescription =
+    "9×9 の盤面。候補を編集中: 左クリックでその位置の候補を外し、もう一度で戻します。"
+    "右クリックで消します。";
 inline constexpr std::string_view paletteName = "数字パレット";
 inline constexpr std::string_view paletteDescription =
     "盤面に置く数字を 1 から 9 の中から選びます。";

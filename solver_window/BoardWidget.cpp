@@ -108,6 +108,11 @@ bool BoardWidget::previewShown() const {
     return preview_ && preview_->shownOver == board_.cellDigit;
 }
 
+void BoardWidget::setCandidateEditing(bool on) {
+    candidateEditing_ = on;
+    setAccessibleDescription(Utf8(on ? boardEditingDescription : boardDescription));
+}
+
 void BoardWidget::moveCursor(int rows, int cols) {
     cursorRow_ = std::clamp(cursorRow_ + rows, 0, 8);
     cursorCol_ = std::clamp(cursorCol_ + cols, 0, 8);

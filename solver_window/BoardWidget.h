@@ -75,8 +75,9 @@ class BoardWidget : public platform::Picture {
 
     // While on, a left press goes out as candidatePressed with the candidate
     // whose place in the cell was pressed (CandidateAtPixel) instead of as
-    // cellPressed; other presses and the keys stay as they are.
-    void setCandidateEditing(bool on) { candidateEditing_ = on; }
+    // cellPressed; other presses and the keys stay as they are. The board's
+    // accessible description says which.
+    void setCandidateEditing(bool on);
 
   signals:
     void cellPressed(int row, int col, Qt::MouseButton mouseButton);
