@@ -153,6 +153,48 @@ TEST(PlanBoardView, AnswerMarksShowOnCellsOfTheirKind) {
     EXPECT_TRUE(Plain(PlanBoardView(board, {})));
 }
 
+// The person's exclusions show with the candidates, in empty cells, but
+// for those a digit placed in the row, column or box accounts for.
+TEST(PlanBoardView, ThePersonsExclusionsShowWhereNoPlacedDigitRulesThemOut) {
+    Board board = BoardFromCandidates("r0c0-58 r0c1-2 r4c4-1");
+    board.excludedByPerson[0][0] = static_cast<std::int16_t>(digitBit[4] | digitBit[7]);
+    board.excludedByPerson[0][1] = digitBit[1];
+    board.excludedByPerson[4][4] = digitBit[0];
+    Place(board, 8, 2, 2);  // 8 in the box of (0, 0)
+    Place(board, 6, 4, 4);  // the person's cell filled
+    EXPECT_TRUE(Plain(PlanBoardView(board, {})));
+    const CellViews views = PlanBoardView(board, {.candidates = true});
+    EXPECT_EQ(SetEntries(views, &CellView::byPerson), "r0c0=5 r0c1=2");
+    EXPECT_EQ(Digits(views[0][0].candidates), "1234679");
+}
+
+// A press on the board falls to the cell under it and, within the cell, to
+// the third across and down where that digit's small glyph lies: every
+// pixel of every glyph names its own digit, and every pixel of a cell its
+// cell.
+TEST(SmallDigits, APressNamesTheDigitWhoseGlyphItIsIn) {
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            for (int d = 1; d <= 9; ++d) {
+                const PixelPoint at = SmallDigitAt(r, c, d);
+                for (int y = at.y; y < at.y + smallDigitHeight; ++y) {
+                    for (int x = at.x; x < at.x + smallDigitWidth; ++x) {
+                        ASSERT_EQ(CandidateAtPixel(x, y), (CandidatePlace{r, c, d}))
+                            << x << "," << y;
+                    }
+                }
+            }
+            for (const auto& [x, y] :
+                 {std::pair{30 * c, 30 * r}, std::pair{30 * c + 29, 30 * r},
+                  std::pair{30 * c, 30 * r + 29}, std::pair{30 * c + 29, 30 * r + 29}}) {
+                EXPECT_EQ(CandidateAtPixel(x, y).row, r);
+                EXPECT_EQ(CandidateAtPixel(x, y).col, c);
+            }
+        }
+    }
+    EXPECT_EQ(CandidateAtPixel(269, 269), (CandidatePlace{8, 8, 9}));
+}
+
 // 1 top left, 9 bottom right, each with a pixel of room around it that no
 // other digit's glyph or room takes; all inside the cell cursor's frame
 // (26 x 26 at the sprite origin) and inside every cell's grid lines.

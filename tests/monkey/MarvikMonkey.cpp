@@ -1,8 +1,11 @@
 // The monkey on marvik's window: presses on the board and the palette, every
-// button and menu item, keys and clipboard texts, the path window's keys,
+// button and menu item (候補を編集 among them, which turns left presses into
+// candidate toggles), keys (the window's shortcuts, Alt and a digit among
+// them) and clipboard texts (with candidates too), the path window's keys,
 // buttons and rows, with dialogs that answer at random; after every event
 // the count labels and the board picture must agree with the board, the
-// marks of the checks with the solution, and the path window with the board.
+// marks of the checks with the solution, the path window with the board, and
+// the person's exclusions with the cube.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,6 +24,7 @@
 #include "solver_session/AnswerCheck.h"
 #include "platform/Recovery.h"
 #include "puzzle_files/PuzzleFile.h"
+#include "puzzle_files/PuzzleText.h"
 #include "solution_path/SolutionPath.h"
 #include "solver_session/BoardPuzzle.h"
 #include "solver_session/RecoveryFile.h"
@@ -98,8 +102,19 @@ std::vector<QString> ClipboardTexts() {
     for (int r = 0; r < 9; ++r) {
         grid += QString::fromStdString(puzzles[1].givens.substr(9 * r, 9)) + "\n";
     }
+    // The first puzzle with its candidates, in both forms, and a pencil-mark
+    // grid with a cell of no candidates.
+    const Board board = PartlySolved(puzzles[0], 3);
+    const DigitSets candidates = RemainingCandidates(board);
+    const std::string marks = puzzle_files::WritePencilMarkGrid(board.cellDigit, candidates);
+    std::string noCandidates = marks;
+    noCandidates.replace(noCandidates.find_first_of("123456789", noCandidates.find('\n') + 1), 1,
+                         ".");
     return {QString::fromStdString(puzzles[0].givens),
             grid,
+            QString::fromStdString(marks),
+            QString::fromStdString(puzzle_files::WriteCandidateLine(board.cellDigit, candidates)),
+            QString::fromStdString(noCandidates),
             QString::fromStdString(puzzles[3].solution),
             QString::fromStdString(WritePuzzleFile(TakePuzzle(PartlySolved(puzzles[4], 2)))),
             "12345",
@@ -137,6 +152,19 @@ class MarvikMonkey : public ::testing::Test {
             if (!label.isEmpty() && label != QString::number(9 - placed[d])) {
                 return "the count label of " + std::to_string(d) + " says " + label.toStdString() +
                        " but " + std::to_string(9 - placed[d]) + " remain";
+            }
+        }
+        // What the person ruled out is ruled out in the cube the buttons read.
+        for (int d = 1; d <= 9; ++d) {
+            for (int r = 0; r < 9; ++r) {
+                for (int c = 0; c < 9; ++c) {
+                    if ((b.excludedByPerson[r][c] & digitBit[d - 1]) != 0 &&
+                        b.excluded[d - 1][r][c] == 0) {
+                        return "the person ruled " + std::to_string(d) + " out of (" +
+                               std::to_string(r) + ", " + std::to_string(c) +
+                               ") but the cube has it";
+                    }
+                }
             }
         }
         const QImage& shown = form->board().Image();

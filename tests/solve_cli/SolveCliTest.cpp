@@ -13,6 +13,7 @@
 
 #include "JsonValue.h"
 #include "hints/ButtonTexts.h"
+#include "hints/PressEffect.h"
 #include "puzzle_files/PuzzleFile.h"
 #include "puzzle_files/PuzzleText.h"
 #include "solution_path/SolutionPath.h"
@@ -1025,6 +1026,49 @@ TEST_F(SolveCli, CountOnlyPrintsTheCountsWithoutPressingAButton) {
               (std::vector<std::string>{"puzzles", "bad", "no_solution", "one_solution",
                                         "multiple_solutions", "seconds", "puzzles_per_second",
                                         "jobs"}));
+}
+
+// Candidates written with a puzzle are where its rounds start. The first
+// fixture puzzle is stuck from its givens alone; with each empty cell
+// listing its solution digit and one other digit the givens leave it, the
+// rounds solve it, from the pencil-mark grid and the candidate line alike.
+// A cell without candidates is reported with its line, as any bad puzzle.
+// With --path, the path's rounds start there too.
+TEST_F(SolveCli, CandidatesWithAPuzzleAreWhereTheRoundsStart) {
+    const Puzzle& puzzle = puzzles_[0];
+    ASSERT_EQ(Expected(puzzle, "-", 1).status, "stuck");
+    const puzzle_files::DigitGrid givens = puzzle_files::ReadPuzzleText(puzzle.givens).givens;
+    Board board = PartlySolved(puzzle, 0);
+    const DigitSets left = RemainingCandidates(board);
+    puzzle_files::CandidateGrid pairs{};
+    for (int i = 0; i < 81; ++i) {
+        const int r = i / 9, c = i % 9;
+        const auto truth = static_cast<std::uint16_t>(1u << (puzzle.solution[i] - '1'));
+        const auto others = static_cast<std::uint16_t>(left[r][c] & ~truth);
+        pairs[r][c] = givens[r][c] != 0 ? truth : truth | (others & -others);
+    }
+    std::string none = puzzle_files::WriteCandidateLine(givens, pairs);
+    none.replace(9, 9, "000000000");  // cell (0, 1)
+    const std::string path = Write(
+        "marks.txt", puzzle_files::WritePencilMarkGrid(givens, pairs) +                   // 1-13
+                         puzzle_files::WriteCandidateLine(givens, pairs) + "\n" + none);  // 14, 15
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{"--json"}, std::vector<std::string>{"--json", "--path"}}) {
+        SCOPED_TRACE(options.back());
+        std::vector<std::string> arguments = options;
+        arguments.push_back(path);
+        const CommandOutput run = Run(arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, path + ":15: 15 行目: 1 行 2 列のマスに候補がありません。\n");
+        const std::vector<Result> results = ReadJsonResults(run.out);
+        ASSERT_EQ(results.size(), 2u);
+        for (const Result& result : results) {
+            EXPECT_EQ(result.status, "solved");
+            EXPECT_EQ(result.board, puzzle.solution);
+        }
+        EXPECT_EQ(results[0].line, 2);
+        EXPECT_EQ(results[1].line, 14);
+    }
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ TEST_F(Recovery, EveryChangeOfTheBoardAndTheSnapshotIsKeptAMomentLater) {
         {"another", [&] { Place(6, 2, 2); }},
         {"答え入力", [&] { Press(Button::AnswerEntry); }},
         {"an answer", [&] { Place(3, 1, 0); }},
+        {"a candidate ruled out", [&] { form.toggleCandidate(1, 1, 2); }},
         {"一時保存", [&] { Press(Button::KeepSnapshot); }},
         {"an erase", [&] { ClickCell(Qt::RightButton, 1, 0); }},
         {"undo", [&] { Trigger("undoAction"); }},
@@ -242,6 +243,31 @@ TEST_F(Recovery, AFailedWriteKeepsTheLastFileSilentlyAndTheNextChangeWritesAgain
         EXPECT_EQ(FilesIn(QFileInfo(path).path()).size(), 2u);  // no half-written file beside
         run.reset();
     });
+}
+
+// What the person ruled out by hand comes back at the next start, as theirs,
+// and the buttons go on from it.
+TEST_F(Recovery, ThePersonsCandidatesComeBackAtARestart) {
+    Press(Button::ProblemEntry);
+    Place(5, 0, 0);
+    Press(Button::AnswerEntry);
+    form.toggleCandidate(0, 1, 2);
+    form.toggleCandidate(4, 4, 9);
+    const KeptPuzzle kept = KeptPuzzleOf(board());
+    ASSERT_NE(kept.excludedByPerson, MaskGrid{});
+    LeaveAbandonedRun(Folder(), WriteRecoveryFile(kept));
+
+    Run restarted({true});
+    EXPECT_TRUE(test_support::AskedOnce(restarted.dialogs, "Kivaro"));
+    const Board& shown = restarted.window.session().board();
+    EXPECT_EQ(KeptPuzzleOf(shown), kept);
+    EXPECT_EQ(shown.excluded[1][0][1], 1);
+    EXPECT_EQ(shown.excluded[8][4][4], 1);
+    EXPECT_EQ(shown.excludedByPerson, board().excludedByPerson);
+    // Ruled back in after the restart: the person's mark goes with it.
+    restarted.window.toggleCandidate(0, 1, 2);
+    EXPECT_EQ(shown.excluded[1][0][1], 0);
+    EXPECT_EQ(shown.excludedByPerson[0][1], 0);
 }
 
 // The program killed in the middle of a run of clicks, right after the last

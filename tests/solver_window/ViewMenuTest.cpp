@@ -36,6 +36,7 @@ QRect Interior(int row, int col) {
 struct CellLook {
     std::string digits{};      // small digits: ink in their glyph box
     std::string struck{};      // small digits with ink out of both sides of the box's middle row
+    std::string rising{};      // small digits with ink left of the bottom row, right of the top
     std::string boxed{};       // small digits with a light box behind them
     bool tinted = false;       // a pixel that nothing but a tint reaches
     bool outlined = false;     // the fill outline's corner
@@ -45,8 +46,9 @@ struct CellLook {
 };
 
 std::ostream& operator<<(std::ostream& out, const CellLook& look) {
-    return out << "digits " << look.digits << " struck " << look.struck << " boxed " << look.boxed
-               << (look.tinted ? " tinted" : "") << (look.outlined ? " outlined" : "")
+    return out << "digits " << look.digits << " struck " << look.struck << " rising " << look.rising
+               << " boxed " << look.boxed << (look.tinted ? " tinted" : "")
+               << (look.outlined ? " outlined" : "")
                << (look.spritesWhole ? "" : " sprites covered");
 }
 
@@ -107,6 +109,9 @@ class ViewMenu : public WindowTest {
             }
             if (ink(glyph.left() - 1, glyph.top() + 2) && ink(glyph.right() + 1, glyph.top() + 2)) {
                 look.struck += digit;
+            }
+            if (ink(glyph.left() - 1, glyph.bottom()) && ink(glyph.right() + 1, glyph.top())) {
+                look.rising += digit;
             }
             if (box(glyph.left() - 1, glyph.top() - 1) &&
                 box(glyph.right() + 1, glyph.bottom() + 1)) {
@@ -302,6 +307,52 @@ TEST_F(ViewMenu, StruckCandidatesLastUntilTheNextAction) {
             EXPECT_EQ(look.digits, Digits(now[0][c])) << c;
         }
     }
+}
+
+// What the person ruled out is drawn apart: a rising line through a pale
+// digit, where a press's have a level one and in other colours, and live
+// ones neither; with the candidate view off, nothing. A placed digit that
+// rules the same digit out takes the person's mark away.
+TEST_F(ViewMenu, ThePersonsExclusionsAreDrawnApartFromAPresssAndFromLiveOnes) {
+    const Board pair = BoardFromCandidates("r0c0=37 r0c4=37 r0c8-3");
+    SetBoard(pair);
+    form.toggleCandidate(0, 1, 9);
+    form.toggleCandidate(1, 1, 5);
+    EXPECT_EQ(form.board().Shown(), form.board().Image());
+    ShowCandidates();
+    Press(Button::RowNakedPairs);
+    ASSERT_EQ(dialogs.shown.back().text, "変化あり");
+    std::map<std::pair<int, int>, CellLook> expected;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            expected[{r, c}].digits = "123456789";
+        }
+    }
+    expected[{0, 0}].digits = expected[{0, 4}].digits = "37";
+    for (const int c : {1, 2, 3, 5, 6, 7}) {
+        expected[{0, c}].struck = "37";
+    }
+    expected[{0, 1}].rising = "9";
+    expected[{1, 1}].rising = "5";
+    expected[{0, 8}] = {"12456789", "7"};
+    ExpectLooks(expected);
+
+    // The two lines and the two pale digits differ in colour too.
+    const QImage shown = form.board().Shown();
+    const PixelPoint mine = SmallDigitAt(0, 1, 9);
+    const PixelPoint pressed = SmallDigitAt(0, 1, 7);
+    EXPECT_NE(shown.pixel(mine.x - 1, mine.y + smallDigitHeight - 1),
+              shown.pixel(pressed.x - 1, pressed.y + 2));
+    const auto paleOf = [&](PixelPoint at) {
+        // The glyph's top-left ink pixel of 7 and 9 that no line crosses.
+        return shown.pixel(at.x, at.y);
+    };
+    EXPECT_NE(paleOf(mine), paleOf(pressed));
+    EXPECT_NE(paleOf(mine), shown.pixel(SmallDigitAt(0, 1, 8).x, SmallDigitAt(0, 1, 8).y));
+
+    Place(5, 1, 0);
+    EXPECT_EQ(Look(1, 1).rising, "");
+    EXPECT_EQ(Look(0, 1).rising, "9");
 }
 
 // A fill outlines the cells it filled until the next action, and only with
