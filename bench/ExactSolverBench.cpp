@@ -243,7 +243,8 @@ void WindowLastCorrect(benchmark::State& state, const Puzzle& puzzle, int steps)
     SolverSession session;
     session.OpenPuzzle(puzzle_files::PuzzleDataFromGivens(ToDigitGrid(givens)));
     const int first = static_cast<int>(std::find(givens.begin(), givens.end(), 0) - givens.begin());
-    const int last = static_cast<int>(std::find(givens.rbegin(), givens.rend(), 0) - givens.rbegin());
+    const int last =
+        static_cast<int>(std::find(givens.rbegin(), givens.rend(), 0) - givens.rbegin());
     PlaceWrong(session, first, solution);
     for (int step = 0; step < steps; step += 2) {
         PlaceRight(session, 80 - last, solution);
@@ -330,7 +331,8 @@ const bool registered = [] {
     // The longest history there is: every state but the first holds the
     // wrong answer, and the first has dropped out, so the search reads all.
     benchmark::RegisterBenchmark("WindowLastCorrect/full_history", WindowLastCorrect,
-                                 hardPuzzles[0], static_cast<int>(marvik::UndoHistory::defaultCapacity))
+                                 hardPuzzles[0],
+                                 static_cast<int>(marvik::UndoHistory::defaultCapacity))
         ->Unit(benchmark::kMillisecond)
         ->Iterations(20);
     for (const Puzzle& grid : sparseGrids) {

@@ -25,7 +25,8 @@ constexpr std::array<TextEntry, 19> checkTexts{{
     {CheckText::NeedsOneSolution, "答えが正しいかどうかは、解がひとつの問題でだけ調べられます。"},
     {CheckText::AllCorrect, "答えと候補に間違いはありません。"},
     {CheckText::WrongAnswers, "間違った答えが {} マスあります（×印）。"},
-    {CheckText::SolutionsRuledOut, "正解の数字が候補から消されたマスが {} マスあります（四隅の印）。"},
+    {CheckText::SolutionsRuledOut,
+     "正解の数字が候補から消されたマスが {} マスあります（四隅の印）。"},
     {CheckText::ErasingBringsBack, "間違った答えを消すと、消された候補もすべて戻ります。"},
     {CheckText::AlreadyCorrect, "今の盤面は正しいです。"},
     {CheckText::WentBack, "{} 手前の正しい盤面に戻しました。"},
@@ -57,8 +58,8 @@ std::string CountText(int count) {
 }
 
 bool ArePeers(int a, int b) {
-    return a != b && (a / 9 == b / 9 || a % 9 == b % 9 ||
-                      (a / 27 == b / 27 && a % 9 / 3 == b % 9 / 3));
+    return a != b &&
+           (a / 9 == b / 9 || a % 9 == b % 9 || (a / 27 == b / 27 && a % 9 / 3 == b % 9 / 3));
 }
 
 template <std::size_t N>
@@ -91,8 +92,7 @@ Hint Warning(HintKind kind, std::string text, const ByteGrid& cells = {}) {
 }
 
 // The hint for the cells of grid: one cell by name, more by count.
-Hint CellsWarning(HintKind kind, const ByteGrid& grid, int count, CheckText one,
-                  CheckText many) {
+Hint CellsWarning(HintKind kind, const ByteGrid& grid, int count, CheckText one, CheckText many) {
     if (count == 1) {
         const auto [r, c] = FirstMarked(grid);
         return Warning(kind, Phrase(one, CellName(r, c)), grid);
@@ -187,9 +187,7 @@ std::string AnswerCheckText(const Board& board, const exact_solver::Solutions& s
         return Phrase(CheckText::AllCorrect);
     }
     std::string text;
-    const auto line = [&](std::string phrase) {
-        text += (text.empty() ? "" : "\n") + phrase;
-    };
+    const auto line = [&](std::string phrase) { text += (text.empty() ? "" : "\n") + phrase; };
     if (review.wrongAnswers > 0) {
         line(Phrase(CheckText::WrongAnswers, std::to_string(review.wrongAnswers)));
     }
@@ -232,8 +230,7 @@ bool SamePuzzle(const UndoState& a, const UndoState& b) {
     return true;
 }
 
-std::optional<std::size_t> UndosToCorrectState(const UndoHistory& history,
-                                               const UndoState& current,
+std::optional<std::size_t> UndosToCorrectState(const UndoHistory& history, const UndoState& current,
                                                const exact_solver::Grid& solution) {
     if (IsCorrectState(current, solution)) {
         return 0;

@@ -33,18 +33,18 @@ enum class CheckText {
     // Follows a count's text when the answers cannot be checked.
     NeedsOneSolution,
     AllCorrect,
-    WrongAnswers,      // {}: how many
-    SolutionsRuledOut, // {}: how many
+    WrongAnswers,       // {}: how many
+    SolutionsRuledOut,  // {}: how many
     ErasingBringsBack,
     AlreadyCorrect,
     WentBack,  // {}: how many steps
     NoCorrectState,
     HintNoSolution,
     HintSeveralSolutions,
-    HintWrongAnswer,       // {}: the cell
-    HintWrongAnswers,      // {}: how many
-    HintSolutionRuledOut,  // {}: the cell
-    HintSolutionsRuledOut, // {}: how many
+    HintWrongAnswer,        // {}: the cell
+    HintWrongAnswers,       // {}: how many
+    HintSolutionRuledOut,   // {}: the cell
+    HintSolutionsRuledOut,  // {}: how many
 };
 
 // The text, with "{}" in it replaced by fill.
@@ -110,8 +110,7 @@ bool SamePuzzle(const UndoState& a, const UndoState& b);
 // How many undos bring back the latest correct state: 0 when current is
 // correct, nothing when no state of the history back to the last one of
 // another puzzle or mode is.
-std::optional<std::size_t> UndosToCorrectState(const UndoHistory& history,
-                                               const UndoState& current,
+std::optional<std::size_t> UndosToCorrectState(const UndoHistory& history, const UndoState& current,
                                                const exact_solver::Grid& solution);
 
 // ---- The hint's warnings

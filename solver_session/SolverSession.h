@@ -61,8 +61,8 @@ struct AnswersMarked {
     friend bool operator==(const AnswersMarked&, const AnswersMarked&) = default;
 };
 
-using ViewStep = std::variant<BoardCleared, SpriteDrawn, MessageShown, ButtonEnabled,
-                              CountsUpdated, AnswersMarked>;
+using ViewStep = std::variant<BoardCleared, SpriteDrawn, MessageShown, ButtonEnabled, CountsUpdated,
+                              AnswersMarked>;
 
 // What one operation changed. A message box is modal, so the steps are drawn
 // in order: what comes before a message shows while it is open, what comes

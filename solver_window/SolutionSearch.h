@@ -30,8 +30,8 @@ class SolutionSearch : public QObject {
 
     // Counts the givens' solutions to two, unless that count runs already,
     // and waits up to `wait` for it: the count when it came in time, else
-    // nothing and Found follows (always, when `wait` is 0). Givens asked for while another search runs
-    // are counted after it; of several such, only the last.
+    // nothing and Found follows (always, when `wait` is 0). Givens asked for while another search
+    // runs are counted after it; of several such, only the last.
     std::optional<exact_solver::Solutions> Count(const exact_solver::Grid& givens,
                                                  std::chrono::milliseconds wait);
     bool Busy() const { return running_.valid(); }

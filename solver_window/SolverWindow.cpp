@@ -90,7 +90,11 @@ SolverWindow::SolverWindow(platform::Dialogs* dialogs, QWidget* parent)
 }
 
 // The application's palette is the window's: it goes back with the window.
+// The path window goes first: closed by this window's hiding, it would
+// otherwise call back into a window already half gone.
 SolverWindow::~SolverWindow() {
+    delete pathWindow_;
+    pathWindow_ = nullptr;
     platform::ApplyScheme(appearance::Scheme::Light);
 }
 

@@ -173,8 +173,7 @@ class SolverWindow : public QMainWindow {
     // wait; else once they come, unless the board has changed by then. A
     // later check takes the place of one that waits.
     void whenSolutionsAtHand(std::function<void()> check);
-    void solutionsFound(const exact_solver::Grid& givens,
-                        const exact_solver::Solutions& solutions);
+    void solutionsFound(const exact_solver::Grid& givens, const exact_solver::Solutions& solutions);
     // Marks the wrong answers while "間違いをすぐに示す" is on.
     void showMistakes();
     void showHintNow();

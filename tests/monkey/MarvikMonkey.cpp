@@ -21,11 +21,11 @@
 #include "appearance/Zoom.h"
 #include "board/Sprites.h"
 #include "hints/PressEffect.h"
-#include "solver_session/AnswerCheck.h"
 #include "platform/Recovery.h"
 #include "puzzle_files/PuzzleFile.h"
 #include "puzzle_files/PuzzleText.h"
 #include "solution_path/SolutionPath.h"
+#include "solver_session/AnswerCheck.h"
 #include "solver_session/BoardPuzzle.h"
 #include "solver_session/RecoveryFile.h"
 #include "solver_window/PathWindow.h"
@@ -400,9 +400,10 @@ class MarvikMonkey : public ::testing::Test {
         for (int k = Qt::Key_0; k <= Qt::Key_9; ++k) {
             all.emplace_back(k);
         }
-        for (const char* key : {"Up", "Down", "Left", "Right", "Return", "Enter", "Space", "Del",
-                                "Backspace", "Esc", "Tab", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z",
-                                "Ctrl+V", "Ctrl+C", "Alt+F", "Alt+E", "Alt+V", "Alt+T"}) {
+        for (const char* key :
+             {"Up",     "Down",      "Left",  "Right", "Return", "Enter",  "Space",
+              "Del",    "Backspace", "Esc",   "Tab",   "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z",
+              "Ctrl+V", "Ctrl+C",    "Alt+F", "Alt+E", "Alt+V",  "Alt+T"}) {
             all.push_back(QKeySequence::fromString(key, QKeySequence::PortableText));
         }
         return all;

@@ -876,7 +876,8 @@ std::string WithCounts(const std::string& plain, const std::string& option, cons
             out += text + "\n";
             continue;
         }
-        const int count = counts.at(static_cast<std::size_t>(option == "--csv" ? result++ : ++result));
+        const int count =
+            counts.at(static_cast<std::size_t>(option == "--csv" ? result++ : ++result));
         const std::string around[3][2] = {{": ", "、"}, {",", ","}, {"\"status\":\"", "\""}};
         const auto& [before, after] = around[option == "--text" ? 0 : option == "--csv" ? 1 : 2];
         bool replaced = false;
@@ -886,10 +887,10 @@ std::string WithCounts(const std::string& plain, const std::string& option, cons
             if (at == std::string::npos || replaced) {
                 continue;
             }
-            const std::string word = count == 1            ? std::string(status)
+            const std::string word = count == 1           ? std::string(status)
                                      : option == "--text" ? (count == 0 ? "解なし" : "解が複数")
-                                     : count == 0          ? "no_solution"
-                                                           : "multiple_solutions";
+                                     : count == 0         ? "no_solution"
+                                                          : "multiple_solutions";
             text.replace(at, old.size(), before + word + after);
             replaced = true;
         }
@@ -950,7 +951,8 @@ TEST_F(SolveCli, CountJoinsEveryFormatAndNamesPuzzlesWithoutOneSolution) {
 // reported as bad.
 TEST_F(SolveCli, CountOnlyPrintsTheCountsWithoutPressingAButton) {
     const CountedPuzzles counted = CountFixture(puzzles_);
-    const std::string path = Write("counted.txt", counted.text + puzzles_[0].givens.substr(1) + "\n");
+    const std::string path =
+        Write("counted.txt", counted.text + puzzles_[0].givens.substr(1) + "\n");
     const int bad = static_cast<int>(counted.counts.size()) + 1;
     puzzle_files::PuzzleData clash;
     clash.inputMode = 2;
@@ -962,7 +964,7 @@ TEST_F(SolveCli, CountOnlyPrintsTheCountsWithoutPressingAButton) {
     const std::string kvr = Write("clash.kvr", puzzle_files::WritePuzzleFile(clash));
 
     std::string text, withSolutions, csv = "file,line,solutions\n",
-                                       csvSolutions = "file,line,solutions,solution\n", json;
+                                     csvSolutions = "file,line,solutions,solution\n", json;
     for (std::size_t i = 0; i < counted.counts.size(); ++i) {
         const std::string line = std::to_string(i + 1);
         const std::string count = CountText(counted.counts[i]);
@@ -980,19 +982,15 @@ TEST_F(SolveCli, CountOnlyPrintsTheCountsWithoutPressingAButton) {
     csv += kvr + ",1,0\n";
     csvSolutions += kvr + ",1,0,\n";
     json += "{\"file\":\"" + kvr + "\",\"line\":1,\"solutions\":0}\n";
-    const std::string err =
-        path + ":" + std::to_string(bad) + ": " + std::to_string(bad) +
-        " 行目: 1 行の問題にはマスが 81 個必要ですが 80 個あります。\n";
+    const std::string err = path + ":" + std::to_string(bad) + ": " + std::to_string(bad) +
+                            " 行目: 1 行の問題にはマスが 81 個必要ですが 80 個あります。\n";
     const struct {
         std::vector<std::string> options;
         std::string out;
     } cases[] = {
-        {{}, text},
-        {{"--solution"}, withSolutions},
-        {{"--csv"}, csv},
-        {{"--csv", "--solution"}, csvSolutions},
-        {{"--json"}, json},
-        {{"--count", "--jobs", "3"}, text},
+        {{}, text},         {{"--solution"}, withSolutions},
+        {{"--csv"}, csv},   {{"--csv", "--solution"}, csvSolutions},
+        {{"--json"}, json}, {{"--count", "--jobs", "3"}, text},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.options));
@@ -1022,10 +1020,10 @@ TEST_F(SolveCli, CountOnlyPrintsTheCountsWithoutPressingAButton) {
     EXPECT_EQ(totals["no_solution"].Int(), 2);
     EXPECT_EQ(totals["multiple_solutions"].Int(), 1);
     const auto csvTotals = ReadCsv(Run({"--count-only", "--csv", "--summary", path}).out);
-    EXPECT_EQ(csvTotals[csvTotals.size() - 2],
-              (std::vector<std::string>{"puzzles", "bad", "no_solution", "one_solution",
-                                        "multiple_solutions", "seconds", "puzzles_per_second",
-                                        "jobs"}));
+    EXPECT_EQ(
+        csvTotals[csvTotals.size() - 2],
+        (std::vector<std::string>{"puzzles", "bad", "no_solution", "one_solution",
+                                  "multiple_solutions", "seconds", "puzzles_per_second", "jobs"}));
 }
 
 // Candidates written with a puzzle are where its rounds start. The first

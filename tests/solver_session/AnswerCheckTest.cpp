@@ -114,11 +114,13 @@ TEST(AnswerReview, MarksWrongAnswersAndRuledOutSolutionsThatNoWrongAnswerExplain
          },
          lonelySolution, "", Place(lonely),
          "正解の数字が候補から消されたマスが 1 マスあります（四隅の印）。"},
-        {"another digit ruled out", [](Board& b, const WrongAnswer&, int cell, int digit) {
+        {"another digit ruled out",
+         [](Board& b, const WrongAnswer&, int cell, int digit) {
              ruleOut(b, digit, cell / 9, cell % 9);
          },
          other, "", "", "答えと候補に間違いはありません。"},
-        {"both", [](Board& b, const WrongAnswer& w, int cell, int digit) {
+        {"both",
+         [](Board& b, const WrongAnswer& w, int cell, int digit) {
              Answer(b, w.cell, w.digit);
              ruleOut(b, digit, cell / 9, cell % 9);
          },
@@ -442,12 +444,9 @@ TEST(SessionHint, WarnsOfMistakesBeforeNamingAButton) {
              Answer(b, second.cell, second.digit);
          },
          HintKind::WrongAnswer, "間違った答えが 2 マスあります。",
-         Place(std::min(first.cell, second.cell)) + " " +
-             Place(std::max(first.cell, second.cell))},
+         Place(std::min(first.cell, second.cell)) + " " + Place(std::max(first.cell, second.cell))},
         {"a ruled-out solution", puzzle.givens, answerEntry,
-         [&](Board& b) {
-             ruleOut(b, puzzle.solution[lonely] - '0', lonely / 9, lonely % 9);
-         },
+         [&](Board& b) { ruleOut(b, puzzle.solution[lonely] - '0', lonely / 9, lonely % 9); },
          HintKind::SolutionRuledOut,
          "正解の数字が候補から消されています: " + CellName(lonely / 9, lonely % 9) + "。",
          Place(lonely)},
@@ -459,9 +458,8 @@ TEST(SessionHint, WarnsOfMistakesBeforeNamingAButton) {
              Place(static_cast<int>(std::max(given, beside)))},
         {"two or more", sparse, answerEntry, [](Board&) {}, HintKind::NoSingleSolution,
          "この問題には解が2つ以上あります。問題の数字を確かめてください。", ""},
-        {"problem entry, no solution", GivensWithoutSolution(puzzle), problemEntry,
-         [](Board&) {}, HintKind::NoSingleSolution,
-         "ここまでの問題の数字では、解がありません。", ""},
+        {"problem entry, no solution", GivensWithoutSolution(puzzle), problemEntry, [](Board&) {},
+         HintKind::NoSingleSolution, "ここまでの問題の数字では、解がありません。", ""},
         {"problem entry, two or more", sparse, problemEntry, [](Board&) {}, HintKind::Nothing,
          "問題の入力中です。「答え入力」を押すとヒントを出せます。", ""},
     };

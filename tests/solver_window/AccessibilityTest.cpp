@@ -53,7 +53,8 @@ TEST_F(Window, TextsLeaveEveryPixelAsItWas) {
         button.setAccessibleName({});
         button.setAccessibleDescription({});
     }
-    for (QWidget* picture : {static_cast<QWidget*>(&form.board()), static_cast<QWidget*>(&form.palette())}) {
+    for (QWidget* picture :
+         {static_cast<QWidget*>(&form.board()), static_cast<QWidget*>(&form.palette())}) {
         picture->setAccessibleName({});
         picture->setAccessibleDescription({});
     }

@@ -36,6 +36,9 @@ class CheckMenu : public WindowTest {
     CheckMenu() : puzzle(ReadPuzzles().at(6)), wrong(KnockOnAnswer(puzzle)) {
         QSettings().clear();
         EXPECT_GE(wrong.cell, 0);
+        // The checks wait for the count however busy the machine is; the
+        // test of a count that follows later sets its own wait.
+        form.setSolutionWait(std::chrono::seconds(60));
     }
     ~CheckMenu() override { QSettings().clear(); }
 
@@ -97,8 +100,9 @@ class CheckMenu : public WindowTest {
                                               [](const auto& s) { return s.kind == "message"; }));
     }
     QString LastMessage() {
-        return dialogs.shown.empty() ? QString() : dialogs.shown.back().title + ": " +
-                                                        dialogs.shown.back().text;
+        return dialogs.shown.empty()
+                   ? QString()
+                   : dialogs.shown.back().title + ": " + dialogs.shown.back().text;
     }
     QAction& Item(const char* name) { return *form.findChild<QAction*>(name); }
 
@@ -154,8 +158,7 @@ TEST_F(CheckMenu, CheckingThePuzzleSaysHowManySolutionsAndChangesNothing) {
              PlaceAt(wrong.cell, wrong.digit);
          },
          "Kivaro: 解はひとつです。"},
-        {"no solution",
-         [&] { OpenGivens(GivensWithoutSolution(puzzle)); },
+        {"no solution", [&] { OpenGivens(GivensWithoutSolution(puzzle)); },
          "Kivaro: 解がありません。"},
         {"givens so far",
          [&] {

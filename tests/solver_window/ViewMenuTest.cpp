@@ -167,12 +167,13 @@ TEST_F(ViewMenu, StandsRightOfEditWithTwoChoicesOffAndTheHint) {
                      QKeySequence::listToString(action->shortcuts(), QKeySequence::PortableText) +
                      (action->isCheckable() ? QString(action->isChecked() ? " on" : " off") : "");
     }
-    EXPECT_EQ(items.join(" | ").toStdString(),
-              "candidatesAction 候補を表示(&C) Ctrl+K off | highlightAction 数字を強調(&D)  off | "
-              "hintSeparator   | hintAction ヒント(&H) Ctrl+H | pathAction 解き方(&P) Ctrl+Shift+H | "
-              "candidateEditingSeparator   | candidateEditingAction 候補を編集(&E)  off | "
-              "mistakesSeparator   | showMistakesAction 間違いをすぐに示す(&M)  off | "
-              "appearanceSeparator   | zoomMenuAction 拡大(&Z)  | darkSchemeAction 暗い配色(&K)  off");
+    EXPECT_EQ(
+        items.join(" | ").toStdString(),
+        "candidatesAction 候補を表示(&C) Ctrl+K off | highlightAction 数字を強調(&D)  off | "
+        "hintSeparator   | hintAction ヒント(&H) Ctrl+H | pathAction 解き方(&P) Ctrl+Shift+H | "
+        "candidateEditingSeparator   | candidateEditingAction 候補を編集(&E)  off | "
+        "mistakesSeparator   | showMistakesAction 間違いをすぐに示す(&M)  off | "
+        "appearanceSeparator   | zoomMenuAction 拡大(&Z)  | darkSchemeAction 暗い配色(&K)  off");
 }
 
 // A puzzle as entered, with exclusions that only techniques make: the small

@@ -10,8 +10,8 @@
 namespace marvik::testing {
 
 inline bool ArePeerCells(int a, int b) {
-    return a != b && (a / 9 == b / 9 || a % 9 == b % 9 ||
-                      (a / 27 == b / 27 && a % 9 / 3 == b % 9 / 3));
+    return a != b &&
+           (a / 9 == b / 9 || a % 9 == b % 9 || (a / 27 == b / 27 && a % 9 / 3 == b % 9 / 3));
 }
 
 struct WrongAnswer {
