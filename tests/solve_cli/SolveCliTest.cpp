@@ -318,6 +318,18 @@ class SolveCli : public ::testing::Test {
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
+    // A puzzle file whose given 5 stands twice in row 4 (cells (3,0) and
+    // (3,7)), in answer entry.
+    std::string WriteClashingPuzzleFile() {
+        puzzle_files::PuzzleData clash;
+        clash.inputMode = 2;
+        for (const int c : {0, 7}) {
+            clash.cellDigit[3][c] = 5;
+            clash.cellFilled[3][c] = 1;
+            clash.cellGiven[3][c] = 1;
+        }
+        return Write("clash.kvr", puzzle_files::WritePuzzleFile(clash));
+    }
     // The fixture puzzles' givens, one a line.
     std::string GivensText() const {
         std::string text;
@@ -537,15 +549,7 @@ TEST_F(SolveCli, BadPuzzlesAreReportedWithTheirLinesAndTheOthersGoOn) {
                                                    "55" + first.substr(2) + "\n" +  // 14
                                                    sdk.substr(0, 30) +              // 15-17
                                                    first + "\n");                   // 18
-    // A puzzle file whose given 5 stands twice in row 4 (cells (3,0) and (3,7)).
-    puzzle_files::PuzzleData clash;
-    clash.inputMode = 2;
-    for (const int c : {0, 7}) {
-        clash.cellDigit[3][c] = 5;
-        clash.cellFilled[3][c] = 1;
-        clash.cellGiven[3][c] = 1;
-    }
-    const std::string kvr = Write("clash.kvr", puzzle_files::WritePuzzleFile(clash));
+    const std::string kvr = WriteClashingPuzzleFile();
 
     const CommandOutput run = Run({"--csv", list, kvr});
     EXPECT_EQ(run.status, 1);
@@ -954,14 +958,7 @@ TEST_F(SolveCli, CountOnlyPrintsTheCountsWithoutPressingAButton) {
     const std::string path =
         Write("counted.txt", counted.text + puzzles_[0].givens.substr(1) + "\n");
     const int bad = static_cast<int>(counted.counts.size()) + 1;
-    puzzle_files::PuzzleData clash;
-    clash.inputMode = 2;
-    for (const int c : {0, 7}) {
-        clash.cellDigit[3][c] = 5;
-        clash.cellFilled[3][c] = 1;
-        clash.cellGiven[3][c] = 1;
-    }
-    const std::string kvr = Write("clash.kvr", puzzle_files::WritePuzzleFile(clash));
+    const std::string kvr = WriteClashingPuzzleFile();
 
     std::string text, withSolutions, csv = "file,line,solutions\n",
                                      csvSolutions = "file,line,solutions,solution\n", json;

@@ -352,6 +352,12 @@ TEST_F(LastCorrectState, StaysWithinThePuzzleAndSaysWhyItCannotGoBack) {
     std::string wrongGivens = puzzle.givens;
     wrongGivens[wrong.cell] = static_cast<char>('0' + wrong.digit);
     const Puzzle other = ReadPuzzles().at(4);
+    // Opens data with the wrong answer placed in it.
+    const auto OpenWithWrongAnswer = [&](PuzzleData data) {
+        data.cellDigit[wrong.cell / 9][wrong.cell % 9] = static_cast<std::uint8_t>(wrong.digit);
+        data.cellFilled[wrong.cell / 9][wrong.cell % 9] = 1;
+        session.OpenPuzzle(data);
+    };
     const struct {
         const char* name;
         std::function<void()> act;
@@ -361,12 +367,8 @@ TEST_F(LastCorrectState, StaysWithinThePuzzleAndSaysWhyItCannotGoBack) {
          [&] {
              Open(other.givens);
              // The wrong answer comes with the opened file.
-             PuzzleData data = puzzle_files::PuzzleDataFromGivens(
-                 puzzle_files::ReadPuzzleText(puzzle.givens).givens);
-             data.cellDigit[wrong.cell / 9][wrong.cell % 9] =
-                 static_cast<std::uint8_t>(wrong.digit);
-             data.cellFilled[wrong.cell / 9][wrong.cell % 9] = 1;
-             session.OpenPuzzle(data);
+             OpenWithWrongAnswer(puzzle_files::PuzzleDataFromGivens(
+                 puzzle_files::ReadPuzzleText(puzzle.givens).givens));
          },
          "この問題の履歴に正しい盤面がありません。"},
         {"problem entry before",
@@ -374,10 +376,7 @@ TEST_F(LastCorrectState, StaysWithinThePuzzleAndSaysWhyItCannotGoBack) {
              Open(puzzle.givens, problemEntry);
              PuzzleData data = session.Puzzle();
              data.inputMode = answerEntry;
-             data.cellDigit[wrong.cell / 9][wrong.cell % 9] =
-                 static_cast<std::uint8_t>(wrong.digit);
-             data.cellFilled[wrong.cell / 9][wrong.cell % 9] = 1;
-             session.OpenPuzzle(data);
+             OpenWithWrongAnswer(data);
          },
          "この問題の履歴に正しい盤面がありません。"},
         {"no solution",
