@@ -61,6 +61,9 @@ struct Board {
     // buttons never read it: it only tells the drawing and what is kept
     // which exclusions are the person's.
     MaskGrid excludedByPerson{};
+    // The person's exclusions when the snapshot was taken; the snapshot's
+    // restore puts them back beside those made since.
+    MaskGrid snapshotExcludedByPerson{};
 
     // Empties digits, flags, cube and masks; mode, palette, current cell and
     // snapshot stay.

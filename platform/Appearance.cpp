@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <QPalette>
+#include <QScreen>
 #include <QSettings>
 #include <QToolTip>
 #include <QWidget>
@@ -20,6 +21,8 @@ namespace {
 
 const QString zoomKey = QStringLiteral("view/zoom");
 const QString darkKey = QStringLiteral("view/dark");
+
+int programZoom = 100;
 
 // The palettes before the first dark one, put back by the light scheme.
 std::optional<QPalette> lightPalette;
@@ -53,7 +56,9 @@ QPalette DarkPalette() {
     return palette;
 }
 
-QFont Zoomed(QFont font, int percent) {
+}  // namespace
+
+QFont ZoomedFont(QFont font, int percent) {
     if (font.pointSizeF() > 0) {
         font.setPointSizeF(font.pointSizeF() * percent / 100.0);
     } else if (font.pixelSize() > 0) {
@@ -62,6 +67,8 @@ QFont Zoomed(QFont font, int percent) {
     return font;
 }
 
+namespace {
+
 QRect ZoomedRect(const QRect& rect, int percent) {
     const appearance::Span xs = appearance::ScaledSpan(rect.x(), rect.width(), percent);
     const appearance::Span ys = appearance::ScaledSpan(rect.y(), rect.height(), percent);
@@ -69,6 +76,16 @@ QRect ZoomedRect(const QRect& rect, int percent) {
 }
 
 }  // namespace
+
+int ProgramZoom() {
+    return programZoom;
+}
+
+void FollowProgramZoom(QWidget& widget) {
+    if (programZoom != 100) {
+        widget.setFont(ZoomedFont(widget.font(), programZoom));
+    }
+}
 
 QColor ToQColor(appearance::Rgb colour) {
     return QColor(colour.r, colour.g, colour.b);
@@ -142,10 +159,11 @@ void ZoomedLayout::Apply(int percent) {
         return;
     }
     zoom_ = percent;
+    programZoom = percent;
     if (percent == 100) {
         window_->setFont(windowFont_ ? *windowFont_ : QFont());
     } else {
-        window_->setFont(Zoomed(windowFont_ ? *windowFont_ : inheritedFont_, percent));
+        window_->setFont(ZoomedFont(windowFont_ ? *windowFont_ : inheritedFont_, percent));
     }
     for (std::size_t i = 0; i < placed_.size(); ++i) {
         const Placed& entry = placed_[i];
@@ -154,7 +172,7 @@ void ZoomedLayout::Apply(int percent) {
             continue;
         }
         if (entry.ownFont) {
-            widget->setFont(percent == 100 ? *entry.ownFont : Zoomed(*entry.ownFont, percent));
+            widget->setFont(percent == 100 ? *entry.ownFont : ZoomedFont(*entry.ownFont, percent));
         }
         if (entry.lineWidth >= 0) {
             static_cast<QFrame*>(widget)->setLineWidth(
@@ -188,6 +206,7 @@ AppearanceMenu::AppearanceMenu(QMenu& view) : QObject(&view) {
     }
     QMenu* zoomMenu = view.addMenu(QStringLiteral("拡大(&Z)"));
     zoomMenu->setObjectName("zoomMenu");
+    connect(zoomMenu, &QMenu::aboutToShow, this, &AppearanceMenu::offerFittingSteps);
     zoomMenu->setAccessibleName(QStringLiteral("拡大"));
     zoomMenu->menuAction()->setObjectName("zoomMenuAction");
     steps_ = new QActionGroup(this);
@@ -213,8 +232,9 @@ AppearanceMenu::AppearanceMenu(QMenu& view) : QObject(&view) {
             action->setShortcut(QKeySequence(QString::fromLatin1(step.shortcut)));
         }
         steps_->addAction(action);
+        // A step that does not fit is refused however it is triggered.
         connect(action, &QAction::triggered, this,
-                [this, percent = step.percent] { setZoom(percent); });
+                [this, percent = step.percent] { setZoom(Fits(percent) ? percent : zoom_); });
     }
     zoomMenu->addSeparator()->setObjectName("zoomStepSeparator");
     QAction* bigger = zoomMenu->addAction(QStringLiteral("大きく(&I)"));
@@ -222,7 +242,15 @@ AppearanceMenu::AppearanceMenu(QMenu& view) : QObject(&view) {
     bigger->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
     bigger->setToolTip(QStringLiteral("一段大きく表示します。"));
-    connect(bigger, &QAction::triggered, this, [this] { setZoom(appearance::ZoomIn(zoom_)); });
+    // The next step up that fits; none, and the zoom stays.
+    connect(bigger, &QAction::triggered, this, [this] {
+        for (const int step : appearance::zoomSteps) {
+            if (step > zoom_ && Fits(step)) {
+                setZoom(step);
+                return;
+            }
+        }
+    });
     QAction* smaller = zoomMenu->addAction(QStringLiteral("小さく(&O)"));
     smaller->setObjectName("zoomOutAction");
     smaller->setShortcut(QKeySequence(QStringLiteral("Ctrl+-")));
@@ -264,6 +292,54 @@ void AppearanceMenu::setScheme(appearance::Scheme scheme) {
     scheme_ = scheme;
     QSettings().setValue(darkKey, scheme == appearance::Scheme::Dark);
     emit schemeChanged(scheme);
+}
+
+void AppearanceMenu::setWindowSizeAt(QWidget& window, SizeAtZoom sizeAt) {
+    window_ = &window;
+    sizeAt_ = std::move(sizeAt);
+    // The kept zoom as far as it fits; the setting stays for a larger screen.
+    const int fitting = FittingZoom(zoom_);
+    if (fitting != zoom_) {
+        zoom_ = fitting;
+        for (QAction* action : steps_->actions()) {
+            action->setChecked(action->data().toInt() == zoom_);
+        }
+    }
+}
+
+bool AppearanceMenu::Fits(int percent) const {
+    if (!sizeAt_ || window_ == nullptr || percent == 100) {
+        return true;
+    }
+    const QScreen* screen = window_->screen();
+    if (screen == nullptr) {
+        return true;
+    }
+    const QSize available = screen->availableGeometry().size();
+    const QSize size = sizeAt_(percent);
+    return size.width() <= available.width() && size.height() <= available.height();
+}
+
+int AppearanceMenu::FittingZoom(int percent) const {
+    int fitting = 100;
+    for (const int step : appearance::zoomSteps) {
+        if (step <= percent && Fits(step)) {
+            fitting = step;
+        }
+    }
+    return fitting;
+}
+
+void AppearanceMenu::offerFittingSteps() {
+    for (QAction* action : steps_->actions()) {
+        const int percent = action->data().toInt();
+        const bool fits = Fits(percent);
+        action->setEnabled(fits);
+        action->setToolTip(
+            fits ? QStringLiteral("%1 % の大きさで表示します。").arg(percent)
+                 : QStringLiteral("%1 % ではウィンドウが画面に収まりません。").arg(percent));
+        action->setStatusTip(action->toolTip());
+    }
 }
 
 }  // namespace platform

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,6 +32,17 @@ QRgb DarkSchemePixel(QRgb pixel);
 // light scheme puts back the palettes the application had before the first
 // dark one.
 void ApplyScheme(appearance::Scheme scheme);
+
+// font with its size (in points, or else in pixels) at percent.
+QFont ZoomedFont(QFont font, int percent);
+
+// The zoom of the program's main window, which its dialogs, boxes and other
+// windows follow: 100 until a ZoomedLayout is applied at another zoom.
+int ProgramZoom();
+// A dialog or another window of the program at ProgramZoom(): its font is
+// scaled from the one it has now; at 100 % it is left as it is. Call it once,
+// before the widget shows.
+void FollowProgramZoom(QWidget& widget);
 
 // A window whose client area is a fixed layout of absolutely placed widgets,
 // recorded as it was built and drawn again at a zoom: every place, size,
@@ -65,7 +78,10 @@ class ZoomedLayout {
 // Ctrl++ or Ctrl+=, smaller Ctrl+-, 100 % Ctrl+0) and the checkable
 // "暗い配色(&K)", appended to a 表示 menu. Each choice is kept in the
 // application's QSettings and read back when the menu is made; the window
-// draws it on the signals, which are sent for a change only.
+// draws it on the signals, which are sent for a change only. A window that
+// can outgrow its screen says how large it is at each zoom
+// (setWindowSizeAt): the menu and the keys then offer only the zooms at which
+// it fits the screen's available area, and a zoom that does not fit says so.
 class AppearanceMenu : public QObject {
     Q_OBJECT
 
@@ -78,6 +94,22 @@ class AppearanceMenu : public QObject {
     void setZoom(int percent);
     void setScheme(appearance::Scheme scheme);
 
+    // The whole window's size at a zoom, frame included, as it would be on
+    // window's screen. Given before the window applies zoom() at its start:
+    // a kept zoom that does not fit gives way to the largest that does, for
+    // this run.
+    using SizeAtZoom = std::function<QSize(int percent)>;
+    void setWindowSizeAt(QWidget& window, SizeAtZoom sizeAt);
+    // Whether the window at percent fits its screen's available area; every
+    // zoom fits a window that gave no size.
+    bool Fits(int percent) const;
+    // The largest zoom up to percent that fits (100 at least): the zoom a
+    // start shows when the kept one no longer fits the screen.
+    int FittingZoom(int percent) const;
+    // The steps offered as the screen now allows: those that do not fit are
+    // disabled and say why.
+    void offerFittingSteps();
+
   signals:
     void zoomChanged(int percent);
     void schemeChanged(appearance::Scheme scheme);
@@ -85,6 +117,8 @@ class AppearanceMenu : public QObject {
   private:
     QActionGroup* steps_ = nullptr;
     QAction* dark_ = nullptr;
+    QPointer<QWidget> window_;
+    SizeAtZoom sizeAt_;
     int zoom_ = 100;
     appearance::Scheme scheme_ = appearance::Scheme::Light;
 };

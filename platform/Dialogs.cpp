@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include "platform/Appearance.h"
+
 namespace platform {
 
 namespace {
@@ -21,6 +23,7 @@ QString NameFilter(const FileFilter& filter) {
 QString ChooseFile(QWidget* parent, const QList<FileFilter>& filters,
                    QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent);
+    FollowProgramZoom(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
@@ -44,27 +47,31 @@ QString ChooseFile(QWidget* parent, const QList<FileFilter>& filters,
 
 void QtDialogs::Message(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent_);
+    FollowProgramZoom(box);
     box.exec();
 }
 
 // Closing the box or pressing Escape answers No.
-bool QtDialogs::Ask(const QString& text, const QString& title) {
+bool QtDialogs::Ask(const QString& text, const QString& title, DefaultAnswer defaultAnswer) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
                     parent_);
-    box.setDefaultButton(QMessageBox::Yes);
+    FollowProgramZoom(box);
+    box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<QString> QtDialogs::InputText(const QString& prompt, const QString& title,
                                             const QString& defaultAnswer) {
-    bool ok = false;
-    QString text =
-        QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, defaultAnswer, &ok);
-    if (!ok) {
+    QInputDialog dialog(parent_);
+    FollowProgramZoom(dialog);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultAnswer);
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return text;
+    return dialog.textValue();
 }
 
 QString QtDialogs::OpenFileName(const FileFilter& filter) {
@@ -86,6 +93,7 @@ std::optional<PageSetup> QtDialogs::ChoosePrinter(const PageSetup& current) {
     }
     printer.setPageLayout(current.layout);
     QPrintDialog dialog(&printer, parent_);
+    FollowProgramZoom(dialog);
     // The printer and its paper only: copies are asked for when printing, and
     // every copy is the whole sheet.
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);

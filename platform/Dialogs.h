@@ -18,13 +18,18 @@ struct FileFilter {
     QString pattern;
 };
 
+// Which answer of a question Enter gives.
+enum class DefaultAnswer { Yes, No };
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
     // A message box with an OK button only; returns when it is closed.
     virtual void Message(const QString& text, const QString& title) = 0;
     // A question with Yes and No buttons; true when it was answered Yes.
-    virtual bool Ask(const QString& text, const QString& title) = 0;
+    // Enter answers with defaultAnswer, Escape and closing the box with No:
+    // a question whose Yes cannot be undone has No as its default.
+    virtual bool Ask(const QString& text, const QString& title, DefaultAnswer defaultAnswer) = 0;
     // An input box; the typed text, or nothing when it was cancelled.
     virtual std::optional<QString> InputText(const QString& prompt, const QString& title,
                                              const QString& defaultAnswer) = 0;
@@ -42,13 +47,14 @@ class Dialogs {
     virtual std::optional<PageSetup> ChoosePrinter(const PageSetup& current) = 0;
 };
 
-// The desktop's own dialogs, modal to parent.
+// The desktop's own dialogs, modal to parent, their fonts at the program's
+// zoom.
 class QtDialogs : public Dialogs {
   public:
     explicit QtDialogs(QWidget* parent) : parent_(parent) {}
 
     void Message(const QString& text, const QString& title) override;
-    bool Ask(const QString& text, const QString& title) override;
+    bool Ask(const QString& text, const QString& title, DefaultAnswer defaultAnswer) override;
     std::optional<QString> InputText(const QString& prompt, const QString& title,
                                      const QString& defaultAnswer) override;
     QString OpenFileName(const FileFilter& filter) override;

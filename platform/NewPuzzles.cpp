@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 
+#include "platform/Appearance.h"
 #include "solving/Rating.h"
 
 namespace platform {
@@ -142,7 +143,10 @@ void PuzzleMaker::ShowProgressBox() {
     if (auto* bar = box->findChild<QProgressBar*>()) {
         bar->setAccessibleName(QStringLiteral("作った問題の数"));
     }
-    box->setWindowModality(Qt::WindowModal);
+    // Not modal: a window blocked by a box drops the desktop's request to
+    // close it, and closing the window is a way to cancel too.
+    box->setWindowModality(Qt::NonModal);
+    FollowProgramZoom(*box);
     box->setAutoClose(false);
     box->setAutoReset(false);
     box->setMinimumDuration(0);

@@ -115,7 +115,7 @@ void RecoveryKeeper::OfferAbandoned(Dialogs& dialogs, const QString& title, Read
                                     Restore restore) {
     for (const Abandoned& left : ClaimAbandoned()) {
         auto kept = left.text ? read(*left.text) : decltype(read(*left.text))();
-        if (!kept || !dialogs.Ask(recoveryQuestion, title)) {
+        if (!kept || !dialogs.Ask(recoveryQuestion, title, DefaultAnswer::Yes)) {
             Discard(left.id);
             continue;
         }

@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <cmath>
 
 #include "appearance/Zoom.h"
@@ -123,14 +124,31 @@ void SheetWindow::ApplyZoom(int percent) {
         return;
     }
     // The client area as it would be at 100 %, to the nearest pixel, so that
-    // steps there and back come back to the same size.
+    // steps there and back come back to the same size; a window that was cut
+    // to the screen and not resized since grows back to what it was cut from.
     const QSize client = view_->size();
     const auto unzoomed = [&](int length) { return (length * 100 + before / 2) / before; };
+    const QSize base = cutClient_ && client == cutClient_->cut
+                           ? cutClient_->base
+                           : QSize(unzoomed(client.width()), unzoomed(client.height()));
     // The part of the sheet at the viewport's top left stays there.
     const QPoint corner = view_->scrolledCorner();
     zoomedFont_->Apply(percent);
-    resize(appearance::Scaled(unzoomed(client.width()), percent),
-           appearance::Scaled(unzoomed(client.height()), percent) + menuBar()->sizeHint().height());
+    const int menu = menuBar()->sizeHint().height();
+    QSize wanted(appearance::Scaled(base.width(), percent),
+                 appearance::Scaled(base.height(), percent));
+    // The window never grows past the screen's available area: the sheet
+    // scrolls inside it instead.
+    cutClient_.reset();
+    if (const QScreen* screen = this->screen()) {
+        const QSize frame = frameGeometry().size() - size();
+        const QSize room = screen->availableGeometry().size() - frame - QSize(0, menu);
+        if (wanted.width() > room.width() || wanted.height() > room.height()) {
+            wanted = wanted.boundedTo(room);
+            cutClient_ = CutClient{base, wanted};
+        }
+    }
+    resize(wanted.width(), wanted.height() + menu);
     view_->setZoom(percent);
     view_->scrollTo(corner);
 }
@@ -227,18 +245,19 @@ void SheetWindow::clearSheet() {
 
 // Asked before the puzzles are made, so that a No costs no wait, and asked
 // again when they come if the sheet was changed to one with digits while they
-// were being made. The new sheet holds the six puzzles and nothing in the
-// gaps, and names no file.
+// were being made; the sheet has no undo, so Enter answers No. The new sheet holds the six puzzles
+// and nothing in the gaps, and names no file.
 void SheetWindow::fillSheet(int level) {
     const QString question = QStringLiteral("シートに数字があります。新しい問題で置き換えますか。");
-    if (sheetDigits() != SheetDigits{} && !dialogs_->Ask(question, caption)) {
+    if (sheetDigits() != SheetDigits{} &&
+        !dialogs_->Ask(question, caption, platform::DefaultAnswer::No)) {
         return;
     }
     puzzleMaker_->Make(
         level, sheetGrids,
         [this, question, asked = sheetDigits()](const platform::NewPuzzles& puzzles) {
             if (sheetDigits() != asked && sheetDigits() != SheetDigits{} &&
-                !dialogs_->Ask(question, caption)) {
+                !dialogs_->Ask(question, caption, platform::DefaultAnswer::No)) {
                 return;
             }
             SheetDigits digits{};

@@ -122,6 +122,13 @@ class SheetWindow : public QMainWindow {
     SheetView* view_ = nullptr;
     platform::AppearanceMenu* appearance_ = nullptr;
     std::unique_ptr<platform::ZoomedLayout> zoomedFont_;
+    // The client area at 100 % of a window that a zoom cut to the screen,
+    // and the size it was cut to.
+    struct CutClient {
+        QSize base;
+        QSize cut;
+    };
+    std::optional<CutClient> cutClient_;
     platform::PuzzleMaker* puzzleMaker_ = nullptr;
     platform::RecoveryKeeper recovery_{[this] { return RecoveryText(); }};
 };

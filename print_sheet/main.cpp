@@ -4,10 +4,14 @@
 #include <QTimer>
 
 #include "platform/AccessibilityGuard.h"
+#include "platform/ProgramSettings.h"
 #include "print_sheet/SheetWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Where QSettings keeps the 表示 menu's choices between runs
+    // (~/.config/kivaro-lumesta/pressik.conf).
+    platform::UseProgramSettings(QStringLiteral("pressik"));
     platform::GuardAccessibilityBridge(&app);
     pressik::SheetWindow window;
     window.show();

@@ -11,7 +11,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   shared-mime-info libglib2.0-bin
   cups printer-driver-cups-pdf poppler-utils
-  dbus at-spi2-core libglib2.0-bin xvfb
+  dbus at-spi2-core libglib2.0-bin xvfb libxcb1-dev
 )
 
 sudo=""

@@ -6,7 +6,8 @@
 #                            system, then the fuzz targets
 #   scripts/test.sh --quick  the plain build and its tests alone, for everyday
 #                            work: no print system, package check, monkey runs,
-#                            accessibility tests, sanitizer build or fuzzing
+#                            accessibility and desktop tests, sanitizer build
+#                            or fuzzing
 set -euo pipefail
 quick=false
 case "${1:-}" in
@@ -39,8 +40,8 @@ echo "== Plain build"
 "$root/scripts/build.sh" build -DBUILD_TESTING=ON
 
 if $quick; then
-  run_ctest build -LE '^(print|package|monkey|a11y)$'
-  echo "tests: $passed passed, 0 failed (quick: without printing, package, monkey and accessibility tests)"
+  run_ctest build -LE '^(print|package|monkey|a11y|desktop)$'
+  echo "tests: $passed passed, 0 failed (quick: without printing, package, monkey, accessibility and desktop tests)"
   exit 0
 fi
 

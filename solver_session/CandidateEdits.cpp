@@ -84,4 +84,17 @@ void PutExcludedByPerson(Board& board, const MaskGrid& excluded) {
     board.RebuildMasks();
 }
 
+void PutBackExcludedByPerson(Board& board, MaskGrid excluded) {
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            if (board.cellDigit[r][c] != 0 || board.cellFilled[r][c] != 0) {
+                excluded[r][c] = 0;
+            }
+        }
+    }
+    if (excluded != MaskGrid{}) {
+        PutExcludedByPerson(board, excluded);
+    }
+}
+
 }  // namespace marvik

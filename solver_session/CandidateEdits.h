@@ -49,4 +49,10 @@ void PutCandidates(Board& board, const puzzle_files::CandidateGrid& candidates);
 // placed digits, each is ruled out and noted as the person's again.
 void PutExcludedByPerson(Board& board, const MaskGrid& excluded);
 
+// The person's exclusions put back after the cube started afresh (an erase,
+// a restore of the snapshot): those of the cells now empty, as
+// PutExcludedByPerson puts them; those of filled cells are dropped. With
+// none to put back the board is left as it is.
+void PutBackExcludedByPerson(Board& board, MaskGrid excluded);
+
 }  // namespace marvik

@@ -2,6 +2,7 @@
 
 #include "board/Sprites.h"
 #include "board/UnitCells.h"
+#include "solver_session/CandidateEdits.h"
 
 namespace marvik {
 
@@ -76,12 +77,16 @@ EntryResult EraseCell(Board& board, int row, int col) {
     if (!problem && board.cellGiven[row][col] != 0) {
         return {};
     }
+    // The buttons' exclusions start afresh; the person's own are their work
+    // and come back, but for the cells that hold a digit.
+    const MaskGrid byPerson = board.excludedByPerson;
     board.ClearCandidates();
     board.cellDigit[row][col] = 0;
     board.cellFilled[row][col] = 0;
     if (problem) {
         board.cellGiven[row][col] = 0;
     }
+    PutBackExcludedByPerson(board, byPerson);
     return {CellChange::Erased, blankSprite};
 }
 

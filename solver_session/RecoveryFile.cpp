@@ -10,6 +10,9 @@ using puzzle_files::WritePuzzleFile;
 namespace {
 
 constexpr std::string_view byPersonHeading = "excluded by person\r\n";
+constexpr std::string_view snapshotByPersonHeading = "snapshot excluded by person\r\n";
+// The heading's line and nine lines of cells.
+constexpr int byPersonLines = 10;
 
 // One puzzle file as WritePuzzleFile writes it, and nothing else.
 std::optional<PuzzleData> ReadExactPuzzleFile(std::string_view text) {
@@ -30,8 +33,8 @@ std::size_t AfterLines(std::string_view text, std::size_t from, int lines) {
     return from;
 }
 
-std::string WriteExcludedByPerson(const MaskGrid& excluded) {
-    std::string text(byPersonHeading);
+std::string WriteExcludedByPerson(std::string_view heading, const MaskGrid& excluded) {
+    std::string text(heading);
     for (const auto& row : excluded) {
         for (int c = 0; c < 9; ++c) {
             std::string digits;
@@ -46,14 +49,15 @@ std::string WriteExcludedByPerson(const MaskGrid& excluded) {
     return text;
 }
 
-// The exclusions as WriteExcludedByPerson writes them, and nothing else.
-std::optional<MaskGrid> ReadExcludedByPerson(std::string_view text) {
-    if (!text.starts_with(byPersonHeading)) {
+// The exclusions as WriteExcludedByPerson writes them under heading, and
+// nothing else; none (no error) when the text holds something else.
+std::optional<MaskGrid> ReadExcludedByPerson(std::string_view heading, std::string_view text) {
+    if (!text.starts_with(heading)) {
         return std::nullopt;
     }
     MaskGrid excluded{};
     int cell = 0;
-    for (const char ch : text.substr(byPersonHeading.size())) {
+    for (const char ch : text.substr(heading.size())) {
         if (ch >= '1' && ch <= '9' && cell < 81) {
             auto& mask = excluded[cell / 9][cell % 9];
             mask = static_cast<std::int16_t>(mask | digitBit[ch - '1']);
@@ -61,7 +65,7 @@ std::optional<MaskGrid> ReadExcludedByPerson(std::string_view text) {
             ++cell;
         }
     }
-    if (WriteExcludedByPerson(excluded) != text) {
+    if (excluded == MaskGrid{} || WriteExcludedByPerson(heading, excluded) != text) {
         return std::nullopt;
     }
     return excluded;
@@ -70,13 +74,17 @@ std::optional<MaskGrid> ReadExcludedByPerson(std::string_view text) {
 }  // namespace
 
 KeptPuzzle KeptPuzzleOf(const Board& board) {
-    return {TakePuzzle(board), SnapshotOf(board), board.excludedByPerson};
+    return {TakePuzzle(board), SnapshotOf(board), board.excludedByPerson,
+            board.snapshotExcludedByPerson};
 }
 
 std::string WriteRecoveryFile(const KeptPuzzle& kept) {
     std::string text = WritePuzzleFile(kept.puzzle) + WritePuzzleFile(kept.snapshot);
     if (kept.excludedByPerson != MaskGrid{}) {
-        text += WriteExcludedByPerson(kept.excludedByPerson);
+        text += WriteExcludedByPerson(byPersonHeading, kept.excludedByPerson);
+    }
+    if (kept.snapshotExcludedByPerson != MaskGrid{}) {
+        text += WriteExcludedByPerson(snapshotByPersonHeading, kept.snapshotExcludedByPerson);
     }
     return text;
 }
@@ -94,12 +102,26 @@ std::optional<KeptPuzzle> ReadRecoveryFile(std::string_view text) {
         return std::nullopt;
     }
     KeptPuzzle kept{*puzzle, *snapshot};
-    if (snapshotEnd < text.size()) {
-        const auto excluded = ReadExcludedByPerson(text.substr(snapshotEnd));
-        if (!excluded || *excluded == MaskGrid{}) {
+    // The two parts of the person's exclusions follow in order, each only
+    // when it holds some.
+    std::size_t from = snapshotEnd;
+    for (const auto& [heading, excluded] :
+         {std::pair{byPersonHeading, &kept.excludedByPerson},
+          std::pair{snapshotByPersonHeading, &kept.snapshotExcludedByPerson}}) {
+        if (from == text.size() || !text.substr(from).starts_with(heading)) {
+            continue;
+        }
+        const std::size_t end = AfterLines(text, from, byPersonLines);
+        const auto read = ReadExcludedByPerson(
+            heading, text.substr(from, end == std::string_view::npos ? end : end - from));
+        if (!read) {
             return std::nullopt;
         }
-        kept.excludedByPerson = *excluded;
+        *excluded = *read;
+        from = end;
+    }
+    if (from != text.size()) {
+        return std::nullopt;
     }
     return kept;
 }

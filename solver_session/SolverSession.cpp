@@ -151,12 +151,25 @@ SessionChange SolverSession::Press(Button button) {
                 break;
             case Button::KeepSnapshot:
                 KeepSnapshot(board_, TakePuzzle(board_));
+                board_.snapshotExcludedByPerson = board_.excludedByPerson;
                 break;
-            case Button::RestoreSnapshot:
+            case Button::RestoreSnapshot: {
+                // The person's exclusions, those kept with the snapshot and
+                // those made since, stay in the cells the snapshot leaves
+                // empty.
+                MaskGrid byPerson = board_.excludedByPerson;
+                for (int r = 0; r < 9; ++r) {
+                    for (int c = 0; c < 9; ++c) {
+                        byPerson[r][c] = static_cast<std::int16_t>(
+                            byPerson[r][c] | board_.snapshotExcludedByPerson[r][c]);
+                    }
+                }
                 PutPuzzle(board_, SnapshotOf(board_));
+                PutBackExcludedByPerson(board_, byPerson);
                 ShowPuzzle(change);
                 RecordStep(before);
                 break;
+            }
             case Button::Quit:
                 break;
             default: {
@@ -253,6 +266,7 @@ SessionChange SolverSession::Recover(const KeptPuzzle& kept) {
         const UndoState before = CaptureState();
         PutPuzzle(board_, kept.puzzle);
         KeepSnapshot(board_, kept.snapshot);
+        board_.snapshotExcludedByPerson = kept.snapshotExcludedByPerson;
         if (kept.excludedByPerson != MaskGrid{}) {
             PutExcludedByPerson(board_, kept.excludedByPerson);
         }

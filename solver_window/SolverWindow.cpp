@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "appearance/Zoom.h"
 #include "platform/DesktopFiles.h"
 #include "platform/Menus.h"
 #include "platform/PuzzleClipboard.h"
@@ -78,8 +80,18 @@ SolverWindow::SolverWindow(platform::Dialogs* dialogs, QWidget* parent)
     buildMenus();
     buildKeys();
     // The layout as built is the one every zoom scales; the last run's zoom
-    // and scheme follow.
+    // and scheme follow, the zoom as far as the window fits the screen.
     zoomedLayout_ = std::make_unique<platform::ZoomedLayout>(*this, centralWidget());
+    appearance_->setWindowSizeAt(*this, [this, menuBarHeight = menuBar()->sizeHint().height(),
+                                         menuFont = menuBar()->font()](int percent) {
+        // The menu bar's margins stay as they are; its text grows.
+        const int menuText = QFontMetrics(platform::ZoomedFont(menuFont, percent)).height() -
+                             QFontMetrics(menuFont).height();
+        const QSize frame = frameGeometry().size() - size();
+        return QSize(appearance::Scaled(464, percent),
+                     appearance::Scaled(448, percent) + menuBarHeight + menuText) +
+               frame;
+    });
     applyZoom(appearance_->zoom());
     applyScheme(appearance_->scheme());
     setAcceptDrops(true);
@@ -602,6 +614,7 @@ void SolverWindow::showHintNow() {
 void SolverWindow::showPath() {
     if (pathWindow_ == nullptr) {
         pathWindow_ = new PathWindow(this);
+        pathWindow_->resize(pathWindow_->size() * zoomedLayout_->zoom() / 100);
         connect(pathWindow_, &PathWindow::previewChanged, this, &SolverWindow::previewPath);
         connect(pathWindow_, &PathWindow::advanceRequested, this, &SolverWindow::advanceAlongPath);
         pathWindow_->move(
@@ -634,7 +647,12 @@ void SolverWindow::advanceAlongPath(const std::vector<Button>& presses) {
 }
 
 void SolverWindow::applyZoom(int percent) {
+    const int before = zoomedLayout_->zoom();
     zoomedLayout_->Apply(percent);
+    // The path window's font follows this window's; its size follows too.
+    if (pathWindow_ != nullptr && before != percent) {
+        pathWindow_->resize(pathWindow_->size() * percent / before);
+    }
 }
 
 void SolverWindow::applyScheme(appearance::Scheme scheme) {

@@ -5,14 +5,14 @@
 #include <QTimer>
 
 #include "platform/AccessibilityGuard.h"
+#include "platform/ProgramSettings.h"
 #include "solver_window/SolverWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Where QSettings keeps the 表示 menu's choices between runs
     // (~/.config/kivaro-lumesta/marvik.conf).
-    QApplication::setOrganizationName(QStringLiteral("kivaro-lumesta"));
-    QApplication::setApplicationName(QStringLiteral("marvik"));
+    platform::UseProgramSettings(QStringLiteral("marvik"));
     platform::GuardAccessibilityBridge(&app);
     marvik::SolverWindow window;
     window.show();

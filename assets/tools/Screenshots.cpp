@@ -32,7 +32,7 @@ constexpr int gap = 8;
 class SilentDialogs : public platform::Dialogs {
   public:
     void Message(const QString&, const QString&) override {}
-    bool Ask(const QString&, const QString&) override { return false; }
+    bool Ask(const QString&, const QString&, platform::DefaultAnswer) override { return false; }
     std::optional<QString> InputText(const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }

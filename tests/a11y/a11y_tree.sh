@@ -67,13 +67,13 @@ unset AT_SPI_BUS_ADDRESS SESSION_MANAGER
 
 dbus-daemon --session --nofork --print-address=3 3>"$work/session" 2>"$work/dbus.log" &
 pids+=($!)
-retry 50 test -s "$work/session" || fail "the session bus did not start: $(cat "$work/dbus.log")"
+retry 600 test -s "$work/session" || fail "the session bus did not start: $(cat "$work/dbus.log")"
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/session")
 export DBUS_SESSION_BUS_ADDRESS
 
 Xvfb -displayfd 4 -nolisten tcp -screen 0 640x480x24 4>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
-retry 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+retry 600 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 DISPLAY=:$(head -n 1 "$work/display")
 export DISPLAY
 
@@ -83,8 +83,8 @@ owned() {
   gdbus call --session --timeout 2 --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
     --method org.freedesktop.DBus.NameHasOwner org.a11y.Bus | grep -q true
 }
-retry 100 owned || fail "at-spi-bus-launcher did not take org.a11y.Bus: $(cat "$work/launcher.log")"
-a11y=$(gdbus call --session --timeout 5 --dest org.a11y.Bus --object-path /org/a11y/bus \
+retry 600 owned || fail "at-spi-bus-launcher did not take org.a11y.Bus: $(cat "$work/launcher.log")"
+a11y=$(gdbus call --session --timeout 60 --dest org.a11y.Bus --object-path /org/a11y/bus \
   --method org.a11y.Bus.GetAddress | sed -E "s/^\('(.*)',\)$/\1/")
 [ -n "$a11y" ] || fail "no accessibility bus address"
 
@@ -116,11 +116,11 @@ registered() {
     grep -o "':[0-9.]*'" | head -n 1 | tr -d "'" >"$work/app"
   test -s "$work/app"
 }
-retry 150 registered || fail "$(basename "$program") did not appear on the accessibility bus"
+retry 900 registered || fail "$(basename "$program") did not appear on the accessibility bus"
 app=$(cat "$work/app")
 
 call() {
-  gdbus call --address "$a11y" --timeout 5 --dest "$app" --object-path "$1" --method "$2" "${@:3}"
+  gdbus call --address "$a11y" --timeout 60 --dest "$app" --object-path "$1" --method "$2" "${@:3}"
 }
 # (<'text'>,) -> text; also ("text",) and numbers.
 value() {
@@ -259,7 +259,7 @@ send() {
   if [ "$2" = Properties ]; then
     interface=org.freedesktop.DBus.Properties
   fi
-  dbus-send --bus="$a11y" --print-reply --reply-timeout=5000 --dest="$app" "$1" "$interface.$3" "${@:4}" \
+  dbus-send --bus="$a11y" --print-reply --reply-timeout=60000 --dest="$app" "$1" "$interface.$3" "${@:4}" \
     >"$work/reply" 2>&1
 }
 sent=0

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -77,6 +79,20 @@ TEST_F(TextFiles, OnlyRegularFilesAreReadAndNoMoreThanTheReaderNeeds) {
         EXPECT_LE(test_support::BytesReadByThisProcess() - before, c.mostBytesRead + 4096);
         EXPECT_EQ(read, c.hasPuzzle ? puzzle : std::nullopt);
     }
+}
+
+// The hang check itself: a reader that blocks in opening the pipe, or in
+// reading it, is seen blocked and set free, however busy the machine.
+TEST_F(TextFiles, TheHangCheckSeesAReaderBlockedOnThePipe) {
+    const QString pipe = dir.filePath("pipe");
+    ASSERT_TRUE(test_support::MakeNamedPipe(pipe.toStdString()));
+    const std::string path = pipe.toStdString();
+    EXPECT_FALSE(test_support::EndsWithoutAWriter(path, [&] {
+        std::ifstream blocking(path);
+        std::string line;
+        std::getline(blocking, line);
+    }));
+    EXPECT_TRUE(test_support::EndsWithoutAWriter(path, [] {}));
 }
 
 using test_support::WriteFault;

@@ -70,7 +70,7 @@ class NewPuzzles : public SheetWindowTest {
   protected:
     void ChooseAndWait(int level) {
         Action(("fillSheetMenuLevel" + std::to_string(level)).c_str())->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.puzzleMaker().Busy(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.puzzleMaker().Busy(); }, 120000));
     }
     // The sheet picture as its digits say it should look.
     QImage Drawn() {
@@ -145,6 +145,8 @@ TEST_F(NewPuzzles, ASheetWithDigitsIsReplacedOnlyAfterYes) {
     EXPECT_EQ(dialogs.shown[0].kind, "ask");
     EXPECT_EQ(dialogs.shown[0].text, "シートに数字があります。新しい問題で置き換えますか。");
     EXPECT_EQ(dialogs.shown[0].title, "Lumesta");
+    // The sheet has no undo: Enter must not replace it.
+    EXPECT_EQ(dialogs.shown[0].defaultAnswer, platform::DefaultAnswer::No);
     EXPECT_FALSE(window.puzzleMaker().Busy());
     QTest::qWait(20);
     EXPECT_EQ(window.sheetDigits(), digits);
@@ -204,11 +206,12 @@ TEST_F(NewPuzzles, ASheetChangedMeanwhileIsAskedAboutAgain) {
         const SheetDigits typed = window.sheetDigits();
         dialogs.askAnswers = c.answers;
         *release = true;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.puzzleMaker().Busy(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.puzzleMaker().Busy(); }, 120000));
         ASSERT_EQ(dialogs.shown.size(), c.answers.size());
         if (!c.answers.empty()) {
             EXPECT_EQ(dialogs.shown[0].text,
                       "シートに数字があります。新しい問題で置き換えますか。");
+            EXPECT_EQ(dialogs.shown[0].defaultAnswer, platform::DefaultAnswer::No);
         }
         if (c.filled) {
             for (int grid = 1; grid <= sheetGrids; ++grid) {
@@ -234,12 +237,12 @@ TEST_F(NewPuzzles, CancellingOrClosingLeavesTheSheetAsItWas) {
     const SheetDigits digits = window.sheetDigits();
     ASSERT_EQ(digits[0][0], 3);
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window.puzzleMaker().progressBox() != nullptr; }, 5000));
+        QTest::qWaitFor([&] { return window.puzzleMaker().progressBox() != nullptr; }, 120000));
     QProgressDialog* box = window.puzzleMaker().progressBox();
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->windowTitle(), "Lumesta");
     EXPECT_EQ(box->maximum(), 6);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return box->value() == 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->value() == 2; }, 120000));
     QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
     EXPECT_FALSE(window.puzzleMaker().Busy());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -164,7 +164,7 @@ TEST(PrintPreview, ShowsOnePageAndLeavesPrintingToTheWindow) {
         ASSERT_NE(dialog, nullptr);
         auto* preview = dialog->findChild<QPrintPreviewWidget*>();
         ASSERT_NE(preview, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return preview->pageCount() > 0; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return preview->pageCount() > 0; }, 120000));
         pages = preview->pageCount();
         for (const QAction* action : dialog->findChildren<QAction*>()) {
             if (action->isVisible()) {

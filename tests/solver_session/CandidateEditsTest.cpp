@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 #include "board/Candidates.h"
 #include "solver_session/BoardPuzzle.h"
@@ -161,33 +162,133 @@ TEST(CandidateEdits, AButtonBuildsOnThePersonsExclusions) {
     EXPECT_FALSE(entering.IsEnabled(Button::FillSingles));
 }
 
-// An erase, "問題入力", an opened file and "戻す" clear the person's
-// exclusions with the rest of the cube; undo brings them back.
-TEST(CandidateEdits, WhatClearsTheCubeClearsThePersonsExclusions) {
+// The person's exclusions, cell by cell in reading order: "r0c2-4 r0c8-8".
+std::string PersonsExclusions(const MaskGrid& byPerson) {
+    std::string text;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            for (int d = 1; d <= 9; ++d) {
+                if ((byPerson[r][c] & digitBit[d - 1]) != 0) {
+                    text += (text.empty() ? "" : " ") + std::string("r") + std::to_string(r) + "c" +
+                            std::to_string(c) + "-" + std::to_string(d);
+                }
+            }
+        }
+    }
+    return text;
+}
+
+// "問題入力" and an opened file begin a new puzzle and clear the person's
+// exclusions with the rest of the cube. An erase and "戻す" start the
+// buttons' exclusions afresh but keep the person's, with those the snapshot
+// kept, and drop only those of the cells then filled. Undo brings the board
+// before back.
+TEST(CandidateEdits, AnEraseAndARestoreKeepThePersonsExclusionsANewPuzzleClearsThem) {
     const struct {
         const char* what;
         std::function<void(SolverSession&)> action;
+        const char* byPerson;  // the person's exclusions after it
     } cases[] = {
-        {"an erase", [](SolverSession& s) { s.PressCell(0, 8, CellPress::Erase); }},
-        {"problem entry", [](SolverSession& s) { s.Press(Button::ProblemEntry); }},
-        {"an opened puzzle", [](SolverSession& s) { Open(s); }},
-        {"a restored snapshot", [](SolverSession& s) { s.Press(Button::RestoreSnapshot); }},
+        {"an erase of an empty cell", [](SolverSession& s) { s.PressCell(0, 5, CellPress::Erase); },
+         "r0c2-4 r0c8-8"},
+        {"an erase of a given in problem entry",
+         [](SolverSession& s) {
+             s.board().inputMode = problemEntry;
+             s.PressCell(0, 0, CellPress::Erase);
+         },
+         "r0c2-4 r0c8-8"},
+        // The snapshot holds 2 in r0c8, so its exclusion goes; r0c3's 6,
+        // ruled back in since, comes back with the snapshot.
+        {"a restored snapshot", [](SolverSession& s) { s.Press(Button::RestoreSnapshot); },
+         "r0c2-4 r0c3-6"},
+        {"problem entry", [](SolverSession& s) { s.Press(Button::ProblemEntry); }, ""},
+        {"an opened puzzle", [](SolverSession& s) { Open(s); }, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SolverSession session;
         Open(session);
-        session.Press(Button::KeepSnapshot);
         session.ChoosePaletteDigit(2);
         session.PressCell(0, 8, CellPress::Place);
+        session.ToggleCandidate(0, 3, 6);
+        session.Press(Button::KeepSnapshot);
+        session.ToggleCandidate(0, 3, 6);
+        session.PressCell(0, 8, CellPress::Erase);
+        session.ToggleCandidate(0, 8, 8);
         session.ToggleCandidate(0, 2, 4);
+        // A technique's exclusion, which every one of these clears.
+        session.board().RefreshCandidates();
+        ruleOut(session.board(), 2, 0, 2);
         const Board edited = session.board();
-        ASSERT_EQ(edited.cellDigit[0][8], 2);
-        ASSERT_NE(edited.excludedByPerson, MaskGrid{});
+        ASSERT_EQ(PersonsExclusions(edited.excludedByPerson), "r0c2-4 r0c8-8");
+
         c.action(session);
-        EXPECT_EQ(session.board().excludedByPerson, MaskGrid{});
+        const Board& after = session.board();
+        EXPECT_EQ(PersonsExclusions(after.excludedByPerson), c.byPerson);
+        // The cube holds the placed digits' exclusions and the person's, and
+        // nothing of the technique's.
+        Board expected = after;
+        expected.ClearCandidates();
+        PutExcludedByPerson(expected, after.excludedByPerson);
+        if (after.excludedByPerson == MaskGrid{}) {
+            EXPECT_EQ(after.excluded, ExclusionCube{});
+        } else {
+            EXPECT_EQ(after.excluded, expected.excluded);
+        }
         session.Undo();
-        EXPECT_EQ(session.board(), edited);
+        EXPECT_EQ(session.board().cellDigit, edited.cellDigit);
+        EXPECT_EQ(session.board().excludedByPerson, edited.excludedByPerson);
+    }
+}
+
+// The snapshot keeps the person's exclusions of its time in the recovery
+// file, after the board's own; either part may be missing, and a file with
+// the parts out of order or cut short is damaged.
+TEST(CandidateEdits, TheRecoveryFileKeepsTheSnapshotsExclusions) {
+    SolverSession earlier;
+    Open(earlier);
+    earlier.ToggleCandidate(0, 2, 4);
+    earlier.Press(Button::KeepSnapshot);
+    earlier.ToggleCandidate(0, 2, 4);
+    earlier.ToggleCandidate(8, 0, 1);
+    const std::string text = earlier.RecoveryText();
+    const std::string zeros = "0,0,0,0,0,0,0,0,0\r\n";
+    std::string rows;
+    for (int r = 0; r < 7; ++r) {
+        rows += zeros;
+    }
+    const std::string board = "excluded by person\r\n" + zeros + rows + "1,0,0,0,0,0,0,0,0\r\n";
+    const std::string snapshot =
+        "snapshot excluded by person\r\n0,0,4,0,0,0,0,0,0\r\n" + zeros + rows;
+    ASSERT_TRUE(text.ends_with(board + snapshot));
+    const std::optional<KeptPuzzle> kept = ReadRecoveryFile(text);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(PersonsExclusions(kept->excludedByPerson), "r8c0-1");
+    EXPECT_EQ(PersonsExclusions(kept->snapshotExcludedByPerson), "r0c2-4");
+
+    SolverSession later;
+    later.Recover(*kept);
+    EXPECT_EQ(later.RecoveryText(), text);
+    later.Press(Button::RestoreSnapshot);
+    EXPECT_EQ(PersonsExclusions(later.board().excludedByPerson), "r0c2-4 r8c0-1");
+
+    const std::string puzzles = text.substr(0, text.size() - board.size() - snapshot.size());
+    const struct {
+        const char* what;
+        std::string text;
+        bool read;
+    } files[] = {
+        {"the snapshot's part alone", puzzles + snapshot, true},
+        {"the board's part alone", puzzles + board, true},
+        {"the parts the other way round", puzzles + snapshot + board, false},
+        {"the snapshot's part cut short", text.substr(0, text.size() - zeros.size()), false},
+        {"the snapshot's part empty",
+         puzzles + board + "snapshot excluded by person\r\n" + zeros + zeros + rows, false},
+        {"something after the parts", text + zeros, false},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        EXPECT_EQ(ReadRecoveryFile(f.text).has_value(), f.read);
     }
 }
 

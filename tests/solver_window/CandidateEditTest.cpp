@@ -214,8 +214,10 @@ TEST_F(CandidateEdit, TheModeMakesALeftClickToggleTheCandidateUnderThePointer) {
     EXPECT_EQ(board().cellDigit[0][2], 4);
     ClickCandidate(0, 2, 5, Qt::RightButton);
     EXPECT_EQ(board().cellDigit[0][2], 0);
-    // The erase dropped every exclusion, the person's too.
-    EXPECT_EQ(board().excludedByPerson, MaskGrid{});
+    // The erase keeps the person's exclusions: 1 is still out of the cell.
+    EXPECT_FALSE(Candidate(0, 2, 1));
+    const MaskGrid byPerson = board().excludedByPerson;
+    EXPECT_EQ(byPerson[0][2], digitBit[0]);
 
     SetEditing(false);
     for (const Qt::KeyboardModifiers modifiers :
@@ -226,7 +228,7 @@ TEST_F(CandidateEdit, TheModeMakesALeftClickToggleTheCandidateUnderThePointer) {
         ClickCandidate(0, 2, 1, Qt::LeftButton, modifiers);
         EXPECT_EQ(board().cellDigit[0][2], 4);
         EXPECT_EQ(CellPixels(0, 2), Sprite(blackDigitSprite(4)));
-        EXPECT_EQ(board().excludedByPerson, MaskGrid{});
+        EXPECT_EQ(board().excludedByPerson, byPerson);
         EXPECT_EQ(Steps(), steps + 1);
         Trigger("undoAction");
     }

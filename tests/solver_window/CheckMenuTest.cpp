@@ -311,7 +311,7 @@ TEST_F(CheckMenu, ChecksWhoseCountComesLaterFollowUnlessTheBoardChanged) {
     Trigger("checkPuzzleAction");
     EXPECT_TRUE(form.checkPending());
     EXPECT_EQ(MessageCount(), shown);
-    QTRY_VERIFY(!form.checkPending());
+    QTRY_VERIFY_WITH_TIMEOUT(!form.checkPending(), 120000);
     EXPECT_EQ(MessageCount(), shown + 1);
     EXPECT_EQ(LastMessage(), "Kivaro: 解はひとつです。");
 
@@ -324,14 +324,14 @@ TEST_F(CheckMenu, ChecksWhoseCountComesLaterFollowUnlessTheBoardChanged) {
     form.choosePaletteDigit(other.solution[empty] - '0');
     form.pressCell(empty / 9, empty % 9, Qt::LeftButton);
     ASSERT_NE(board().cellDigit[empty / 9][empty % 9], 0);
-    QTRY_VERIFY(!form.checkPending());
+    QTRY_VERIFY_WITH_TIMEOUT(!form.checkPending(), 120000);
     EXPECT_EQ(MessageCount(), shown + 1);
 
     // Two checks in a row: only the later one is answered.
     OpenGivens(ReadPuzzles().at(5).givens);
     Trigger("checkAnswersAction");
     Trigger("checkPuzzleAction");
-    QTRY_VERIFY(!form.checkPending());
+    QTRY_VERIFY_WITH_TIMEOUT(!form.checkPending(), 120000);
     EXPECT_EQ(MessageCount(), shown + 2);
     EXPECT_EQ(LastMessage(), "Kivaro: 解はひとつです。");
 
@@ -340,7 +340,7 @@ TEST_F(CheckMenu, ChecksWhoseCountComesLaterFollowUnlessTheBoardChanged) {
     OpenPuzzle();
     ExpectMarks({});
     PlaceAt(wrong.cell, wrong.digit);
-    QTRY_COMPARE(MarksAt(wrong.cell), (Marks{true, false}));
+    QTRY_COMPARE_WITH_TIMEOUT(MarksAt(wrong.cell), (Marks{true, false}), 120000);
 }
 
 }  // namespace

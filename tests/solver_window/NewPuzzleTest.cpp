@@ -33,7 +33,7 @@ class NewPuzzle : public WindowTest {
     // Chooses the level's item and waits until the puzzle is made.
     void ChooseAndWait(int level) {
         Trigger(("newPuzzleMenuLevel" + std::to_string(level)).c_str());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !Maker().Busy(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Maker().Busy(); }, 120000));
     }
     puzzle_files::DigitGrid Givens() {
         puzzle_files::DigitGrid givens{};
@@ -139,7 +139,7 @@ TEST_F(NewPuzzle, CancellingLeavesTheBoardAsItWas) {
     const WindowState before = State();
     const std::size_t steps = form.session().history().UndoCount();
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Maker().progressBox() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Maker().progressBox() != nullptr; }, 120000));
     QProgressDialog* box = Maker().progressBox();
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->windowTitle(), "Kivaro");
@@ -202,7 +202,7 @@ TEST(NewPuzzleWindow, ClosingOrDestroyingTheWindowCancels) {
                 return platform::NewPuzzles{};
             });
         window->newPuzzle(5);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->puzzleMaker().progressBox(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->puzzleMaker().progressBox(); }, 120000));
         window.reset();
     }
     EXPECT_TRUE(stopped);

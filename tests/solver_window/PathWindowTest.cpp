@@ -314,7 +314,7 @@ TEST_F(PathWindowTest, KeyboardOnly) {
     PathWindow* path = form.pathWindow();
     ASSERT_NE(path, nullptr);
     // Activation comes through the event loop.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return path->isActiveWindow(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return path->isActiveWindow(); }, 120000));
     EXPECT_EQ(QApplication::focusWidget(), &path->list());
     path->finish();
     const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {

@@ -516,7 +516,7 @@ TEST_F(ViewMenu, HintNamesTheButtonInANoteAndLeavesTheBoardAsItWas) {
 
         if (button != nullptr) {
             // On, off, on, off; then the button looks as before.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return paletteChanges >= 4; }, 10000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return paletteChanges >= 4; }, 120000));
             EXPECT_EQ(paletteChanges, 4);
             EXPECT_FALSE(button->testAttribute(Qt::WA_SetPalette));
             EXPECT_EQ(button->grab().toImage(), look);

@@ -19,13 +19,15 @@ class ScriptedDialogs : public Dialogs {
         QString title;
         // Every filter a file dialog offered, in order, as "description|pattern".
         QStringList filters;
+        // A question's answer for Enter.
+        std::optional<DefaultAnswer> defaultAnswer;
     };
 
     void Message(const QString& text, const QString& title) override {
-        shown.push_back({"message", text, title, {}});
+        shown.push_back({"message", text, title, {}, {}});
     }
-    bool Ask(const QString& text, const QString& title) override {
-        shown.push_back({"ask", text, title, {}});
+    bool Ask(const QString& text, const QString& title, DefaultAnswer defaultAnswer) override {
+        shown.push_back({"ask", text, title, {}, defaultAnswer});
         if (askAnswers.empty()) {
             return false;
         }
@@ -35,7 +37,7 @@ class ScriptedDialogs : public Dialogs {
     }
     std::optional<QString> InputText(const QString& prompt, const QString& title,
                                      const QString& defaultAnswer) override {
-        shown.push_back({"input", prompt, title, {}});
+        shown.push_back({"input", prompt, title, {}, {}});
         lastDefaultAnswer = defaultAnswer;
         if (inputAnswers.empty()) {
             return std::nullopt;
@@ -53,7 +55,7 @@ class ScriptedDialogs : public Dialogs {
     }
     QString SaveFileName(const FileFilter& filter) override { return NextFile("save", {filter}); }
     std::optional<PageSetup> ChoosePrinter(const PageSetup& current) override {
-        shown.push_back({"printer", current.printerName, {}, {}});
+        shown.push_back({"printer", current.printerName, {}, {}, {}});
         if (printerAnswers.empty()) {
             return std::nullopt;
         }
@@ -87,7 +89,7 @@ class ScriptedDialogs : public Dialogs {
 
   private:
     QString NextFile(const QString& kind, const QList<FileFilter>& filters) {
-        Shown dialog{kind, {}, {}, {}};
+        Shown dialog{kind, {}, {}, {}, {}};
         for (const FileFilter& filter : filters) {
             dialog.filters << filter.description + "|" + filter.pattern;
         }

@@ -13,8 +13,10 @@ namespace test_support {
 bool MakeNamedPipe(const std::string& path);
 
 // Runs call, which may open the named pipe at path for reading. Should the
-// call still wait after a few seconds, a writer opens the pipe and closes it
-// again so that the call can end. Whether the call ended without that help.
+// call block in opening or reading that pipe (seen in the calling thread's
+// system call, however long the call takes otherwise), a writer opens the
+// pipe and closes it again so that the call can end. Whether the call ended
+// without that help.
 bool EndsWithoutAWriter(const std::string& path, const std::function<void()>& call);
 
 // Writes head to path and makes the file size bytes long, the rest a hole
