@@ -2,10 +2,11 @@
 // or read out of bounds. Every puzzle it reads holds digits 0 to 9 with no
 // digit twice in a row, column or box, and its written line reads back to the
 // same givens; candidates it reads give every cell one digit or more, the
-// given's digit alone to a given and two or more to any other cell, and both
+// given's digit alone to a given and two or more to any other cell, of which
+// one at least no given of the cell's row, column or box holds, and both
 // candidate forms written from them read back to the same givens and
 // candidates; every refusal is an empty grid, without candidates, with a
-// whole UTF-8 sentence; the
+// whole UTF-8 sentence, and only a refusal tells of givens that clash; the
 // single-puzzle reader and the reader of a file by its content agree with the
 // list, and so does the list read in two pieces cut where the input's first
 // byte says. The exact solver counts the solutions of every puzzle read:
@@ -114,6 +115,14 @@ void CheckCandidates(const puzzle_files::DigitGrid& givens,
             Check(set != 0 && set <= 0x1FF);
             Check(givens[r][c] == 0 ? CountOf(set) >= 2 : set == 1u << (givens[r][c] - 1));
             listed = listed || givens[r][c] == 0;
+            unsigned held = 0;  // the digits of the givens the cell sees
+            for (int k = 0; k < 9; ++k) {
+                for (const int digit :
+                     {givens[r][k], givens[k][c], givens[r / 3 * 3 + k / 3][c / 3 * 3 + k % 3]}) {
+                    held |= digit != 0 ? 1u << (digit - 1) : 0u;
+                }
+            }
+            Check(givens[r][c] != 0 || (set & ~held) != 0);
         }
     }
     const puzzle_files::TextPuzzle line =
@@ -128,6 +137,7 @@ void CheckCandidates(const puzzle_files::DigitGrid& givens,
 
 void CheckPuzzle(const puzzle_files::TextPuzzle& puzzle) {
     Check(puzzle.line >= 1);
+    Check(!puzzle.givensClash || !puzzle.ok());
     if (!puzzle.ok()) {
         Check(puzzle.givens == puzzle_files::DigitGrid{});
         Check(!puzzle.candidates.has_value());
@@ -177,7 +187,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             Check(pieces[i].line == puzzles[i].line && pieces[i].reason == puzzles[i].reason &&
                   pieces[i].givens == puzzles[i].givens &&
-                  pieces[i].candidates == puzzles[i].candidates);
+                  pieces[i].candidates == puzzles[i].candidates &&
+                  pieces[i].givensClash == puzzles[i].givensClash);
         }
     }
     const puzzle_files::TextPuzzle single = puzzle_files::ReadPuzzleText(text);

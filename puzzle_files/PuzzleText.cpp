@@ -320,6 +320,11 @@ class PuzzleBuilder {
         if (!puzzle_.ok()) {
             return;
         }
+        if (rows_ == 1) {
+            rowLines_.fill(line);
+        } else {
+            rowLines_[static_cast<std::size_t>(row)] = line;
+        }
         if (!scan.Unreadable().empty()) {
             Refuse(line, UnreadableText(scan.Unreadable()));
         } else if (rows_ == 1 && scan.Count() == kCandidateLineCells) {
@@ -335,9 +340,16 @@ class PuzzleBuilder {
 
     TextPuzzle Finish() {
         if (puzzle_.ok() && !Complete()) {
-            puzzle_.reason = std::to_string(puzzle_.line) + " 行目から始まる盤面には " +
-                             std::to_string(rows_) + " 行必要ですが " + std::to_string(rowsRead_) +
-                             " 行しかありません。";
+            Fault(std::to_string(puzzle_.line) + " 行目から始まる盤面には " +
+                  std::to_string(rows_) + " 行必要ですが " + std::to_string(rowsRead_) +
+                  " 行しかありません。");
+        }
+        if (puzzle_.ok() && !clash_.empty()) {
+            puzzle_.reason = clash_;
+            puzzle_.givensClash = true;
+        }
+        if (puzzle_.ok() && pencil_) {
+            RefuseCellWithoutCandidates();
         }
         if (puzzle_.ok() && pencil_) {
             puzzle_.candidates = candidates_;
@@ -350,7 +362,10 @@ class PuzzleBuilder {
     }
 
   private:
-    void Refuse(int line, const std::string& why) { puzzle_.reason = AtLine(line) + why; }
+    void Refuse(int line, const std::string& why) { Fault(AtLine(line) + why); }
+    // Ends the puzzle for a fault; givens that clashed before it stay the
+    // reason, found first.
+    void Fault(std::string reason) { puzzle_.reason = clash_.empty() ? std::move(reason) : clash_; }
 
     // A row of one cell a character, or a one-line puzzle. A grid row of nine
     // words is noted for a pencil-mark row that may follow.
@@ -368,9 +383,7 @@ class PuzzleBuilder {
         }
         for (int cell = 0; cell < cellsPerRow; ++cell) {
             const int index = row * cellsPerRow + cell;
-            if (!Place(line, index / kGridSize, index % kGridSize, scan.Digit(cell))) {
-                return;
-            }
+            Place(line, index / kGridSize, index % kGridSize, scan.Digit(cell));
         }
         if (rows_ == 1) {
             return;
@@ -442,15 +455,35 @@ class PuzzleBuilder {
         pencil_ = true;
     }
 
-    // The candidates of a cell; one alone is a given.
+    // The candidates of a cell; one alone is a given. False, refused, for none.
     bool PlaceCandidates(int line, int r, int c, std::uint16_t candidates) {
         if (candidates == 0) {
             Refuse(line, NoCandidateText(r, c));
             return false;
         }
         candidates_[r][c] = candidates;
-        return CountOf(candidates) != 1 ||
-               Place(line, r, c, static_cast<std::uint8_t>(OnlyDigitOf(candidates)));
+        if (CountOf(candidates) == 1) {
+            Place(line, r, c, static_cast<std::uint8_t>(OnlyDigitOf(candidates)));
+        }
+        return true;
+    }
+
+    // Every cell but a given keeps a candidate that no given of its row,
+    // column or box holds: the givens are known only once the whole puzzle
+    // is read, a cell of one candidate being one. The first cell that keeps
+    // none is refused at the line of its row, as a cell written without any.
+    void RefuseCellWithoutCandidates() {
+        for (int r = 0; r < kGridSize; ++r) {
+            for (int c = 0; c < kGridSize; ++c) {
+                const int box = r / 3 * 3 + c / 3;
+                // The digit sets of the units hold digit d at bit d.
+                const unsigned held = (rowDigits_[r] | columnDigits_[c] | boxDigits_[box]) >> 1;
+                if (puzzle_.givens[r][c] == 0 && (candidates_[r][c] & ~held) == 0) {
+                    Refuse(rowLines_[static_cast<std::size_t>(r)], NoCandidateText(r, c));
+                    return;
+                }
+            }
+        }
     }
 
     static std::string NoCandidateText(int r, int c) {
@@ -458,11 +491,12 @@ class PuzzleBuilder {
                " 列のマスに候補がありません。";
     }
 
-    // Writes the digit into its cell; false, with the reason, when its row,
-    // column or box already holds it.
-    bool Place(int line, int r, int c, std::uint8_t digit) {
+    // Writes the digit into its cell. When its row, column or box already
+    // holds it, the first such clash is kept as the reason and the puzzle is
+    // read on, so that it is known whether anything else is wrong with it.
+    void Place(int line, int r, int c, std::uint8_t digit) {
         if (digit == 0) {
-            return true;
+            return;
         }
         const auto bit = static_cast<std::uint16_t>(1u << digit);
         const int box = r / 3 * 3 + c / 3;
@@ -471,19 +505,25 @@ class PuzzleBuilder {
                            : (boxDigits_[box] & bit)  ? "ブロック"
                                                       : nullptr;
         if (unit != nullptr) {
-            Refuse(line, "数字 " + std::to_string(digit) + " が同じ" + unit + "に二つあります。");
-            return false;
+            if (clash_.empty()) {
+                clash_ = AtLine(line) + "数字 " + std::to_string(digit) + " が同じ" + unit +
+                         "に二つあります。";
+            }
+            return;
         }
         rowDigits_[r] |= bit;
         columnDigits_[c] |= bit;
         boxDigits_[box] |= bit;
         puzzle_.givens[r][c] = digit;
-        return true;
     }
 
     int rows_;
     int rowsRead_ = 0;
+    // The line of each row read (of every row for a puzzle of one line).
+    std::array<int, kGridSize> rowLines_{};
     TextPuzzle puzzle_;
+    // The first clash of two givens, with its line; empty while none.
+    std::string clash_;
     std::array<std::uint16_t, kGridSize> rowDigits_{};
     std::array<std::uint16_t, kGridSize> columnDigits_{};
     std::array<std::uint16_t, kGridSize> boxDigits_{};

@@ -22,7 +22,8 @@
 // - The candidate line: one line of 729 cells, nine for each cell, where the
 //   k-th of them is k when k is a candidate and an empty cell otherwise.
 // In both, a cell with one candidate is a given, and a cell without any is
-// refused.
+// refused, as is a cell whose candidates the givens of its row, column or box
+// all hold.
 #pragma once
 
 #include <memory>
@@ -46,6 +47,9 @@ struct TextPuzzle {
     // cell's two digits or more. A candidate that a given of the same row,
     // column or box rules out may be among them. Nothing when refused.
     std::optional<CandidateGrid> candidates;
+    // Refused because a digit stands twice in a row, column or box, and for
+    // nothing else: the text is a puzzle whose givens have no solution.
+    bool givensClash = false;
     bool ok() const { return reason.empty(); }
 };
 
@@ -57,8 +61,11 @@ struct TextPuzzle {
 // puzzle, 9 for a grid row); a digit already in the cell's row, column or box
 // (checked in this order, cell by cell); a grid that ends before its 9th row.
 // With candidates also: a cell without any, a candidate line's digit out of
-// its place, a cell of digits not in increasing order, and a grid whose
-// rows mix the two ways of writing cells.
+// its place, a cell of digits not in increasing order, a grid whose rows mix
+// the two ways of writing cells, and last, once every given is known, a cell
+// whose candidates the givens all rule out (at the line of its row, with the
+// reason of a cell without any). After givens that clash the puzzle is still
+// read to its end for the other faults, which givensClash tells apart.
 TextPuzzle ReadPuzzleText(std::string_view text);
 
 // Every puzzle of the text in order, good and refused alike. A refused puzzle

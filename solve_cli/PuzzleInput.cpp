@@ -88,8 +88,8 @@ bool InputReader::ReadSome(std::string& buffer, std::size_t size, bool& end, std
 void InputReader::TakePuzzles(std::vector<puzzle_files::TextPuzzle>& read,
                               std::vector<InputPuzzle>& out) {
     for (puzzle_files::TextPuzzle& puzzle : read) {
-        out.push_back(
-            {puzzle.line, puzzle.givens, std::move(puzzle.reason), false, puzzle.candidates});
+        out.push_back({puzzle.line, puzzle.givens, std::move(puzzle.reason), false,
+                       puzzle.candidates, puzzle.givensClash});
     }
     read.clear();
 }

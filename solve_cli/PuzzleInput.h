@@ -22,6 +22,8 @@ struct InputPuzzle {
     bool puzzleFile = false;           // read from a "*.kvr" puzzle file
     // The candidates the text wrote (a pencil-mark grid or a candidate line).
     std::optional<puzzle_files::CandidateGrid> candidates;
+    // The text is a puzzle but for its givens, which clash (TextPuzzle).
+    bool givensClash = false;
 };
 
 // The line of a "*.kvr" puzzle file that holds cell (row, col): the mode is

@@ -508,9 +508,13 @@ void AppendGenerated(Format format, bool rate, std::uint64_t number,
             AppendJsonLevel(puzzle.level, out);
             out += ",\"symmetry\":\"";
             out += puzzle_generator::SymmetryName(symmetry);
+            // The seed as a number and, since a reader that reads numbers as
+            // doubles rounds those beyond 2^53, as a string too.
             out += "\",\"seed\":";
             AppendNumber(seed, out);
-            out += '}';
+            out += ",\"seed_text\":\"";
+            AppendNumber(seed, out);
+            out += "\"}";
             break;
     }
     out += '\n';

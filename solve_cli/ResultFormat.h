@@ -116,7 +116,8 @@ void AppendGeneratedCsvHeader(std::string& out);
 // New puzzle number (from 1) of a batch made from seed, in the format with
 // its line end: the givens as 81 characters (and with rate the level after
 // them) in text; in CSV and JSON also the solution, the level, the symmetry
-// and the batch's seed.
+// and the batch's seed (in JSON as a number, "seed", and as a string,
+// "seed_text", which no reader rounds).
 void AppendGenerated(Format format, bool rate, std::uint64_t number,
                      const puzzle_generator::GeneratedPuzzle& puzzle,
                      puzzle_generator::Symmetry symmetry, std::uint64_t seed, std::string& out);

@@ -25,10 +25,11 @@ struct SolveOptions {
     Format format = Format::Text;
     Summary summary = Summary::None;
     bool stuckOnly = false;
-    // --count: the solutions of each puzzle's givens, counted to two, join
-    // its result.
+    // --count: the solutions of each puzzle's givens (those that keep to the
+    // candidates written with it), counted to two, join its result.
     bool count = false;
-    // --count-only: the count alone, without pressing a button.
+    // --count-only: the count alone, without pressing a button; givens that
+    // clash count none instead of being a bad puzzle.
     bool countOnly = false;
     // --solution, with --count-only: the one solution too.
     bool solution = false;

@@ -8,6 +8,22 @@
 
 namespace marvik::solve_cli {
 
+namespace {
+
+// The digits each cell's candidates leave out, as the exact solver takes them.
+exact_solver::RuledOut RuledOutBy(const puzzle_files::CandidateGrid& candidates) {
+    exact_solver::RuledOut ruledOut{};
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            ruledOut[static_cast<std::size_t>(9 * r + c)] =
+                static_cast<std::uint16_t>(~candidates[r][c] & 0x1FF);
+        }
+    }
+    return ruledOut;
+}
+
+}  // namespace
+
 SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens, bool withPath, bool rate,
                          const puzzle_files::CandidateGrid* candidates) {
     SolvedPuzzle result;
@@ -35,6 +51,9 @@ SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens, bool withPath, b
     if (candidates != nullptr) {
         PutCandidates(board, *candidates);
     }
+    if (rate) {
+        result.rating = candidates != nullptr ? RateBoard(board) : RatePuzzle(givens);
+    }
     if (withPath) {
         const PathEnd end = WalkPath(board, [&](PathStep&& step) {
             result.path.push_back(StepLine(step));
@@ -48,15 +67,16 @@ SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens, bool withPath, b
         result.report = PressButtonsToTheEnd(board, view);
         result.board = puzzle_files::WritePuzzleLine(board.cellDigit);
     }
-    if (rate) {
-        result.rating = RatePuzzle(givens);
-    }
     return result;
 }
 
-SolvedPuzzle CountGivens(const puzzle_files::DigitGrid& givens, bool withSolution) {
+SolvedPuzzle CountGivens(const puzzle_files::DigitGrid& givens, bool withSolution,
+                         const puzzle_files::CandidateGrid* candidates) {
     SolvedPuzzle result;
-    const exact_solver::Solutions solutions = exact_solver::CountSolutions(givens, 2);
+    const exact_solver::Solutions solutions =
+        candidates != nullptr
+            ? exact_solver::CountSolutions(exact_solver::ToGrid(givens), RuledOutBy(*candidates), 2)
+            : exact_solver::CountSolutions(givens, 2);
     result.solutions = solutions.count;
     if (withSolution && solutions.count == 1) {
         result.solution = puzzle_files::WritePuzzleLine(exact_solver::ToDigitGrid(solutions.first));

@@ -42,14 +42,17 @@ struct SolvedPuzzle {
 // withPath: the path's lines too, from the same rounds; rate: the givens are
 // rated too. With candidates, the rounds start from them: every digit not
 // among a cell's candidates is ruled out first, as a paste of them does in
-// the window.
+// the window; the rating then counts the solutions that keep to them and
+// presses the buttons from there (RateBoard).
 SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens, bool withPath = false,
                          bool rate = false,
                          const puzzle_files::CandidateGrid* candidates = nullptr);
 
 // The solutions of the givens counted to two by the exact solver, with the
 // one solution when withSolution; no button is pressed, so givens that
-// clash are no fault but have no solution.
-SolvedPuzzle CountGivens(const puzzle_files::DigitGrid& givens, bool withSolution);
+// clash are no fault but have no solution. With candidates, only the
+// solutions that keep to them count.
+SolvedPuzzle CountGivens(const puzzle_files::DigitGrid& givens, bool withSolution,
+                         const puzzle_files::CandidateGrid* candidates = nullptr);
 
 }  // namespace marvik::solve_cli

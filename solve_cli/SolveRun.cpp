@@ -38,17 +38,23 @@ struct Work {
     bool done = false;
 };
 
+// Counting alone, givens that clash are no fault, in text as in a puzzle
+// file: they have no solution. The buttons cannot start from them, so every
+// other run reports them as a bad puzzle.
 void Solve(Work& work, const SolveOptions& options) {
+    const auto* candidates = work.input.candidates ? &*work.input.candidates : nullptr;
     if (!work.input.reason.empty()) {
-        work.result.reason = work.input.reason;
+        if (options.countOnly && work.input.givensClash) {
+            work.result.solutions = 0;
+        } else {
+            work.result.reason = work.input.reason;
+        }
     } else if (options.countOnly) {
-        work.result = CountGivens(work.input.givens, options.solution);
+        work.result = CountGivens(work.input.givens, options.solution, candidates);
     } else {
-        const auto& candidates = work.input.candidates;
-        work.result = SolveGivens(work.input.givens, options.path, options.rate,
-                                  candidates ? &*candidates : nullptr);
+        work.result = SolveGivens(work.input.givens, options.path, options.rate, candidates);
         if (options.count && work.result.ok()) {
-            work.result.solutions = CountGivens(work.input.givens, false).solutions;
+            work.result.solutions = CountGivens(work.input.givens, false, candidates).solutions;
         }
     }
 }

@@ -98,15 +98,24 @@ bool LevelFinishes(const puzzle_files::DigitGrid& givens, int level) {
     return PressUntilFilled(board, levels[level - 1].buttons);
 }
 
-int ButtonLevel(const puzzle_files::DigitGrid& givens, int highest) {
+namespace {
+
+// ButtonLevel from the board: each level carries on from the board the level
+// before left.
+int ButtonLevelFrom(Board board, int highest) {
     highest = std::min(highest, highestButtonLevel);
-    Board board = BoardFromGivens(givens);
     for (int level = lowestLevel; level <= highest; ++level) {
         if (PressUntilFilled(board, levels[level - 1].buttons)) {
             return level;
         }
     }
     return highest + 1;
+}
+
+}  // namespace
+
+int ButtonLevel(const puzzle_files::DigitGrid& givens, int highest) {
+    return ButtonLevelFrom(BoardFromGivens(givens), highest);
 }
 
 Rating RatePuzzle(const puzzle_files::DigitGrid& givens) {
@@ -121,6 +130,17 @@ Rating RatePuzzle(const puzzle_files::DigitGrid& givens) {
     rating.solutions = exact_solver::CountSolutions(digits, 2).count;
     if (rating.solutions == 1) {
         rating.level = ButtonLevel(digits);
+    }
+    return rating;
+}
+
+Rating RateBoard(const Board& board) {
+    Rating rating;
+    rating.solutions = exact_solver::CountSolutions(exact_solver::ToGrid(board.cellDigit),
+                                                    exact_solver::ToRuledOut(board.excludedMask), 2)
+                           .count;
+    if (rating.solutions == 1) {
+        rating.level = ButtonLevelFrom(board, highestButtonLevel);
     }
     return rating;
 }

@@ -45,6 +45,13 @@ struct Rating {
 // The level of the givens (0 or 1 to 9 a cell; other values are no given).
 Rating RatePuzzle(const puzzle_files::DigitGrid& givens);
 
+// The level of a board as the rounds start from it: its digits (givens, no
+// clash among them) and the candidates its cube leaves, such as candidates
+// written with the puzzle and ruled out by hand. Its solutions are those
+// that keep to those candidates; its level is by the buttons pressed from
+// that board. For a board of givens alone it is RatePuzzle's.
+Rating RateBoard(const Board& board);
+
 // The board as marvik-solve leaves it before its first press: the givens
 // entered as givens on a cleared board, answer entry chosen. The givens must
 // not clash.

@@ -406,6 +406,79 @@ TEST(PuzzleText, RefusesCandidatesWithTheLineAndTheReason) {
     });
 }
 
+// A cell whose candidates the givens all rule out has none left, as a cell
+// written without any: refused with its own line, whichever row the givens
+// stand in and whether they are written as digits or as cells of one
+// candidate. The window's paste and open read through the same reader.
+TEST(PuzzleText, RefusesACellWhoseCandidatesTheGivensRuleOut) {
+    const std::string marks(kPencilMarks);
+    const std::string cell = "| 5     238 ";
+    std::string line = CandidateLineOf(CandidatesLeftBy(GridOf(kPuzzle)), '.');
+    line.replace(9, 9, "...4....9");  // cell (0, 1): 4 and 9, both givens of row 1
+    ExpectRefused({
+        {"digits that givens of its row hold", Replaced(marks, cell, "| 5     49  "), 2,
+         "2 行目: 1 行 2 列のマスに候補がありません。"},
+        {"a given of its column in a later row", Replaced(marks, cell, "| 5     19  "), 2,
+         "2 行目: 1 行 2 列のマスに候補がありません。"},
+        {"a cell of one candidate in a later row",
+         Replaced(Replaced(marks, cell, "| 5     39  "), "| 1239  23   139 ", "| 1239  3    139 "),
+         2, "2 行目: 1 行 2 列のマスに候補がありません。"},
+        {"a cell of one candidate in an earlier row",
+         Replaced(Replaced(marks, cell, "| 5     3   "), "| 1239  23   139 ", "| 1239  39   139 "),
+         2, "3 行目: 2 行 2 列のマスに候補がありません。"},
+        {"bare rows", RowsOnly(Replaced(marks, cell, "| 5     49  ")), 1,
+         "1 行目: 1 行 2 列のマスに候補がありません。"},
+        {"a candidate line", line, 1, "1 行目: 1 行 2 列のマスに候補がありません。"},
+    });
+    // A candidate that a given rules out, beside one that is left, is kept.
+    const TextPuzzle kept = ReadPuzzleText(Replaced(marks, cell, "| 5     249 "));
+    ASSERT_TRUE(kept.ok()) << kept.reason;
+    EXPECT_EQ((*kept.candidates)[0][1], SetOf("249"));
+}
+
+// Givens that clash are the only fault of a text that is otherwise a puzzle,
+// or one fault among others; the reason is the first fault either way.
+TEST(PuzzleText, TellsGivensThatClashFromOtherFaults) {
+    const std::string line(kPuzzle);
+    const std::string sdk(kSdk);
+    const struct {
+        const char* what;
+        std::string text;
+        std::string reason;
+        bool onlyClash;
+    } cases[] = {
+        {"one line", "557" + line.substr(3), "1 行目: 数字 5 が同じ行に二つあります。", true},
+        {"a grid", Replaced(sdk, "8..95....", "8..95..9."),
+         "4 行目: 数字 9 が同じ行に二つあります。", true},
+        {"two clashes", Replaced(Replaced(sdk, "8..95....", "8..95..9."), ".9.......", ".97......"),
+         "4 行目: 数字 9 が同じ行に二つあります。", true},
+        {"a cell of one candidate", Replaced(kPencilMarks, "| 5     238 ", "| 5     7   "),
+         "2 行目: 数字 7 が同じ行に二つあります。", true},
+        {"a later letter",
+         Replaced(Replaced(sdk, "8..95....", "8..95..9."), "..2..641.", "..2..x41."),
+         "4 行目: 数字 9 が同じ行に二つあります。", false},
+        {"a later row of 8 cells",
+         Replaced(Replaced(sdk, "8..95....", "8..95..9."), "..2..641.", "..2..641"),
+         "4 行目: 数字 9 が同じ行に二つあります。", false},
+        {"a grid that ends early", FirstLines(Replaced(sdk, "8..95....", "8..95..9."), 6),
+         "4 行目: 数字 9 が同じ行に二つあります。", false},
+        {"an earlier letter",
+         Replaced(Replaced(sdk, "8..95....", "8..95..9."), "64..72...", "64..x2..."),
+         "3 行目: 数字として読めない文字「x」があります。", false},
+        {"no clash", "x" + line.substr(1), "1 行目: 数字として読めない文字「x」があります。",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<TextPuzzle> read = ReadPuzzleList(c.text);
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].reason, c.reason);
+        EXPECT_EQ(read[0].givensClash, c.onlyClash);
+        EXPECT_EQ(read[0].givens, DigitGrid{});
+    }
+    EXPECT_FALSE(ReadPuzzleText(kPuzzle).givensClash);
+}
+
 // What the window copies reads back as it was: in both forms, every cell
 // with a digit (a given or an answer) as a given, every other cell with its
 // candidates. The pencil-mark grid is laid out as other solvers lay it out.
@@ -507,7 +580,7 @@ TEST(PuzzleText, PiecesReadAsTheWholeText) {
         "\xEF\xBB\xBF# list\r\n" + line + "\r\n\r\n" + Replaced(kSs, "\n", "\r\n") +
             line.substr(0, 80) + "\xE3\x81\x82\r" + Replaced(kSdk, "\n", "\r") +
             FirstLines(kSdk, 4),
-        line + "\r" + "\n\r\n\r" + line,
+        line + "\r" + "\n\r\n\r" + line + "\n557" + line.substr(3),
         std::string(kPencilMarks) + CandidateLineOf(CandidatesLeftBy(GridOf(kPuzzle)), '.') +
             "\r\n" + RowsOnly(kPencilMarks, "\r"),
     };
@@ -519,7 +592,8 @@ TEST(PuzzleText, PiecesReadAsTheWholeText) {
         for (std::size_t i = 0; i < read.size(); ++i) {
             if (read[i].line != expected[i].line || read[i].reason != expected[i].reason ||
                 read[i].givens != expected[i].givens ||
-                read[i].candidates != expected[i].candidates) {
+                read[i].candidates != expected[i].candidates ||
+                read[i].givensClash != expected[i].givensClash) {
                 return false;
             }
         }

@@ -367,6 +367,26 @@ TEST_F(RateAndGenerate, TheSameSeedGivesTheSameOutputOnAnyNumberOfThreads) {
     }
 }
 
+// A seed beyond 2^53 is more than a JSON reader that reads numbers as
+// doubles keeps: beside the number, each object holds the seed as a string,
+// which every reader keeps exactly. Seeds 2^53 + 1 and 2^64 - 1 read back
+// rounded as numbers, and as they were as strings.
+TEST_F(RateAndGenerate, JsonHoldsTheSeedAsAStringTooThatReadsBackExactly) {
+    for (const std::string seed : {"9007199254740993", "18446744073709551615", "7"}) {
+        SCOPED_TRACE(seed);
+        const CommandOutput run = Run({"--generate", "2", "--json", "--seed", seed});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), 2u);
+        for (const std::string& line : lines) {
+            EXPECT_NE(line.find(",\"seed\":" + seed + ","), std::string::npos) << line;
+            const JsonValue object = ReadJson(line);
+            EXPECT_EQ(object["seed_text"].text, seed);
+            EXPECT_EQ(object["seed"].number, std::stod(seed));
+        }
+    }
+}
+
 // Without --seed: a random seed each run, told on standard error, with
 // which the run can be made again.
 TEST_F(RateAndGenerate, WithoutASeedARandomOneIsToldOnStandardError) {

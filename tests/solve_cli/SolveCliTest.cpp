@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <bit>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,6 +20,7 @@
 #include "solution_path/SolutionPath.h"
 #include "solve_cli/SolveOptions.h"
 #include "solving/ButtonRounds.h"
+#include "solving/Rating.h"
 #include "tests/support/CommandRun.h"
 #include "tests/support/Puzzles.h"
 #include "tests/support/Sanitized.h"
@@ -655,6 +657,41 @@ TEST_F(SolveCli, ResultsThatCannotBeWrittenAreReportedAndEndTheRun) {
     }
 }
 
+// Under a file-size limit (ulimit -f) a write past it fails with "File too
+// large" instead of ending the program by its signal: reported once at the
+// end of standard error with exit status 3 as any write that fails, for
+// results on one thread and on three, new puzzles and the help.
+TEST_F(SolveCli, ResultsPastAFileSizeLimitAreReportedAndEndTheRun) {
+    std::string text;
+    for (int copy = 0; copy < 20; ++copy) {
+        text += GivensText();
+    }
+    const std::string good = Write("good.txt", text);
+    const std::string out = dir_ + "/out.txt";
+    const std::string message =
+        "marvik-solve: 標準出力: 結果を書き込めませんでした (File too large)。\n";
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"results on one thread", {"--jobs", "1", good}},
+        {"results on three threads", {"--csv", "--jobs", "3", good}},
+        {"new puzzles", {"--generate", "200", "--level", "1", "--seed", "1", "--jobs", "2"}},
+        {"the help", {"--help"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A limit of one block: 512 bytes in dash, 1024 in bash.
+        const CommandOutput run =
+            RunInShell("ulimit -f 1 && exec \"$0\" \"$@\" > '" + out + "'", c.arguments);
+        EXPECT_EQ(run.status, 3);
+        EXPECT_EQ(run.err, message);
+        const auto written = std::filesystem::file_size(out);
+        EXPECT_GT(written, 0u);
+        EXPECT_LE(written, 1024u);
+    }
+}
+
 // Standard output and standard error into one file: every message stands on
 // a line of its own between the results of the puzzles before and after it,
 // as on a terminal.
@@ -753,8 +790,49 @@ TEST_F(SolveCli, MemoryStaysFlatWhateverTheInput) {
     }
 }
 
+// Every number an option takes that is out of its range, no whole decimal
+// number, or missing ends the program before it reads or writes anything,
+// with the usage error and exit status 2.
+TEST_F(SolveCli, EveryBadNumberIsAUsageError) {
+    const std::string good = Write("good.txt", GivensText());
+    const std::vector<std::vector<std::string>> cases = {
+        {"--jobs", "0", good},
+        {"--jobs", "1025", good},
+        {"--jobs=-1", good},
+        {"-j+2", good},
+        {"-j", "2.5", good},
+        {"--jobs", "", good},
+        {"--jobs", " 2", good},
+        {good, "--jobs"},
+        {"--generate", "0"},
+        {"--generate", "1000000001"},
+        {"--generate=0x10"},
+        {"--generate", "1e3"},
+        {"--generate"},
+        {"--generate", "2", "--level", "7"},
+        {"--generate", "2", "--level=-1"},
+        {"--generate", "2", "--level", "one"},
+        {"--generate", "2", "--level"},
+        {"--generate", "2", "--seed", "18446744073709551616"},
+        {"--generate", "2", "--seed", "-1"},
+        {"--generate", "2", "--seed", "99999999999999999999999"},
+        {"--generate", "2", "--seed="},
+        {"--generate", "2", "--seed"},
+    };
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const CommandOutput run = Run(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("marvik-solve: ")) << run.err;
+        EXPECT_TRUE(run.err.ends_with("\n詳しくは 'marvik-solve --help' を見てください。\n"))
+            << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+    }
+}
+
 // Many puzzles with bad ones among them: the same output, in input order,
-// on one thread as on several.
+// on one thread as on several, in every format and with every addition.
 TEST_F(SolveCli, JobsDoNotChangeTheOutput) {
     std::string text;
     for (int copy = 0; copy < 40; ++copy) {
@@ -766,12 +844,24 @@ TEST_F(SolveCli, JobsDoNotChangeTheOutput) {
         }
     }
     const std::string path = Write("many.txt", text);
-    for (const char* format : {"--text", "--csv"}) {
-        SCOPED_TRACE(format);
-        const CommandOutput one = Run({format, "--jobs", "1", path});
+    const std::vector<std::vector<std::string>> requests = {
+        {"--text"},
+        {"--csv"},
+        {"--json", "--path", "--count", "--rate"},
+        {"--csv", "--count", "--rate", "--stuck-only"},
+        {"--count-only", "--solution"},
+    };
+    for (const std::vector<std::string>& request : requests) {
+        SCOPED_TRACE(::testing::PrintToString(request));
+        const auto run = [&](const char* jobs) {
+            std::vector<std::string> arguments = request;
+            arguments.insert(arguments.end(), {"--jobs", jobs, path});
+            return Run(arguments);
+        };
+        const CommandOutput one = run("1");
         EXPECT_EQ(one.status, 1);
         for (const char* jobs : {"2", "5"}) {
-            const CommandOutput many = Run({format, "--jobs", jobs, path});
+            const CommandOutput many = run(jobs);
             EXPECT_EQ(many.status, one.status);
             EXPECT_TRUE(many.out == one.out) << "standard output differs with --jobs " << jobs;
             EXPECT_TRUE(many.err == one.err) << "standard error differs with --jobs " << jobs;
@@ -1063,6 +1153,148 @@ TEST_F(SolveCli, CandidatesWithAPuzzleAreWhereTheRoundsStart) {
         }
         EXPECT_EQ(results[0].line, 2);
         EXPECT_EQ(results[1].line, 14);
+    }
+}
+
+// Givens that clash have no solution, whatever form they come in: a line,
+// a grid, a pencil-mark grid whose cell of one candidate is the second, a
+// puzzle file. --count-only counts them 0 (with --solution, none); the
+// buttons cannot start from them, so every other run reports them as a bad
+// puzzle, --count too. Text that is bad beside its clash stays bad.
+TEST_F(SolveCli, GivensThatClashCountNoSolutionInEveryForm) {
+    const Puzzle& puzzle = puzzles_[0];
+    const puzzle_files::DigitGrid givens = puzzle_files::ReadPuzzleText(puzzle.givens).givens;
+    std::string line = puzzle.givens;
+    line[1] = line[0];  // row 1 starts with its digit twice
+    std::string grid;
+    for (int r = 0; r < 9; ++r) {
+        grid += line.substr(9 * static_cast<std::size_t>(r), 9) + "\n";
+    }
+    puzzle_files::CandidateGrid marks{};
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            marks[r][c] = givens[r][c] != 0 ? 1u << (givens[r][c] - 1) : 0x1FF;
+        }
+    }
+    marks[0][1] = marks[0][0];  // a cell of one candidate: the digit of (0, 0)
+    const struct {
+        const char* what;
+        std::string path;
+        std::string reason;  // as any other run reports it
+    } cases[] = {
+        {"a line", Write("line.txt", line), ":1: 1 行目: 数字 5 が同じ行に二つあります。"},
+        {"a grid", Write("grid.sdk", grid), ":1: 1 行目: 数字 5 が同じ行に二つあります。"},
+        {"a pencil-mark grid", Write("marks.txt", puzzle_files::WritePencilMarkGrid(givens, marks)),
+         ":2: 2 行目: 数字 5 が同じ行に二つあります。"},
+        {"a puzzle file", WriteClashingPuzzleFile(),
+         // The line of the second 5's cell in the file, which lists the
+         // cells column by column.
+         ":" + std::to_string(2 + 9 * 7 + 3) +
+             ": 4 行 8 列の問題の数字 5 が他の問題の数字と重複しています。"},
+    };
+    ASSERT_EQ(line[0], '5');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CommandOutput counted = Run({"--count-only", c.path});
+        EXPECT_EQ(counted.status, 0) << counted.err;
+        EXPECT_EQ(counted.err, "");
+        EXPECT_TRUE(counted.out.ends_with(": 解の数 0\n")) << counted.out;
+        const CommandOutput solution = Run({"--count-only", "--solution", "--json", c.path});
+        EXPECT_EQ(ReadJson(solution.out)["solutions"].Int(), 0);
+        EXPECT_EQ(ReadJson(solution.out)["solution"].kind, JsonValue::Kind::Null);
+        for (const std::vector<std::string>& options :
+             {std::vector<std::string>{}, std::vector<std::string>{"--count"},
+              std::vector<std::string>{"--rate"}}) {
+            SCOPED_TRACE(::testing::PrintToString(options));
+            std::vector<std::string> arguments = options;
+            arguments.push_back(c.path);
+            const CommandOutput run = Run(arguments);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, c.path + c.reason + "\n");
+        }
+    }
+    const std::string bad = Write("bad.txt", grid.substr(0, grid.size() - 2) + "x\n");
+    const CommandOutput run = Run({"--count-only", bad});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, bad + ":1: 1 行目: 数字 5 が同じ行に二つあります。\n");
+}
+
+// The exact answers keep to the candidates written with a puzzle, as the
+// rounds do: the first fixture puzzle (level 6 by its givens) with every
+// empty cell listing its solution digit and one other has that one
+// solution, and the buttons finish it from there (a level below 6); with
+// the solution digit left out of one cell it has none, so no solution to
+// print and no level. In both candidate forms.
+TEST_F(SolveCli, CandidatesBoundTheCountTheSolutionAndTheLevel) {
+    const Puzzle& puzzle = puzzles_[0];
+    const puzzle_files::DigitGrid givens = puzzle_files::ReadPuzzleText(puzzle.givens).givens;
+    const DigitSets left = RemainingCandidates(PartlySolved(puzzle, 0));
+    puzzle_files::CandidateGrid pairs{};
+    puzzle_files::CandidateGrid wrong{};
+    int cut = -1;  // the cell whose solution digit is left out
+    for (int i = 0; i < 81; ++i) {
+        const int r = i / 9, c = i % 9;
+        const auto truth = static_cast<std::uint16_t>(1u << (puzzle.solution[i] - '1'));
+        const auto others = static_cast<std::uint16_t>(left[r][c] & ~truth);
+        pairs[r][c] = givens[r][c] != 0 ? truth : truth | (others & -others);
+        wrong[r][c] = givens[r][c] != 0 ? truth : left[r][c];
+        if (cut < 0 && givens[r][c] == 0 && std::popcount(others) >= 2) {
+            cut = i;
+            wrong[r][c] = others;
+        }
+    }
+    ASSERT_GE(cut, 0);
+    const std::string path =
+        Write("marks.txt", puzzle_files::WritePencilMarkGrid(givens, pairs) +            // 1-13
+                               puzzle_files::WritePencilMarkGrid(givens, wrong) +        // 14-26
+                               puzzle_files::WriteCandidateLine(givens, pairs) + "\n" +  // 27
+                               puzzle_files::WriteCandidateLine(givens, wrong) + "\n" +  // 28
+                               puzzle.givens + "\n");                                    // 29
+    const std::vector<int> lines{2, 15, 27, 28, 29};
+    const std::vector<int> solutions{1, 0, 1, 0, 1};
+
+    const auto objects = [&](const std::vector<std::string>& options) {
+        std::vector<std::string> arguments = options;
+        arguments.insert(arguments.end(), {"--json", path});
+        const CommandOutput run = Run(arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::vector<JsonValue> read;
+        std::istringstream in(run.out);
+        for (std::string text; std::getline(in, text);) {
+            read.push_back(ReadJson(text));
+        }
+        EXPECT_EQ(read.size(), lines.size());
+        return read;
+    };
+    const std::vector<JsonValue> counted = objects({"--count"});
+    const std::vector<JsonValue> only = objects({"--count-only", "--solution"});
+    const std::vector<JsonValue> rated = objects({"--rate"});
+    ASSERT_EQ(counted.size(), lines.size());
+    ASSERT_EQ(only.size(), lines.size());
+    ASSERT_EQ(rated.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        EXPECT_EQ(counted[i]["line"].Int(), lines[i]);
+        EXPECT_EQ(counted[i]["solutions"].Int(), solutions[i]);
+        EXPECT_EQ(counted[i]["status"].text, solutions[i] == 0 ? "no_solution"
+                                             : lines[i] == 29  ? "stuck"
+                                                               : "solved");
+        EXPECT_EQ(only[i]["line"].Int(), lines[i]);
+        EXPECT_EQ(only[i]["solutions"].Int(), solutions[i]);
+        if (solutions[i] == 1) {
+            EXPECT_EQ(only[i]["solution"].text, puzzle.solution);
+        } else {
+            EXPECT_EQ(only[i]["solution"].kind, JsonValue::Kind::Null);
+        }
+        if (solutions[i] == 0) {
+            EXPECT_EQ(rated[i]["level"].kind, JsonValue::Kind::Null);
+        } else if (lines[i] == 29) {
+            EXPECT_EQ(rated[i]["level"].Int(), highestLevel);
+        } else {
+            EXPECT_GE(rated[i]["level"].Int(), lowestLevel);
+            EXPECT_LE(rated[i]["level"].Int(), highestButtonLevel);
+        }
     }
 }
 

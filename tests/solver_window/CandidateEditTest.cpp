@@ -274,7 +274,8 @@ TEST_F(CandidateEdit, AButtonPressAfterARulingOutFindsWhatItCouldNotBefore) {
 // "候補付きでコピー" copies every digit and the other cells' candidates as a
 // pencil-mark grid; pasted back, that grid and the candidate line of the
 // same board give that board again, its digits as givens, its candidates as
-// they were. A grid with a cell without candidates is refused with why.
+// they were. A grid with a cell without candidates, written so or left so
+// by the givens, is refused with why.
 TEST_F(CandidateEdit, TheBoardWithItsCandidatesCopiesAndPastesBackInBothForms) {
     Place(4, 0, 2);  // an answer
     CursorTo(0, 6);
@@ -302,12 +303,29 @@ TEST_F(CandidateEdit, TheBoardWithItsCandidatesCopiesAndPastesBackInBothForms) {
     const WindowState before = State();
     std::string none = puzzle_files::WriteCandidateLine(digits, candidates);
     none.replace(9 * 10, 9, ".........");  // cell (1, 1)
-    QGuiApplication::clipboard()->setText(QString::fromStdString(none));
-    Trigger("pasteAction");
-    EXPECT_EQ(dialogs.Messages(),
-              "Kivaro: 貼り付けた文字は問題として読めません。\n1 行目: 2 行 2 "
-              "列のマスに候補がありません。;");
-    EXPECT_TRUE(SameState(State(), before));
+    // Cell (1, 1) lists 1 and 6, both givens of its row: "候補付きでコピー"
+    // of a board left that way writes such a grid.
+    DigitSets heldByGivens = candidates;
+    heldByGivens[1][1] = static_cast<std::uint16_t>(digitBit[0] | digitBit[5]);
+    const struct {
+        std::string text;
+        const char* reason;
+    } refused[] = {
+        {none, "1 行目: 2 行 2 列のマスに候補がありません。"},
+        {puzzle_files::WritePencilMarkGrid(digits, heldByGivens),
+         "3 行目: 2 行 2 列のマスに候補がありません。"},
+        {puzzle_files::WriteCandidateLine(digits, heldByGivens),
+         "1 行目: 2 行 2 列のマスに候補がありません。"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.text);
+        dialogs.shown.clear();
+        QGuiApplication::clipboard()->setText(QString::fromStdString(c.text));
+        Trigger("pasteAction");
+        EXPECT_EQ(dialogs.Messages(),
+                  QString("Kivaro: 貼り付けた文字は問題として読めません。\n") + c.reason + ";");
+        EXPECT_TRUE(SameState(State(), before));
+    }
 }
 
 // A text file of a pencil-mark grid opens with its candidates.

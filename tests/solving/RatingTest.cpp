@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board/Candidates.h"
 #include "exact_solver/ExactSolver.h"
 #include "puzzle_generator/Generator.h"
 #include "solving/ButtonRounds.h"
@@ -231,6 +232,37 @@ TEST(ButtonLevel, CarryingOnGivesTheLevelOfEachLevelsButtonsFromTheStart) {
     }
     for (int level = lowestLevel; level <= highestLevel; ++level) {
         EXPECT_GT(perLevel[static_cast<std::size_t>(level)], 0) << level;
+    }
+}
+
+// A board of givens alone rates as its givens do; a board keeps to the
+// candidates its cube leaves: with one cell's solution digit ruled out it has
+// no solution left, and no level.
+TEST(RateBoard, RatesTheBoardWithTheCandidatesItLeaves) {
+    for (const testing::LevelPuzzle& test : testing::LevelPuzzles()) {
+        SCOPED_TRACE(test.name);
+        const puzzle_files::DigitGrid givens = Digits(test.givens);
+        Board board = BoardFromGivens(givens);
+        const Rating rating = RateBoard(board);
+        EXPECT_EQ(rating.solutions, 1);
+        EXPECT_EQ(rating.level, test.level);
+        const exact_solver::Grid solution = exact_solver::CountSolutions(givens).first;
+        const auto empty = std::find(test.givens.begin(), test.givens.end(), '.');
+        ASSERT_NE(empty, test.givens.end());
+        const auto cell = static_cast<int>(empty - test.givens.begin());
+        board.PropagatePlacements();
+        ruleOut(board, solution[static_cast<std::size_t>(cell)], cell / 9, cell % 9);
+        board.RebuildMasks();
+        const Rating ruledOut = RateBoard(board);
+        EXPECT_EQ(ruledOut.solutions, 0);
+        EXPECT_FALSE(ruledOut.HasLevel());
+    }
+    for (const std::string& noLevel : {std::string(81, '.'), "55" + std::string(79, '.'),
+                                       "." + testing::ReadPuzzles().at(0).givens.substr(1)}) {
+        SCOPED_TRACE(noLevel);
+        const Rating rating = RateBoard(BoardFromGivens(Digits(noLevel)));
+        EXPECT_EQ(rating.solutions, RatePuzzle(Digits(noLevel)).solutions);
+        EXPECT_FALSE(rating.HasLevel());
     }
 }
 

@@ -15,7 +15,7 @@ struct CommandOutput {
 
 // Runs program with the arguments (no shell in between), standard input read
 // from the file inputPath ("" for none: an empty input), and collects what
-// it writes.
+// it writes. SIGXFSZ starts at its default in the program.
 CommandOutput RunCommand(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& inputPath = "");
 
