@@ -62,7 +62,7 @@ std::shared_ptr<Window> OpenWindow(const NamedPuzzle& puzzle, bool view, const Q
 
 void Shown(benchmark::State& state, std::shared_ptr<Window> window) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(window->form->board().Shown());
+        benchmark::DoNotOptimize(window->form->board().shown());
     }
 }
 

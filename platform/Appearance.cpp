@@ -180,7 +180,7 @@ void ZoomedLayout::Apply(int percent) {
         }
         const QRect zoomed = ZoomedRect(entry.geometry, percent);
         if (auto* picture = qobject_cast<Picture*>(widget)) {
-            picture->SetZoom(percent);
+            picture->setZoom(percent);
             picture->move(zoomed.topLeft());
             continue;
         }

@@ -12,17 +12,17 @@ namespace platform {
 Picture::Picture(QSize size, QWidget* parent) : QWidget(parent), layerSize_(size) {
     setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    Cls();
+    clear();
 }
 
-void Picture::SetBackground(const QImage& background) {
+void Picture::setBackground(const QImage& background) {
     // Kept as it came (a sheet read from a one-bit PNG stays small); the
     // blocks copied from it are converted on the way.
     background_ = background;
-    Cls();
+    clear();
 }
 
-void Picture::Cls() {
+void Picture::clear() {
     // The layer keeps its buffer unless a copy of it is still held.
     if (image_.size() != layerSize_) {
         image_ = QImage(layerSize_, QImage::Format_RGB32);
@@ -32,13 +32,13 @@ void Picture::Cls() {
         image_.fill(Qt::white);
     }
     if (!background_.isNull()) {
-        BitBlt(background_, 0, 0, background_.width(), background_.height(), 0, 0);
+        copyBlock(background_, 0, 0, background_.width(), background_.height(), 0, 0);
     }
     mappedStale_ = image_.rect();
     update();
 }
 
-void Picture::BitBlt(const QImage& source, int sx, int sy, int w, int h, int dx, int dy) {
+void Picture::copyBlock(const QImage& source, int sx, int sy, int w, int h, int dx, int dy) {
     // Clip the block against the source and the destination.
     if (sx < 0) {
         w += sx;
@@ -66,8 +66,8 @@ void Picture::BitBlt(const QImage& source, int sx, int sy, int w, int h, int dx,
         return;
     }
     if (source.format() == QImage::Format_Mono || source.format() == QImage::Format_MonoLSB) {
-        BlitOneBit(source, sx, sy, w, h, dx, dy);
-        UpdateBlock(dx, dy, w, h);
+        copyOneBitBlock(source, sx, sy, w, h, dx, dy);
+        updateBlock(dx, dy, w, h);
         return;
     }
     // A source in the layer's format is read in place; another one (or the
@@ -83,10 +83,10 @@ void Picture::BitBlt(const QImage& source, int sx, int sy, int w, int h, int dx,
         auto* to = reinterpret_cast<QRgb*>(image_.scanLine(dy + y)) + dx;
         std::copy(from, from + w, to);
     }
-    UpdateBlock(dx, dy, w, h);
+    updateBlock(dx, dy, w, h);
 }
 
-void Picture::UpdateBlock(int x, int y, int w, int h) {
+void Picture::updateBlock(int x, int y, int w, int h) {
     mappedStale_ |= QRect(x, y, w, h);
     if (zoom_ == 100) {
         update(x, y, w, h);
@@ -103,7 +103,7 @@ void Picture::UpdateBlock(int x, int y, int w, int h) {
 // the two colours that Qt's own conversion gives. Converting the block first
 // costs several times as much, which shows at start-up, where the whole sheet
 // is drawn before the window first appears.
-void Picture::BlitOneBit(const QImage& source, int sx, int sy, int w, int h, int dx, int dy) {
+void Picture::copyOneBitBlock(const QImage& source, int sx, int sy, int w, int h, int dx, int dy) {
     QImage probe(2, 1, source.format());
     probe.setColorTable(source.colorTable());
     probe.setPixel(0, 0, 0);
@@ -137,27 +137,27 @@ void Picture::BlitOneBit(const QImage& source, int sx, int sy, int w, int h, int
     }
 }
 
-void Picture::BitBlt(const Picture& source, int sx, int sy, int w, int h, int dx, int dy) {
-    BitBlt(source.Image(), sx, sy, w, h, dx, dy);
+void Picture::copyBlock(const Picture& source, int sx, int sy, int w, int h, int dx, int dy) {
+    copyBlock(source.image(), sx, sy, w, h, dx, dy);
 }
 
-void Picture::Refresh() {
+void Picture::repaintNow() {
     repaint();
 }
 
-void Picture::SetOverlay(std::function<void(QPainter&)> overlay) {
+void Picture::setOverlay(std::function<void(QPainter&)> overlay) {
     overlay_ = std::move(overlay);
     update();
 }
 
-QImage Picture::Shown() const {
+QImage Picture::shown() const {
     QImage shown = image_.copy();
     QPainter painter(&shown);
-    PaintShown(painter, false);
+    paintShown(painter, false);
     return shown;
 }
 
-const QImage& Picture::ShownLayer() const {
+const QImage& Picture::shownLayer() const {
     if (colourMap_ == nullptr) {
         return image_;
     }
@@ -184,38 +184,38 @@ const QImage& Picture::ShownLayer() const {
     return mapped_;
 }
 
-void Picture::SetZoom(int percent) {
+void Picture::setZoom(int percent) {
     zoom_ = percent;
     setFixedSize(appearance::Scaled(layerSize_.width(), percent),
                  appearance::Scaled(layerSize_.height(), percent));
     update();
 }
 
-void Picture::SetColourMap(ColourMap map) {
+void Picture::setColourMap(ColourMap map) {
     colourMap_ = map;
     mapped_ = QImage();
     mappedStale_ = image_.rect();
     update();
 }
 
-QPoint Picture::WidgetPoint(QPoint pixel) const {
+QPoint Picture::widgetPoint(QPoint pixel) const {
     return {appearance::Scaled(pixel.x(), zoom_), appearance::Scaled(pixel.y(), zoom_)};
 }
 
-std::optional<QPoint> Picture::PixelAt(QPointF widgetPoint) const {
-    const QPoint pixel(appearance::LayoutPixel(widgetPoint.x(), zoom_),
-                       appearance::LayoutPixel(widgetPoint.y(), zoom_));
+std::optional<QPoint> Picture::pixelAt(QPointF point) const {
+    const QPoint pixel(appearance::LayoutPixel(point.x(), zoom_),
+                       appearance::LayoutPixel(point.y(), zoom_));
     if (!image_.rect().contains(pixel)) {
         return std::nullopt;
     }
     return pixel;
 }
 
-void Picture::PaintShown(QPainter& painter, bool smooth) const {
+void Picture::paintShown(QPainter& painter, bool smooth) const {
     // In the picture's own pixels; on a high-density screen or a zoom by a
     // whole factor Qt repeats pixels because SmoothPixmapTransform stays off.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    painter.drawImage(QRect(QPoint(0, 0), image_.size()), ShownLayer());
+    painter.drawImage(QRect(QPoint(0, 0), image_.size()), shownLayer());
     if (overlay_) {
         painter.save();
         overlay_(painter);
@@ -231,14 +231,14 @@ void Picture::paintEvent(QPaintEvent*) {
         painter.scale(static_cast<double>(width()) / layerSize_.width(),
                       static_cast<double>(height()) / layerSize_.height());
     }
-    PaintShown(painter, !appearance::IsWholeZoom(zoom_));
+    paintShown(painter, !appearance::IsWholeZoom(zoom_));
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {
     // The pixel under the pointer, also for fractional positions on a scaled
     // screen or a zoomed picture.
-    if (const std::optional<QPoint> pixel = PixelAt(event->position())) {
-        emit MouseDown(event->button(), pixel->x(), pixel->y());
+    if (const std::optional<QPoint> pixel = pixelAt(event->position())) {
+        emit pixelPressed(event->button(), pixel->x(), pixel->y());
     }
 }
 

@@ -25,62 +25,62 @@ class Picture : public QWidget {
     // The colour each pixel of the layer shows in on screen; none: its own.
     using ColourMap = QRgb (*)(QRgb);
 
-    // The image that Cls() puts back. Also clears the layer.
-    void SetBackground(const QImage& background);
+    // The image that clear() puts back. Also clears the layer.
+    void setBackground(const QImage& background);
     // Empties the drawing layer: only the background (or white) shows.
-    void Cls();
+    void clear();
     // Copies the w x h block at (sx, sy) of source to (dx, dy) of this picture:
     // the destination pixels are replaced by the source pixels. Parts outside
     // either image are left out. Does not repaint.
-    void BitBlt(const QImage& source, int sx, int sy, int w, int h, int dx, int dy);
-    void BitBlt(const Picture& source, int sx, int sy, int w, int h, int dx, int dy);
+    void copyBlock(const QImage& source, int sx, int sy, int w, int h, int dx, int dy);
+    void copyBlock(const Picture& source, int sx, int sy, int w, int h, int dx, int dy);
     // Repaints the picture on screen at once.
-    void Refresh();
+    void repaintNow();
 
     // The persistent layer: the background with everything drawn over it.
-    const QImage& Image() const { return image_; }
+    const QImage& image() const { return image_; }
 
     // Paints over the layer on screen, after it, with the painter in the
     // picture's own pixel coordinates (on a scaled screen the painter scales;
     // whole-pixel rectangles stay sharp). What it paints never enters the
     // layer. An empty function paints nothing. Repaints the picture.
-    void SetOverlay(std::function<void(QPainter&)> overlay);
+    void setOverlay(std::function<void(QPainter&)> overlay);
     // What the picture shows on screen, at 1:1: the layer through the colour
     // map with the overlay painted over it.
-    QImage Shown() const;
+    QImage shown() const;
     // The layer through the colour map: what an overlay paints over.
-    const QImage& ShownLayer() const;
+    const QImage& shownLayer() const;
 
     // Shows the picture at percent of its size (100: as it is); the widget
     // takes the zoomed size.
-    void SetZoom(int percent);
-    int Zoom() const { return zoom_; }
-    void SetColourMap(ColourMap map);
+    void setZoom(int percent);
+    int zoom() const { return zoom_; }
+    void setColourMap(ColourMap map);
     // The picture's pixel size, whatever the zoom.
-    QSize LayerSize() const { return layerSize_; }
+    QSize layerSize() const { return layerSize_; }
     // Where the top-left corner of the picture's pixel (x, y) is on the widget.
-    QPoint WidgetPoint(QPoint pixel) const;
+    QPoint widgetPoint(QPoint pixel) const;
     // The picture's pixel under a point of the widget, if it lies inside.
-    std::optional<QPoint> PixelAt(QPointF widgetPoint) const;
+    std::optional<QPoint> pixelAt(QPointF point) const;
 
     QSize sizeHint() const override { return size(); }
 
   signals:
     // A mouse button was pressed on pixel (x, y) of the picture; x and y lie
     // inside the picture (in its own pixels at any zoom).
-    void MouseDown(Qt::MouseButton button, int x, int y);
+    void pixelPressed(Qt::MouseButton button, int x, int y);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    // BitBlt's copy from a one-bit source, already clipped.
-    void BlitOneBit(const QImage& source, int sx, int sy, int w, int h, int dx, int dy);
+    // copyBlock's copy from a one-bit source, already clipped.
+    void copyOneBitBlock(const QImage& source, int sx, int sy, int w, int h, int dx, int dy);
     // smooth: scaling smooths the layer instead of repeating its pixels.
-    void PaintShown(QPainter& painter, bool smooth) const;
+    void paintShown(QPainter& painter, bool smooth) const;
     // Repaints the widget where the picture's block shows.
-    void UpdateBlock(int x, int y, int w, int h);
+    void updateBlock(int x, int y, int w, int h);
 
     QSize layerSize_;
     int zoom_ = 100;

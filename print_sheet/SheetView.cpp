@@ -37,7 +37,7 @@ SheetView::SheetView(QWidget* parent) : QWidget(parent) {
     viewport_->setObjectName("viewport");
     sheetPicture_ = new platform::Picture(QSize(sheetWidth, sheetHeight), viewport_);
     sheetPicture_->setObjectName("sheetPicture");
-    sheetPicture_->SetBackground(QImage(":/pressik/sheet.png"));
+    sheetPicture_->setBackground(QImage(":/pressik/sheet.png"));
 
     horizontalScrollBar_ = new QScrollBar(Qt::Horizontal, this);
     horizontalScrollBar_->setObjectName("horizontalScrollBar");
@@ -56,7 +56,7 @@ SheetView::SheetView(QWidget* parent) : QWidget(parent) {
             [this](int value) { sheetPicture_->move(-value, sheetPicture_->y()); });
     connect(verticalScrollBar_, &QScrollBar::valueChanged, this,
             [this](int value) { sheetPicture_->move(sheetPicture_->x(), -value); });
-    connect(sheetPicture_, &platform::Picture::MouseDown, this, &SheetView::pressSheet);
+    connect(sheetPicture_, &platform::Picture::pixelPressed, this, &SheetView::pressSheet);
 
     // "1" to "9" write the digit's tile, "c" the blank tile.
     digitPopup_ = new QMenu(QStringLiteral("入力"), this);
@@ -71,14 +71,14 @@ SheetView::SheetView(QWidget* parent) : QWidget(parent) {
 }
 
 const QImage& SheetView::sheetImage() const {
-    return sheetPicture_->Image();
+    return sheetPicture_->image();
 }
 
 // ---- Viewport
 
 void SheetView::setZoom(int percent) {
     zoom_ = percent;
-    sheetPicture_->SetZoom(percent);
+    sheetPicture_->setZoom(percent);
     const int thickness = appearance::Scaled(barThickness, percent);
     horizontalScrollBar_->setFixedHeight(thickness);
     verticalScrollBar_->setFixedWidth(thickness);
@@ -100,7 +100,7 @@ void SheetView::scrollTo(QPoint sheetPixel) {
 }
 
 void SheetView::setScheme(appearance::Scheme scheme) {
-    sheetPicture_->SetColourMap(scheme == appearance::Scheme::Dark ? platform::DarkSchemePixel
+    sheetPicture_->setColourMap(scheme == appearance::Scheme::Dark ? platform::DarkSchemePixel
                                                                    : nullptr);
 }
 
@@ -132,7 +132,7 @@ std::optional<QPoint> SheetView::sheetPixelAt(QPoint point) const {
     if (!viewport_->rect().contains(viewport_->mapFrom(this, point))) {
         return std::nullopt;
     }
-    return sheetPicture_->PixelAt(sheetPicture_->mapFrom(this, point));
+    return sheetPicture_->pixelAt(sheetPicture_->mapFrom(this, point));
 }
 
 std::optional<SheetPlace> SheetView::gridCellAtPointer() const {
@@ -147,7 +147,7 @@ void SheetView::pressSheet(Qt::MouseButton button, int x, int y) {
         return;
     }
     popupPixel_ = QPoint(x, y);
-    digitPopup_->popup(sheetPicture_->mapToGlobal(sheetPicture_->WidgetPoint(popupPixel_)));
+    digitPopup_->popup(sheetPicture_->mapToGlobal(sheetPicture_->widgetPoint(popupPixel_)));
 }
 
 void SheetView::writeDigitAtPopup(int value) {
@@ -166,7 +166,7 @@ void SheetView::writeDigitAt(QPoint sheetPixel, std::uint8_t value) {
         return;
     }
     drawTile(*place, value);
-    sheetPicture_->Refresh();
+    sheetPicture_->repaintNow();
     sheetDigits_[place->row][place->col] = value;
     emit sheetChanged();
 }
@@ -180,7 +180,7 @@ const QImage& SheetView::digitStrip() {
 
 void SheetView::drawTile(SheetPlace place, std::uint8_t value) {
     const QPoint at = TilePixel(place);
-    sheetPicture_->BitBlt(digitStrip(), 0, StripY(value), tileBlock, tileBlock, at.x(), at.y());
+    sheetPicture_->copyBlock(digitStrip(), 0, StripY(value), tileBlock, tileBlock, at.x(), at.y());
 }
 
 void SheetView::putPuzzle(SheetPlace cell, const puzzle_files::DigitGrid& givens) {
@@ -191,17 +191,17 @@ void SheetView::putPuzzle(SheetPlace cell, const puzzle_files::DigitGrid& givens
             drawTile({r, c}, sheetDigits_[r][c]);
         }
     }
-    sheetPicture_->Refresh();
+    sheetPicture_->repaintNow();
     emit sheetChanged();
 }
 
 // ---- The whole sheet
 
 void SheetView::showSheet(const SheetDigits& digits) {
-    sheetPicture_->Cls();
+    sheetPicture_->clear();
     sheetDigits_ = digits;
     redrawSheet();
-    sheetPicture_->Refresh();
+    sheetPicture_->repaintNow();
     emit sheetChanged();
 }
 
@@ -215,15 +215,15 @@ void SheetView::redrawSheet() {
                 // The white inside of the blank tile, which leaves the grid
                 // lines of a gap place.
                 const QPoint at = TilePixel({r, c});
-                sheetPicture_->BitBlt(digitStrip(), 1, StripY(0) + 1, tileBlock, tileBlock,
-                                      at.x() + 1, at.y() + 1);
+                sheetPicture_->copyBlock(digitStrip(), 1, StripY(0) + 1, tileBlock, tileBlock,
+                                         at.x() + 1, at.y() + 1);
             }
         }
     }
 }
 
 void SheetView::clearSheet() {
-    sheetPicture_->Cls();
+    sheetPicture_->clear();
     sheetDigits_ = {};
     emit sheetChanged();
 }

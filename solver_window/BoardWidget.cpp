@@ -14,21 +14,21 @@ namespace marvik {
 BoardWidget::BoardWidget(const Board& board, const QImage& grid, QWidget* parent)
     : platform::Picture(QSize(270, 270), parent), board_(board) {
     setObjectName("board");
-    SetBackground(grid);
+    setBackground(grid);
     setAccessibleName(Utf8(boardName));
     setAccessibleDescription(Utf8(boardDescription));
-    connect(this, &platform::Picture::MouseDown, this, &BoardWidget::pressPixel);
-    SetOverlay([this](QPainter& painter) { paintOverlay(painter); });
+    connect(this, &platform::Picture::pixelPressed, this, &BoardWidget::pressPixel);
+    setOverlay([this](QPainter& painter) { paintOverlay(painter); });
 }
 
 void BoardWidget::drawSprite(const QImage& sheet, PixelPoint from, PixelPoint to) {
-    BitBlt(sheet, from.x, from.y, 24, 24, to.x, to.y);
-    Refresh();
+    copyBlock(sheet, from.x, from.y, 24, 24, to.x, to.y);
+    repaintNow();
 }
 
 void BoardWidget::setScheme(appearance::Scheme scheme) {
     scheme_ = scheme;
-    SetColourMap(scheme == appearance::Scheme::Dark ? platform::DarkSchemePixel : nullptr);
+    setColourMap(scheme == appearance::Scheme::Dark ? platform::DarkSchemePixel : nullptr);
 }
 
 void BoardWidget::setViewChoices(bool candidates, bool highlight) {
@@ -180,7 +180,7 @@ void BoardWidget::paintPreview(QPainter& painter) const {
             }
         }
     }
-    PaintPathPreview(painter, {views, preview_->step, newDigits, preview_->sheet}, ShownLayer(),
+    PaintPathPreview(painter, {views, preview_->step, newDigits, preview_->sheet}, shownLayer(),
                      scheme_);
 }
 
@@ -202,7 +202,7 @@ void BoardWidget::paintViews(QPainter& painter) const {
         request.answerMarks != nullptr) {
         const CellViews views = PlanBoardView(board_, request);
         if (!Plain(views)) {
-            PaintCellViews(painter, views, ShownLayer(), scheme_);
+            PaintCellViews(painter, views, shownLayer(), scheme_);
         }
     }
 }

@@ -20,15 +20,15 @@ PaletteWidget::PaletteWidget(const QImage& sheet, QWidget* parent)
     setObjectName("palette");
     setAccessibleName(Utf8(paletteName));
     setAccessibleDescription(Utf8(paletteDescription));
-    connect(this, &platform::Picture::MouseDown, this,
+    connect(this, &platform::Picture::pixelPressed, this,
             [this](Qt::MouseButton, int, int y) { emit digitChosen(PaletteIndexAt(y) + 1); });
 }
 
 void PaletteWidget::highlight(int digit) {
     const int index = digit - 1;
     paintDigits();
-    BitBlt(sheet_, 2, 30 * index + 2, 26, 26, 2, 30 * index + 2);
-    Refresh();
+    copyBlock(sheet_, 2, 30 * index + 2, 26, 26, 2, 30 * index + 2);
+    repaintNow();
 }
 
 void PaletteWidget::showEvent(QShowEvent* event) {
@@ -42,7 +42,7 @@ void PaletteWidget::showEvent(QShowEvent* event) {
 // The red column of the sheet; the strip's two right-hand pixel columns stay
 // as they are.
 void PaletteWidget::paintDigits() {
-    BitBlt(sheet_, 30, 0, 30, 360, 0, 0);
+    copyBlock(sheet_, 30, 0, 30, 360, 0, 0);
 }
 
 }  // namespace marvik

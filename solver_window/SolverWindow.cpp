@@ -130,7 +130,7 @@ void SolverWindow::buildLayout() {
     spriteSheet_ = new platform::Picture(QSize(105, 313), client);
     spriteSheet_->setObjectName("spriteSheet");
     spriteSheet_->move(472, 40);
-    spriteSheet_->SetBackground(sheet);
+    spriteSheet_->setBackground(sheet);
     spriteSheet_->hide();
 
     for (int d = 1; d <= 9; ++d) {
@@ -304,11 +304,11 @@ void SolverWindow::draw(const SessionChange& change) {
 }
 
 void SolverWindow::drawStep(const BoardCleared&) {
-    board_->Cls();
+    board_->clear();
 }
 
 void SolverWindow::drawStep(const SpriteDrawn& sprite) {
-    board_->drawSprite(spriteSheet_->Image(), sprite.from, sprite.to);
+    board_->drawSprite(spriteSheet_->image(), sprite.from, sprite.to);
 }
 
 void SolverWindow::drawStep(const MessageShown& message) {
@@ -629,7 +629,7 @@ void SolverWindow::showPath() {
 
 void SolverWindow::previewPath() {
     if (const auto preview = pathWindow_->preview()) {
-        board_->showPreview(preview->after, preview->step, spriteSheet_->Image());
+        board_->showPreview(preview->after, preview->step, spriteSheet_->image());
     } else {
         board_->endPreview();
     }
@@ -658,7 +658,7 @@ void SolverWindow::applyZoom(int percent) {
 void SolverWindow::applyScheme(appearance::Scheme scheme) {
     platform::ApplyScheme(scheme);
     board_->setScheme(scheme);
-    palette_->SetColourMap(scheme == appearance::Scheme::Dark ? platform::DarkSchemePixel
+    palette_->setColourMap(scheme == appearance::Scheme::Dark ? platform::DarkSchemePixel
                                                               : nullptr);
     toolPanel_->setScheme(scheme);
 }

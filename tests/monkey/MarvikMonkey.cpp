@@ -167,8 +167,8 @@ class MarvikMonkey : public ::testing::Test {
                 }
             }
         }
-        const QImage& shown = form->board().Image();
-        const QImage& sheet = form->spriteSheet().Image();
+        const QImage& shown = form->board().image();
+        const QImage& sheet = form->spriteSheet().image();
         for (int r = 0; r < 9; ++r) {
             for (int c = 0; c < 9; ++c) {
                 const PixelPoint at = cellOrigin(r, c);

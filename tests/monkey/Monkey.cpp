@@ -302,7 +302,7 @@ std::string Monkey::ChangeAppearance(QWidget& window) {
 std::string CheckAppearance(const platform::AppearanceMenu& menu,
                             const platform::Picture& picture) {
     const int zoom = menu.zoom();
-    const QSize own = picture.LayerSize();
+    const QSize own = picture.layerSize();
     const QSize expected(appearance::Scaled(own.width(), zoom),
                          appearance::Scaled(own.height(), zoom));
     if (picture.size() != expected) {
@@ -310,8 +310,8 @@ std::string CheckAppearance(const platform::AppearanceMenu& menu,
                std::to_string(picture.height()) + " at " + std::to_string(zoom) + " %";
     }
     const bool dark = menu.scheme() == appearance::Scheme::Dark;
-    const QImage shown = picture.Shown();
-    const QImage& layer = picture.Image();
+    const QImage shown = picture.shown();
+    const QImage& layer = picture.image();
     for (int y = 0; y < layer.height(); y += 3) {
         for (int x = 0; x < layer.width(); x += 3) {
             const QRgb pixel = layer.pixel(x, y);

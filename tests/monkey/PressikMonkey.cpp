@@ -143,7 +143,7 @@ class PressikMonkey : public ::testing::Test {
         if (!busy && window->puzzleMaker().progressBox() != nullptr) {
             return "the new puzzles' box stays after they were made";
         }
-        const QImage& shown = View().sheetPicture().Image();
+        const QImage& shown = View().sheetPicture().image();
         const SheetDigits& digits = window->sheetDigits();
         for (int r = 0; r < sheetRows; ++r) {
             for (int c = 0; c < sheetCols; ++c) {

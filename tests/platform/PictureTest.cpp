@@ -18,15 +18,15 @@ QImage Filled(int w, int h, QColor color) {
 
 TEST(Picture, StartsWhiteAndClsPutsTheBackgroundBack) {
     Picture picture(QSize(10, 10));
-    EXPECT_EQ(picture.Image().pixel(5, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.image().pixel(5, 5), qRgb(255, 255, 255));
     QImage background = Filled(10, 10, Qt::white);
     background.setPixel(3, 3, qRgb(0, 0, 0));
-    picture.SetBackground(background);
-    picture.BitBlt(Filled(4, 4, Qt::red), 0, 0, 4, 4, 2, 2);
-    EXPECT_EQ(picture.Image().pixel(3, 3), qRgb(255, 0, 0));
-    picture.Cls();
-    EXPECT_EQ(picture.Image().pixel(3, 3), qRgb(0, 0, 0));
-    EXPECT_EQ(picture.Image().pixel(4, 4), qRgb(255, 255, 255));
+    picture.setBackground(background);
+    picture.copyBlock(Filled(4, 4, Qt::red), 0, 0, 4, 4, 2, 2);
+    EXPECT_EQ(picture.image().pixel(3, 3), qRgb(255, 0, 0));
+    picture.clear();
+    EXPECT_EQ(picture.image().pixel(3, 3), qRgb(0, 0, 0));
+    EXPECT_EQ(picture.image().pixel(4, 4), qRgb(255, 255, 255));
 }
 
 TEST(Picture, BitBltReplacesTheBlockAndClips) {
@@ -34,22 +34,22 @@ TEST(Picture, BitBltReplacesTheBlockAndClips) {
     QImage source = Filled(6, 6, Qt::blue);
     source.setPixel(1, 1, qRgb(0, 255, 0));
     // A block reaching past the right and bottom edges of the destination.
-    picture.BitBlt(source, 1, 1, 5, 5, 7, 7);
-    EXPECT_EQ(picture.Image().pixel(7, 7), qRgb(0, 255, 0));
-    EXPECT_EQ(picture.Image().pixel(9, 9), qRgb(0, 0, 255));
-    EXPECT_EQ(picture.Image().pixel(6, 6), qRgb(255, 255, 255));
+    picture.copyBlock(source, 1, 1, 5, 5, 7, 7);
+    EXPECT_EQ(picture.image().pixel(7, 7), qRgb(0, 255, 0));
+    EXPECT_EQ(picture.image().pixel(9, 9), qRgb(0, 0, 255));
+    EXPECT_EQ(picture.image().pixel(6, 6), qRgb(255, 255, 255));
     // A block reaching past the source's edge copies only what the source has.
-    picture.Cls();
-    picture.BitBlt(source, 4, 0, 5, 1, 0, 0);
-    EXPECT_EQ(picture.Image().pixel(1, 0), qRgb(0, 0, 255));
-    EXPECT_EQ(picture.Image().pixel(2, 0), qRgb(255, 255, 255));
+    picture.clear();
+    picture.copyBlock(source, 4, 0, 5, 1, 0, 0);
+    EXPECT_EQ(picture.image().pixel(1, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(picture.image().pixel(2, 0), qRgb(255, 255, 255));
     // Negative destination: the part left of the picture is dropped.
-    picture.Cls();
-    picture.BitBlt(source, 0, 0, 3, 3, -2, 0);
-    EXPECT_EQ(picture.Image().pixel(0, 0), qRgb(0, 0, 255));
-    EXPECT_EQ(picture.Image().pixel(1, 0), qRgb(255, 255, 255));
-    EXPECT_EQ(picture.Image().pixel(0, 1), qRgb(0, 0, 255));
-    EXPECT_EQ(picture.Image().pixel(1, 1), qRgb(255, 255, 255));  // only one column lands
+    picture.clear();
+    picture.copyBlock(source, 0, 0, 3, 3, -2, 0);
+    EXPECT_EQ(picture.image().pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(picture.image().pixel(1, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.image().pixel(0, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(picture.image().pixel(1, 1), qRgb(255, 255, 255));  // only one column lands
 }
 
 // One-bit sources are copied bit by bit; they must land exactly as the same
@@ -89,9 +89,9 @@ TEST(Picture, AOneBitSourceLandsAsItsConvertedImageDoes) {
                              << b.sy);
                 Picture bitByBit(QSize(40, 20));
                 Picture fromConverted(QSize(40, 20));
-                bitByBit.BitBlt(source, b.sx, b.sy, b.w, b.h, b.dx, b.dy);
-                fromConverted.BitBlt(converted, b.sx, b.sy, b.w, b.h, b.dx, b.dy);
-                EXPECT_EQ(bitByBit.Image(), fromConverted.Image());
+                bitByBit.copyBlock(source, b.sx, b.sy, b.w, b.h, b.dx, b.dy);
+                fromConverted.copyBlock(converted, b.sx, b.sy, b.w, b.h, b.dx, b.dy);
+                EXPECT_EQ(bitByBit.image(), fromConverted.image());
             }
         }
     }
@@ -100,7 +100,7 @@ TEST(Picture, AOneBitSourceLandsAsItsConvertedImageDoes) {
 TEST(Picture, MousePressArrivesInPicturePixels) {
     Picture picture(QSize(40, 40));
     picture.show();
-    QSignalSpy spy(&picture, &Picture::MouseDown);
+    QSignalSpy spy(&picture, &Picture::pixelPressed);
     QTest::mouseClick(&picture, Qt::RightButton, {}, QPoint(31, 12));
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy[0][0].value<Qt::MouseButton>(), Qt::RightButton);
@@ -113,16 +113,16 @@ TEST(Picture, MousePressArrivesInPicturePixels) {
 // picture pixel becomes a sharp 2x2 block, the overlay's too.
 TEST(Picture, OverlayShowsOverTheLayerAndStaysOutOfIt) {
     Picture picture(QSize(10, 10));
-    picture.BitBlt(Filled(1, 1, Qt::red), 0, 0, 1, 1, 7, 7);
-    const QImage layer = picture.Image();
-    picture.SetOverlay(
+    picture.copyBlock(Filled(1, 1, Qt::red), 0, 0, 1, 1, 7, 7);
+    const QImage layer = picture.image();
+    picture.setOverlay(
         [](QPainter& painter) { painter.fillRect(QRect(2, 2, 3, 1), QColor(0, 0, 255)); });
-    EXPECT_EQ(picture.Image(), layer);
+    EXPECT_EQ(picture.image(), layer);
     QImage expected = layer;
     for (const int x : {2, 3, 4}) {
         expected.setPixel(x, 2, qRgb(0, 0, 255));
     }
-    EXPECT_EQ(picture.Shown(), expected);
+    EXPECT_EQ(picture.shown(), expected);
     EXPECT_EQ(picture.grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
 
     QImage dense(20, 20, QImage::Format_RGB32);
@@ -134,8 +134,8 @@ TEST(Picture, OverlayShowsOverTheLayerAndStaysOutOfIt) {
         }
     }
 
-    picture.SetOverlay({});
-    EXPECT_EQ(picture.Shown(), layer);
+    picture.setOverlay({});
+    EXPECT_EQ(picture.shown(), layer);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(NewPuzzles, FillAnEmptySheetWithSixPuzzlesOfTheLevel) {
         }
         EXPECT_EQ(grids.size(), 6u);
         EXPECT_EQ(window.sheetDigits(), expected);  // the gaps empty
-        EXPECT_EQ(view.sheetPicture().Image(), Drawn());
+        EXPECT_EQ(view.sheetPicture().image(), Drawn());
         EXPECT_EQ(window.windowTitle(), "Lumesta");
     }
 }
@@ -137,7 +137,7 @@ TEST_F(NewPuzzles, ASheetWithDigitsIsReplacedOnlyAfterYes) {
     file.write(QByteArray::fromStdString(WriteSheetFile(digits)));
     file.close();
     window.OpenSheetFile(path);
-    const QImage before = view.sheetPicture().Image();
+    const QImage before = view.sheetPicture().image();
 
     dialogs.askAnswers = {false};
     Action("fillSheetMenuLevel1")->trigger();
@@ -150,7 +150,7 @@ TEST_F(NewPuzzles, ASheetWithDigitsIsReplacedOnlyAfterYes) {
     EXPECT_FALSE(window.puzzleMaker().Busy());
     QTest::qWait(20);
     EXPECT_EQ(window.sheetDigits(), digits);
-    EXPECT_EQ(view.sheetPicture().Image(), before);
+    EXPECT_EQ(view.sheetPicture().image(), before);
     EXPECT_EQ(window.windowTitle(), "Lumesta " + path);
 
     dialogs.shown.clear();
@@ -220,7 +220,7 @@ TEST_F(NewPuzzles, ASheetChangedMeanwhileIsAskedAboutAgain) {
         } else {
             EXPECT_EQ(window.sheetDigits(), typed);
         }
-        EXPECT_EQ(view.sheetPicture().Image(), Drawn());
+        EXPECT_EQ(view.sheetPicture().image(), Drawn());
     }
 }
 

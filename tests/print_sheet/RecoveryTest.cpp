@@ -119,7 +119,7 @@ TEST_F(Recovery, YesShowsTheLeftSheetAsAFileOpenWouldUnderTheBareCaption) {
     EXPECT_EQ(restarted.window.sheetDigits(), SampleSheet());
     EXPECT_EQ(restarted.window.windowTitle(), "Lumesta");
     window.OpenSheetFile(SheetFile(SampleSheet()));
-    EXPECT_EQ(restarted.window.sheetView().sheetPicture().Image(), view.sheetPicture().Image());
+    EXPECT_EQ(restarted.window.sheetView().sheetPicture().image(), view.sheetPicture().image());
     EXPECT_EQ(FileText(restarted.window.Recovery().Path()), WriteSheetFile(SampleSheet()));
     EXPECT_EQ(FilesIn(Folder()).size(), 2u);
 }
@@ -129,7 +129,7 @@ TEST_F(Recovery, NoKeepsTheEmptySheetAndRemovesTheLeftFile) {
     Run restarted({false});
     EXPECT_TRUE(test_support::AskedOnce(restarted.dialogs, "Lumesta"));
     EXPECT_EQ(restarted.window.sheetDigits(), SheetDigits{});
-    EXPECT_EQ(restarted.window.sheetView().sheetPicture().Image(), EmptySheet());
+    EXPECT_EQ(restarted.window.sheetView().sheetPicture().image(), EmptySheet());
     EXPECT_EQ(FilesIn(Folder()).size(), 1u);  // the new run's lock alone
 }
 
@@ -244,7 +244,7 @@ TEST_F(Recovery, AKilledRunIsOfferedAtTheNextStartExactlyAsItWasLast) {
     EXPECT_TRUE(test_support::AskedOnce(restarted.dialogs, "Lumesta"));
     EXPECT_EQ(restarted.window.sheetDigits(), last);
     window.OpenSheetFile(SheetFile(last));
-    EXPECT_EQ(restarted.window.sheetView().sheetPicture().Image(), view.sheetPicture().Image());
+    EXPECT_EQ(restarted.window.sheetView().sheetPicture().image(), view.sheetPicture().image());
 }
 
 // A sheet file named at start (an argument, a double-click on it) opens

@@ -215,7 +215,7 @@ TEST_F(SheetInputTest, ADroppedFileFillsTheGridUnderItOrOpensTheSheet) {
             picture = PictureOf(table, c.grid);
         }
         EXPECT_EQ(window.sheetDigits(), table);
-        EXPECT_EQ(view.sheetPicture().Image(), picture);
+        EXPECT_EQ(view.sheetPicture().image(), picture);
         EXPECT_EQ(window.windowTitle(), title);
     }
 }
@@ -283,7 +283,7 @@ TEST_F(SheetInputTest, KeysOverACellPlaceOrClearItsDigitWhateverHasTheFocus) {
             PointAt(cell);
             Type(digits[d - 1]);
             EXPECT_EQ(window.sheetDigits()[row][col], d);
-            EXPECT_EQ(view.sheetPicture().Image(), SheetWith({{row, col, d}}));
+            EXPECT_EQ(view.sheetPicture().image(), SheetWith({{row, col, d}}));
         }
         for (const Qt::Key key : clears) {
             SCOPED_TRACE(QKeySequence(key).toString().toStdString());
@@ -291,7 +291,7 @@ TEST_F(SheetInputTest, KeysOverACellPlaceOrClearItsDigitWhateverHasTheFocus) {
             Type(Qt::Key_4);
             Type(key);
             EXPECT_TRUE(TableIsEmpty());
-            EXPECT_EQ(view.sheetPicture().Image(), SheetWith({{row, col, 0}}));
+            EXPECT_EQ(view.sheetPicture().image(), SheetWith({{row, col, 0}}));
         }
         window.clearSheet();
     }
@@ -305,7 +305,7 @@ TEST_F(SheetInputTest, KeysOverACellPlaceOrClearItsDigitWhateverHasTheFocus) {
         PointAt(at);
         Type(Qt::Key_7);
         EXPECT_TRUE(TableIsEmpty());
-        EXPECT_EQ(view.sheetPicture().Image(), EmptySheet());
+        EXPECT_EQ(view.sheetPicture().image(), EmptySheet());
     }
 }
 
@@ -325,7 +325,7 @@ TEST_F(SheetInputTest, PasteFillsTheGridUnderThePointerOrSaysWhyItCannot) {
         const SheetDigits expected =
             WithGrid(before, c.grid, Grid(c.text == firstPuzzle ? firstPuzzle : secondPuzzle));
         EXPECT_EQ(window.sheetDigits(), expected);
-        EXPECT_EQ(view.sheetPicture().Image(), PictureOf(expected, c.grid));
+        EXPECT_EQ(view.sheetPicture().image(), PictureOf(expected, c.grid));
         EXPECT_EQ(Messages(), "");
     }
 
@@ -352,7 +352,7 @@ TEST_F(SheetInputTest, PasteFillsTheGridUnderThePointerOrSaysWhyItCannot) {
             EXPECT_EQ(Messages(),
                       "Lumesta: 貼り付けた文字は問題として読めません。\n" + b.reason + ";");
             EXPECT_EQ(window.sheetDigits(), before);
-            EXPECT_EQ(view.sheetPicture().Image(), PictureOf(before));
+            EXPECT_EQ(view.sheetPicture().image(), PictureOf(before));
         }
     }
 
@@ -391,7 +391,7 @@ TEST_F(SheetInputTest, AFileNamedAtStartIsOpenedAsTheOpenCommandWould) {
     EXPECT_EQ(Messages(), "");
     EXPECT_EQ(window.windowTitle(), "Lumesta " + beforePath);
     EXPECT_EQ(window.sheetDigits(), before);
-    EXPECT_EQ(view.sheetPicture().Image(), PictureOf(before));
+    EXPECT_EQ(view.sheetPicture().image(), PictureOf(before));
 }
 
 // Whichever way a file comes in (opened, named at start, dropped as a sheet

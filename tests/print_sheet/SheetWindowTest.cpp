@@ -21,7 +21,7 @@ TEST_F(SheetWindowTest, StartsWithItsCaptionClientAreaAndMenus) {
     EXPECT_EQ(window.findChild<QScrollBar*>("horizontalScrollBar"), &view.horizontalScrollBar());
     EXPECT_EQ(window.findChild<QScrollBar*>("verticalScrollBar"), &view.verticalScrollBar());
     EXPECT_TRUE(TableIsEmpty());
-    EXPECT_EQ(view.sheetPicture().Image(), EmptySheet());
+    EXPECT_EQ(view.sheetPicture().image(), EmptySheet());
 
     QStringList bar;
     for (QAction* a : window.menuBar()->actions()) {
@@ -66,12 +66,12 @@ TEST_F(SheetWindowTest, OnlyPressesStrictlyInsideAGridPlaceADigit) {
         Choose(c.x, c.y, "writeDigit7");
         if (c.row < 0) {
             EXPECT_TRUE(TableIsEmpty());
-            EXPECT_EQ(view.sheetPicture().Image(), EmptySheet());
+            EXPECT_EQ(view.sheetPicture().image(), EmptySheet());
         } else {
             SheetDigits expected{};
             expected[c.row][c.col] = 7;
             EXPECT_EQ(window.sheetDigits(), expected);
-            EXPECT_EQ(view.sheetPicture().Image(), SheetWith({{c.row, c.col, 7}}));
+            EXPECT_EQ(view.sheetPicture().image(), SheetWith({{c.row, c.col, 7}}));
         }
     }
 }
@@ -121,7 +121,7 @@ TEST_F(SheetWindowTest, EveryPopupItemCopiesItsOwnTileAndStoresItsValue) {
             }
             Popup()->close();
             EXPECT_EQ(window.sheetDigits()[row][col], c.value);
-            EXPECT_EQ(CellOf(view.sheetPicture().Image(), row, col), tile);
+            EXPECT_EQ(CellOf(view.sheetPicture().image(), row, col), tile);
         }
     }
 }
@@ -131,16 +131,16 @@ TEST_F(SheetWindowTest, ChoicesReplaceWhateverTheCellHeld) {
     const int x = 300, y = 580;  // row 20, column 10
     Choose(x, y, "clearCell");   // "c" on an empty cell: the blank tile, still 0
     EXPECT_TRUE(TableIsEmpty());
-    EXPECT_EQ(CellOf(view.sheetPicture().Image(), 20, 10), Tile(0));
+    EXPECT_EQ(CellOf(view.sheetPicture().image(), 20, 10), Tile(0));
 
     Choose(x, y, "writeDigit3");
     Choose(x, y, "writeDigit5");  // 5 over 3 shows only 5
     EXPECT_EQ(window.sheetDigits()[20][10], 5);
-    EXPECT_EQ(view.sheetPicture().Image(), SheetWith({{20, 10, 5}}));
+    EXPECT_EQ(view.sheetPicture().image(), SheetWith({{20, 10, 5}}));
 
     Choose(x, y, "clearCell");
     EXPECT_TRUE(TableIsEmpty());
-    EXPECT_EQ(CellOf(view.sheetPicture().Image(), 20, 10), Tile(0));
+    EXPECT_EQ(CellOf(view.sheetPicture().image(), 20, 10), Tile(0));
 }
 
 TEST_F(SheetWindowTest, ClearResetsCaptionPictureAndTable) {
@@ -159,7 +159,7 @@ TEST_F(SheetWindowTest, ClearResetsCaptionPictureAndTable) {
     Action("clearSheet")->trigger();
     EXPECT_EQ(window.windowTitle(), "Lumesta");
     EXPECT_TRUE(TableIsEmpty());
-    EXPECT_EQ(view.sheetPicture().Image(), EmptySheet());
+    EXPECT_EQ(view.sheetPicture().image(), EmptySheet());
 }
 
 TEST_F(SheetWindowTest, LayoutFollowsTheClientArea) {
@@ -306,7 +306,7 @@ TEST_F(SheetFileCommands, SaveWritesTheTableAndOpenRedrawsIt) {
     EXPECT_EQ(window.sheetDigits()[28][18], 9);
     EXPECT_EQ(window.sheetDigits()[10][10], 0);
     // Empty places get the blank tile's white inside, which leaves the grid lines.
-    EXPECT_EQ(view.sheetPicture().Image(), SheetWith({{0, 0, 1}, {28, 18, 9}}));
+    EXPECT_EQ(view.sheetPicture().image(), SheetWith({{0, 0, 1}, {28, 18, 9}}));
     EXPECT_EQ(Messages(), "");
 }
 
@@ -320,7 +320,7 @@ TEST_F(SheetFileCommands, AGapDigitFromAFileIsDrawnAndSavedAgain) {
     dialogs.fileAnswers = {in};
     window.openSheet();
     EXPECT_EQ(window.sheetDigits()[9][4], 6);
-    EXPECT_EQ(CellOf(view.sheetPicture().Image(), 9, 4), Tile(6));
+    EXPECT_EQ(CellOf(view.sheetPicture().image(), 9, 4), Tile(6));
 
     const QString out = dir.filePath("again.lmp");
     dialogs.fileAnswers = {out};
@@ -331,7 +331,7 @@ TEST_F(SheetFileCommands, AGapDigitFromAFileIsDrawnAndSavedAgain) {
 TEST_F(SheetFileCommands, AFailedOpenChangesNothingAndSaysSo) {
     ShowWithClientArea(600, 900);
     Choose(20, 20, "writeDigit3");
-    const QImage before = view.sheetPicture().Image();
+    const QImage before = view.sheetPicture().image();
     const SheetDigits table = window.sheetDigits();
 
     const QString shortFile = dir.filePath("short.lmp");
@@ -345,7 +345,7 @@ TEST_F(SheetFileCommands, AFailedOpenChangesNothingAndSaysSo) {
         EXPECT_EQ(Messages(), "Lumesta: ファイルを開けませんでした。\n" + path + ";");
         EXPECT_EQ(window.windowTitle(), "Lumesta");
         EXPECT_EQ(window.sheetDigits(), table);
-        EXPECT_EQ(view.sheetPicture().Image(), before);
+        EXPECT_EQ(view.sheetPicture().image(), before);
     }
 
     // A cancelled dialog: nothing at all.

@@ -110,7 +110,7 @@ TEST_F(SheetZoomTest, TheWholeWindowGrowsAndTheBarsScrollTheLargerSheet) {
 // shows it, reaches that place; the popup writes where it was opened and a
 // key where the pointer is, on the scrolled sheet.
 TEST_F(SheetZoomTest, PressesThePopupAndKeysReachTheSameCellsAtEveryZoom) {
-    QSignalSpy pressed(&view.sheetPicture(), &platform::Picture::MouseDown);
+    QSignalSpy pressed(&view.sheetPicture(), &platform::Picture::pixelPressed);
     for (const int percent : appearance::zoomSteps) {
         SCOPED_TRACE(percent);
         Zoom(percent);
@@ -185,8 +185,8 @@ TEST_F(SheetZoomTest, PrintsAndPdfsAreTheSameAtEveryZoomAndScheme) {
     Zoom(200);
     Action("darkSchemeAction")->trigger();
     QCoreApplication::processEvents();
-    const QImage& own = view.sheetPicture().Image();
-    const QImage shown = view.sheetPicture().Shown();
+    const QImage& own = view.sheetPicture().image();
+    const QImage shown = view.sheetPicture().shown();
     for (const QPoint p : {QPoint(0, 0), QPoint(28 * 13 + 15, 28 * 4 + 15), QPoint(10, 10)}) {
         EXPECT_EQ(shown.pixel(p), platform::DarkSchemePixel(own.pixel(p)));
     }

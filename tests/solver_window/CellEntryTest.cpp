@@ -44,7 +44,7 @@ TEST_F(CellEntry, DuplicateInRowColumnOrBoxIsTakenBackSilently) {
     } cases[] = {{"row", 4, 0}, {"column", 8, 4}, {"box", 3, 5}};
     for (const auto& duplicate : cases) {
         SCOPED_TRACE(duplicate.where);
-        const QImage before = form.board().Image();
+        const QImage before = form.board().image();
         for (const int mode : {1, 2}) {
             board().inputMode = mode;
             Place(5, duplicate.row, duplicate.col);
@@ -52,7 +52,7 @@ TEST_F(CellEntry, DuplicateInRowColumnOrBoxIsTakenBackSilently) {
             EXPECT_EQ(board().cellFilled[duplicate.row][duplicate.col], 0);
             EXPECT_EQ(board().cellGiven[duplicate.row][duplicate.col], 0);
             EXPECT_EQ(board().conflictFlag, 0);
-            EXPECT_EQ(form.board().Image(), before);
+            EXPECT_EQ(form.board().image(), before);
         }
     }
     EXPECT_TRUE(dialogs.shown.empty());
@@ -148,12 +148,12 @@ TEST_F(CellEntry, LeftClickBeforeAnyPaletteChoiceIsIgnored) {
     digits[3 * 10 + 3] = '.';  // (3, 3)
     board() = BoardFromDigits(digits);
     Press(Button::AnswerEntry);
-    const QImage before = form.board().Image();
+    const QImage before = form.board().image();
     ClickCell(Qt::LeftButton, 3, 3);
     EXPECT_EQ(board().selectedDigit, 0);
     EXPECT_EQ(board().cellFilled[3][3], 0);
     EXPECT_EQ(board().cellDigit[3][3], 0);
-    EXPECT_EQ(form.board().Image(), before);
+    EXPECT_EQ(form.board().image(), before);
     EXPECT_EQ(SolvedText(), "");
 }
 
@@ -236,7 +236,7 @@ TEST_F(CellEntry, ProblemEntryClearsEverythingAndDisablesTheToolButtons) {
     EXPECT_EQ(board().cellFilled[2][2], 0);
     EXPECT_EQ(board().snapshotDigit[0][0], 7);
     EXPECT_EQ(board().selectedDigit, 4);
-    EXPECT_EQ(form.board().Image(),
+    EXPECT_EQ(form.board().image(),
               QImage(":/marvik/board_grid.png").convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(SolvedText(), "");
     for (int d = 1; d <= 9; ++d) {

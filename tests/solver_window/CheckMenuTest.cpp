@@ -72,8 +72,8 @@ class CheckMenu : public WindowTest {
     Marks MarksAt(int cell) {
         const int row = cell / 9;
         const int col = cell % 9;
-        const QImage shown = form.board().Shown();
-        const QImage& layer = form.board().Image();
+        const QImage shown = form.board().shown();
+        const QImage& layer = form.board().image();
         const auto changed = [&](int x, int y) { return shown.pixel(x, y) != layer.pixel(x, y); };
         const PixelPoint at = cellOrigin(row, col);
         const PixelSpan xs = CellInterior(col);
@@ -265,8 +265,8 @@ TEST_F(CheckMenu, HintSaysTheAnswerIsWrongBeforeItNamesAButton) {
     EXPECT_EQ(form.hintNote().text().toStdString(),
               "間違った答えがあります: " + CellName(wrong.cell / 9, wrong.cell % 9) + "。");
     const PixelPoint at = cellOrigin(wrong.cell / 9, wrong.cell % 9);
-    EXPECT_NE(form.board().Shown().pixel(at.x + 1, at.y + 12),
-              form.board().Image().pixel(at.x + 1, at.y + 12));
+    EXPECT_NE(form.board().shown().pixel(at.x + 1, at.y + 12),
+              form.board().image().pixel(at.x + 1, at.y + 12));
 
     ClickCell(Qt::RightButton, wrong.cell / 9, wrong.cell % 9);
     Trigger("hintAction");
@@ -282,7 +282,7 @@ TEST_F(CheckMenu, MarkingMistakesAsTheyArePlacedIsAChoiceKeptAcrossRuns) {
     const int right = PlaceRightAnswer({wrong.cell});
     PlaceAt(wrong.cell, wrong.digit);
     ExpectMarks({});
-    EXPECT_EQ(form.board().Shown(), form.board().Image());
+    EXPECT_EQ(form.board().shown(), form.board().image());
 
     Trigger("showMistakesAction");
     ExpectMarks({{wrong.cell, {true, false}}});

@@ -58,7 +58,7 @@ class FileAndSnapshot : public WindowTest {
         std::vector<bool> enabled;
     };
     State Capture() {
-        State state{board(), form.board().Image(), LabelTexts(form), {}};
+        State state{board(), form.board().image(), LabelTexts(form), {}};
         for (const Button n : allButtons) {
             state.enabled.push_back(Enabled(n));
         }
@@ -72,7 +72,7 @@ class FileAndSnapshot : public WindowTest {
         EXPECT_EQ(b.cellGiven, state.board.cellGiven);
         EXPECT_EQ(b.excluded, state.board.excluded);
         EXPECT_EQ(b.excludedMask, state.board.excludedMask);
-        EXPECT_EQ(form.board().Image(), state.picture);
+        EXPECT_EQ(form.board().image(), state.picture);
         const State now = Capture();
         EXPECT_EQ(now.labels, state.labels);
         EXPECT_EQ(now.enabled, state.enabled);
@@ -281,7 +281,7 @@ TEST_F(FileAndSnapshot, RestoreBeforeAnySnapshotGivesAnEmptyBoardInModeZero) {
     EXPECT_EQ(board().inputMode, noMode);
     EXPECT_EQ(board().cellDigit, ByteGrid{});
     EXPECT_EQ(board().cellFilled, ByteGrid{});
-    EXPECT_EQ(form.board().Image(),
+    EXPECT_EQ(form.board().image(),
               QImage(":/marvik/board_grid.png").convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(Enabled(Button::RowTriples));
     EXPECT_TRUE(Enabled(Button::ColumnTriples));

@@ -24,7 +24,7 @@ TEST_F(HiDpi, BoardWithEverythingShownIsThePictureWithPixelsDoubled) {
     Press(Button::MarkColumnHiddenSingles);
     ChooseDigit(5);
     const auto expectDoubled = [&] {
-        const QImage shown = form.board().Shown();
+        const QImage shown = form.board().shown();
         const QImage screen = form.board().grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(screen.size(), shown.size() * 2);
         EXPECT_EQ(screen,
@@ -57,7 +57,7 @@ TEST_F(HiDpi, TheZoomComposesWithTheScreensDensity) {
     Trigger("candidatesAction");
     Trigger("zoom200Action");
     QSettings().clear();
-    const QImage shown = form.board().Shown();
+    const QImage shown = form.board().shown();
     const QImage screen = form.board().grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(screen.size(), shown.size() * 4);
     EXPECT_EQ(screen,

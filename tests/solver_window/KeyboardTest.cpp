@@ -23,8 +23,8 @@ class Keyboard : public WindowTest {
     }
     // The pixels in which the board as shown differs from its layer.
     QRect OverlayBox() {
-        const QImage shown = form.board().Shown();
-        const QImage& layer = form.board().Image();
+        const QImage shown = form.board().shown();
+        const QImage& layer = form.board().image();
         QRect box;
         for (int y = 0; y < layer.height(); ++y) {
             for (int x = 0; x < layer.width(); ++x) {
@@ -47,9 +47,9 @@ class Keyboard : public WindowTest {
         EXPECT_GE(box.height(), 24);
         // The sprite's middle stays visible.
         const QRect middle(30 * col + 8, 30 * row + 8, 12, 12);
-        EXPECT_EQ(form.board().Shown().copy(middle), form.board().Image().copy(middle));
+        EXPECT_EQ(form.board().shown().copy(middle), form.board().image().copy(middle));
         EXPECT_EQ(form.board().grab().toImage().convertToFormat(QImage::Format_RGB32),
-                  form.board().Shown());
+                  form.board().shown());
     }
 };
 
@@ -61,7 +61,7 @@ TEST_F(Keyboard, DigitKeysChooseAsAPaletteClickDoes) {
     };
     const auto choice = [&] {
         const Board& b = board();
-        return Choice{form.palette().Image(), b.paletteIndex, b.paletteSpriteX, b.paletteSpriteY,
+        return Choice{form.palette().image(), b.paletteIndex, b.paletteSpriteX, b.paletteSpriteY,
                       b.selectedDigit};
     };
     for (int d = 1; d <= 9; ++d) {
@@ -140,11 +140,11 @@ TEST_F(Keyboard, CursorFrameShowsFromAnArrowKeyToTheNextPressOnTheBoard) {
     Press(Button::ProblemEntry);
     // Before any arrow key the board shows its layer alone, also while keys
     // place and erase at the cursor's cell, the top-left one.
-    EXPECT_EQ(form.board().Shown(), form.board().Image());
+    EXPECT_EQ(form.board().shown(), form.board().image());
     Key(Qt::Key_4);
     Key(Qt::Key_Return);
     EXPECT_EQ(board().cellDigit[0][0], 4);
-    EXPECT_EQ(form.board().Shown(), form.board().Image());
+    EXPECT_EQ(form.board().shown(), form.board().image());
 
     Key(Qt::Key_Right);
     ExpectFrameAround(0, 1);
@@ -161,9 +161,9 @@ TEST_F(Keyboard, CursorFrameShowsFromAnArrowKeyToTheNextPressOnTheBoard) {
     // The next press on the board takes the frame away and moves the cursor
     // there; the next arrow key shows it again from that cell.
     ClickCell(Qt::MiddleButton, 6, 6);
-    EXPECT_EQ(form.board().Shown(), form.board().Image());
+    EXPECT_EQ(form.board().shown(), form.board().image());
     EXPECT_EQ(form.board().grab().toImage().convertToFormat(QImage::Format_RGB32),
-              form.board().Image());
+              form.board().image());
     Key(Qt::Key_Right);
     ExpectFrameAround(6, 7);
     Key(Qt::Key_Right);

@@ -128,7 +128,7 @@ TEST_F(PathWindowTest, PreviewChangesNothing) {
     ASSERT_GT(path.steps().size(), 4u);
     const WindowState before = State();
     const std::size_t steps = form.session().history().UndoCount();
-    const QImage plain = form.board().Shown();
+    const QImage plain = form.board().shown();
     EXPECT_FALSE(form.board().previewShown());
 
     // The first fill: the cells it fills show a digit from its row on, not
@@ -144,7 +144,7 @@ TEST_F(PathWindowTest, PreviewChangesNothing) {
         ASSERT_TRUE(form.board().previewShown());
         EXPECT_TRUE(SameState(State(), before)) << "row " << row;
         EXPECT_EQ(form.session().history().UndoCount(), steps);
-        shown.push_back(form.board().Shown());
+        shown.push_back(form.board().shown());
         EXPECT_NE(shown.back(), plain) << "row " << row;
         EXPECT_TRUE(path.advanceButton().isEnabled());
     }
@@ -161,12 +161,12 @@ TEST_F(PathWindowTest, PreviewChangesNothing) {
 
     path.list().clearSelection();
     EXPECT_FALSE(form.board().previewShown());
-    EXPECT_EQ(form.board().Shown(), plain);
+    EXPECT_EQ(form.board().shown(), plain);
     EXPECT_FALSE(path.advanceButton().isEnabled());
     Choose(path, 1);
     path.close();
     EXPECT_FALSE(form.board().previewShown());
-    EXPECT_EQ(form.board().Shown(), plain);
+    EXPECT_EQ(form.board().shown(), plain);
     EXPECT_TRUE(SameState(State(), before));
 }
 
@@ -217,7 +217,7 @@ TEST_F(PathWindowTest, AdvanceIsOneUndoStepAndLeavesTheRoundsBoard) {
             EXPECT_EQ(board().cellDigit, advanced.digits);
             EXPECT_EQ(board().excluded, advanced.excluded);
             EXPECT_EQ(board().excludedMask, advanced.masks);
-            EXPECT_EQ(form.board().Image(), advanced.picture);
+            EXPECT_EQ(form.board().image(), advanced.picture);
         }
     }
 }
@@ -333,12 +333,12 @@ TEST_F(PathWindowTest, KeyboardOnly) {
               static_cast<int>(path->steps().size()));
     key(Qt::Key_Home);
     key(Qt::Key_Down);
-    const QImage secondShown = form.board().Shown();
+    const QImage secondShown = form.board().shown();
     path->list().clearSelection();
     EXPECT_FALSE(form.board().previewShown());
     key(Qt::Key_Return);
     EXPECT_TRUE(form.board().previewShown());
-    EXPECT_EQ(form.board().Shown(), secondShown);
+    EXPECT_EQ(form.board().shown(), secondShown);
 
     QGuiApplication::clipboard()->setText("old");
     key(Qt::Key_C, Qt::ControlModifier);

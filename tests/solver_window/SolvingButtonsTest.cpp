@@ -30,7 +30,7 @@ TEST_F(SolvingButtons, MarkButtonsDrawTheirMarksOnTheSingles) {
     for (const auto& [button, mark] : marks) {
         SCOPED_TRACE(button);
         LoadNearlySolved(board());
-        form.board().Cls();
+        form.board().clear();
         Press(button);
         EXPECT_EQ(CellPixels(4, 4), Sprite(mark));
         EXPECT_EQ(CellPixels(8, 8), Sprite(mark));
@@ -99,7 +99,7 @@ TEST_F(SolvingButtons, TechniqueThatRulesSomethingOutSaysSoAndReenablesTheOthers
         SetEnabled(button, false);
     }
     SetEnabled(Button::RowNakedPairs, true);
-    const QImage before = form.board().Image();
+    const QImage before = form.board().image();
     Press(Button::RowNakedPairs);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "変化あり");
@@ -110,7 +110,7 @@ TEST_F(SolvingButtons, TechniqueThatRulesSomethingOutSaysSoAndReenablesTheOthers
     }
     EXPECT_FALSE(Enabled(Button::MarkBoxHiddenSingles));
     // Techniques draw nothing.
-    EXPECT_EQ(form.board().Image(), before);
+    EXPECT_EQ(form.board().image(), before);
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST_F(Undo, EveryKindOfStepIsUndoneAndRedoneWhole) {
         EXPECT_TRUE(UndoEnabled());
         EXPECT_FALSE(RedoEnabled());
 
-        const QImage palette = form.palette().Image();
+        const QImage palette = form.palette().image();
         const Board kept = board();
         UndoStep();
         EXPECT_TRUE(SameState(State(), before));
@@ -169,7 +169,7 @@ TEST_F(Undo, EveryKindOfStepIsUndoneAndRedoneWhole) {
         RedoStep();
         EXPECT_TRUE(SameState(State(), after));
 
-        EXPECT_EQ(form.palette().Image(), palette);
+        EXPECT_EQ(form.palette().image(), palette);
         EXPECT_EQ(board().selectedDigit, kept.selectedDigit);
         EXPECT_EQ(board().paletteSpriteY, kept.paletteSpriteY);
         EXPECT_EQ(board().snapshotInputMode, kept.snapshotInputMode);

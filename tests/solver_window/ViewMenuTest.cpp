@@ -85,8 +85,8 @@ class ViewMenu : public WindowTest {
         const PixelPoint origin = cellOrigin(row, col);
         // Clear of the glyph boxes, the sprites, the cursor and the outline.
         const QPoint tintOnly(origin.x + 7, origin.y + 7);
-        const QImage shown = form.board().Shown();
-        const QImage& layer = form.board().Image();
+        const QImage shown = form.board().shown();
+        const QImage& layer = form.board().image();
         const auto changed = [&](int x, int y) { return shown.pixel(x, y) != layer.pixel(x, y); };
         const auto ink = [&](int x, int y) {
             return changed(x, y) && qGray(shown.pixel(x, y)) < 160;
@@ -187,7 +187,7 @@ TEST_F(ViewMenu, CandidatesShowExactlyWhatRemainsInEachEmptyCell) {
                               Button::MarkRowHiddenSingles, Button::MarkColumnHiddenSingles}) {
         Press(mark);
     }
-    ASSERT_EQ(form.board().Shown(), form.board().Image());
+    ASSERT_EQ(form.board().shown(), form.board().image());
     const Board before = board();
     ShowCandidates();
     const DigitSets remaining = RemainingCandidates(board());
@@ -208,8 +208,8 @@ TEST_F(ViewMenu, CandidatesShowExactlyWhatRemainsInEachEmptyCell) {
 
     // Nothing but the glyphs: outside the nine glyph boxes of each empty
     // cell the board shows its layer.
-    QImage shown = form.board().Shown();
-    QImage layer = form.board().Image();
+    QImage shown = form.board().shown();
+    QImage layer = form.board().image();
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
             for (int d = 1; d <= 9 && board().cellDigit[r][c] == 0; ++d) {
@@ -225,15 +225,15 @@ TEST_F(ViewMenu, CandidatesShowExactlyWhatRemainsInEachEmptyCell) {
     }
     EXPECT_EQ(shown, layer);
     EXPECT_EQ(form.board().grab().toImage().convertToFormat(QImage::Format_RGB32),
-              form.board().Shown());
+              form.board().shown());
 
     Trigger("candidatesAction");
-    EXPECT_EQ(form.board().Shown(), form.board().Image());
+    EXPECT_EQ(form.board().shown(), form.board().image());
 }
 
 // The digit grid's spans are the white pixels between the board's lines.
 TEST_F(ViewMenu, CellInteriorsLieBetweenTheGridLines) {
-    const QImage& grid = form.board().Image();
+    const QImage& grid = form.board().image();
     const QRgb black = qRgb(0, 0, 0);
     const QRgb white = qRgb(255, 255, 255);
     for (int i = 0; i < 9; ++i) {
@@ -319,7 +319,7 @@ TEST_F(ViewMenu, ThePersonsExclusionsAreDrawnApartFromAPresssAndFromLiveOnes) {
     SetBoard(pair);
     form.toggleCandidate(0, 1, 9);
     form.toggleCandidate(1, 1, 5);
-    EXPECT_EQ(form.board().Shown(), form.board().Image());
+    EXPECT_EQ(form.board().shown(), form.board().image());
     ShowCandidates();
     Press(Button::RowNakedPairs);
     ASSERT_EQ(dialogs.shown.back().text, "変化あり");
@@ -339,7 +339,7 @@ TEST_F(ViewMenu, ThePersonsExclusionsAreDrawnApartFromAPresssAndFromLiveOnes) {
     ExpectLooks(expected);
 
     // The two lines and the two pale digits differ in colour too.
-    const QImage shown = form.board().Shown();
+    const QImage shown = form.board().shown();
     const PixelPoint mine = SmallDigitAt(0, 1, 9);
     const PixelPoint pressed = SmallDigitAt(0, 1, 7);
     EXPECT_NE(shown.pixel(mine.x - 1, mine.y + smallDigitHeight - 1),
@@ -370,7 +370,7 @@ TEST_F(ViewMenu, FillOutlinesWhatItFilledWithTheViewOn) {
         ASSERT_EQ(board().cellDigit[0][5], 3);
         ASSERT_EQ(board().cellDigit[4][6], 7);
         if (!view) {
-            EXPECT_EQ(form.board().Shown(), form.board().Image());
+            EXPECT_EQ(form.board().shown(), form.board().image());
             continue;
         }
         for (const auto& [r, c] : {std::pair{0, 5}, std::pair{4, 6}}) {
@@ -390,7 +390,7 @@ TEST_F(ViewMenu, HighlightFollowsTheChosenDigit) {
     const std::vector<Puzzle> puzzles = ReadPuzzles();
     OpenBoard(PartlySolved(puzzles.at(0), 0));
     ShowHighlight();
-    EXPECT_EQ(form.board().Shown(), form.board().Image());  // nothing chosen yet
+    EXPECT_EQ(form.board().shown(), form.board().image());  // nothing chosen yet
     const auto holding = [&](int d) {
         std::map<std::pair<int, int>, CellLook> expected;
         for (int r = 0; r < 9; ++r) {
@@ -650,7 +650,7 @@ class TwoWindows : public WindowTest {
         viewed.findChild<QAction*>("hintAction")->trigger();
         ASSERT_NE(viewed.shownHint(), nullptr);
         ASSERT_TRUE(SameState(StateOf(viewed), before));
-        viewedLooks += viewed.board().Shown() != viewed.board().Image() ? 1 : 0;
+        viewedLooks += viewed.board().shown() != viewed.board().image() ? 1 : 0;
 
         action(plain, plainDialogs);
         action(viewed, viewedDialogs);
@@ -663,8 +663,8 @@ class TwoWindows : public WindowTest {
             EXPECT_EQ(viewedDialogs.shown[i].text, plainDialogs.shown[i].text);
             EXPECT_EQ(viewedDialogs.shown[i].title, plainDialogs.shown[i].title);
         }
-        EXPECT_EQ(plain.board().Shown(), plain.board().Image());
-        viewedLooks += viewed.board().Shown() != viewed.board().Image() ? 1 : 0;
+        EXPECT_EQ(plain.board().shown(), plain.board().image());
+        viewedLooks += viewed.board().shown() != viewed.board().image() ? 1 : 0;
     }
 
     SolverWindow& plain = form;

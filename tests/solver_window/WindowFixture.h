@@ -106,11 +106,11 @@ class WindowTest : public ::testing::Test {
     // The 24x24 block of the board at the cell's sprite origin.
     QImage CellPixels(int row, int col) {
         const PixelPoint at = cellOrigin(row, col);
-        return form.board().Image().copy(at.x, at.y, 24, 24);
+        return form.board().image().copy(at.x, at.y, 24, 24);
     }
     // The 24x24 sprite of the sprite sheet at source.
     QImage Sprite(PixelPoint source) {
-        return form.spriteSheet().Image().copy(source.x, source.y, 24, 24);
+        return form.spriteSheet().image().copy(source.x, source.y, 24, 24);
     }
 
     WindowState State() { return StateOf(form); }
@@ -118,7 +118,7 @@ class WindowTest : public ::testing::Test {
         const Board& b = window.session().board();
         WindowState state{b.inputMode, b.cellDigit, b.cellFilled,
                           b.cellGiven, b.excluded,  b.excludedMask,
-                          {},          {},          window.board().Image()};
+                          {},          {},          window.board().image()};
         for (const Button n : allButtons) {
             state.enabled.push_back(window.button(n).isEnabled());
         }

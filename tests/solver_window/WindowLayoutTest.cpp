@@ -199,7 +199,7 @@ TEST_F(Window, PaletteRowsSelectDigitsWithThePaletteUnit) {
 // The strip shows the sheet's red column; the chosen digit's cell inside its
 // frame lines shows the black digit instead.
 TEST_F(Window, PaletteShowsTheChosenDigitInBlack) {
-    const QImage& sheet = form.spriteSheet().Image();
+    const QImage& sheet = form.spriteSheet().image();
     const auto expectPalette = [&](int chosen) {
         QImage expected(32, 270, QImage::Format_RGB32);
         expected.fill(Qt::white);
@@ -210,7 +210,7 @@ TEST_F(Window, PaletteShowsTheChosenDigitInBlack) {
                 expected.setPixel(x, y, inChosen ? sheet.pixel(x, y) : sheet.pixel(30 + x, y));
             }
         }
-        EXPECT_EQ(form.palette().Image(), expected);
+        EXPECT_EQ(form.palette().image(), expected);
     };
     expectPalette(0);
     ChooseDigit(5);
@@ -221,12 +221,12 @@ TEST_F(Window, PaletteShowsTheChosenDigitInBlack) {
 
 TEST_F(Window, LaterActivationsKeepTheHighlight) {
     ChooseDigit(3);
-    const QImage highlighted = form.palette().Image();
+    const QImage highlighted = form.palette().image();
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&form, &activate);
     form.hide();
     form.show();
-    EXPECT_EQ(form.palette().Image(), highlighted);
+    EXPECT_EQ(form.palette().image(), highlighted);
     EXPECT_EQ(board().selectedDigit, 3);
 }
 
@@ -235,9 +235,9 @@ TEST(WindowStart, PaletteIsBlankUntilTheWindowIsShown) {
     SolverWindow form(&dialogs);
     QImage white(32, 270, QImage::Format_RGB32);
     white.fill(Qt::white);
-    EXPECT_EQ(form.palette().Image(), white);
+    EXPECT_EQ(form.palette().image(), white);
     form.show();
-    EXPECT_NE(form.palette().Image(), white);
+    EXPECT_NE(form.palette().image(), white);
 }
 
 TEST_F(Window, QuitClosesTheWindow) {

@@ -215,8 +215,8 @@ TEST_F(ZoomAndScheme, PicturesRepeatPixelsAtWholeZoomsAndAreSmoothedBetween) {
     ChooseDigit(5);
     Press(Button::MarkNakedSingles);
     Trigger("hintAction");
-    const QImage layer = form.board().Image();
-    const QImage shown = form.board().Shown();
+    const QImage layer = form.board().image();
+    const QImage shown = form.board().shown();
     for (const int percent : {200, 300, 150}) {
         SCOPED_TRACE(percent);
         Zoom(percent);
@@ -243,11 +243,11 @@ TEST_F(ZoomAndScheme, PicturesRepeatPixelsAtWholeZoomsAndAreSmoothedBetween) {
             EXPECT_EQ(screen, repeated);
             const QImage palette =
                 form.palette().grab().toImage().convertToFormat(QImage::Format_RGB32);
-            EXPECT_EQ(palette, form.palette().Shown().scaled(palette.size(), Qt::IgnoreAspectRatio,
+            EXPECT_EQ(palette, form.palette().shown().scaled(palette.size(), Qt::IgnoreAspectRatio,
                                                              Qt::FastTransformation));
         }
-        EXPECT_EQ(form.board().Image(), layer);
-        EXPECT_EQ(form.board().Shown(), shown);
+        EXPECT_EQ(form.board().image(), layer);
+        EXPECT_EQ(form.board().shown(), shown);
     }
 }
 
@@ -259,8 +259,8 @@ TEST_F(ZoomAndScheme, TheDarkSchemeShowsThePicturesThroughItsColoursAndGoesBackE
     OpenBoard(PartlySolved(puzzles.at(0), 3));
     Press(Button::MarkNakedSingles);
     ChooseDigit(4);
-    const QImage layer = form.board().Image();
-    const QImage paletteLayer = form.palette().Image();
+    const QImage layer = form.board().image();
+    const QImage paletteLayer = form.palette().image();
     const QPalette chrome = QApplication::palette();
     const QImage screen = Screen();
 
@@ -270,8 +270,8 @@ TEST_F(ZoomAndScheme, TheDarkSchemeShowsThePicturesThroughItsColoursAndGoesBackE
                                                              static_cast<std::uint8_t>(c.blue())});
     };
     const auto expectMapped = [](const platform::Picture& picture) {
-        const QImage& own = picture.Image();
-        const QImage shown = picture.Shown();
+        const QImage& own = picture.image();
+        const QImage shown = picture.shown();
         for (int y = 0; y < own.height(); ++y) {
             for (int x = 0; x < own.width(); ++x) {
                 ASSERT_EQ(shown.pixel(x, y), platform::DarkSchemePixel(own.pixel(x, y)))
@@ -285,8 +285,8 @@ TEST_F(ZoomAndScheme, TheDarkSchemeShowsThePicturesThroughItsColoursAndGoesBackE
     EXPECT_EQ(form.appearance().scheme(), Scheme::Dark);
     expectMapped(form.board());
     expectMapped(form.palette());
-    EXPECT_EQ(form.board().Image(), layer);
-    EXPECT_EQ(form.palette().Image(), paletteLayer);
+    EXPECT_EQ(form.board().image(), layer);
+    EXPECT_EQ(form.palette().image(), paletteLayer);
     EXPECT_LT(luminance(form.palette().palette().color(QPalette::Window)), 0.05);
     EXPECT_LT(luminance(form.button(Button::Quit).palette().color(QPalette::Button)), 0.1);
     EXPECT_GT(luminance(form.versionLabel().palette().color(QPalette::WindowText)), 0.5);
@@ -297,7 +297,7 @@ TEST_F(ZoomAndScheme, TheDarkSchemeShowsThePicturesThroughItsColoursAndGoesBackE
     Trigger("darkSchemeAction");
     QCoreApplication::processEvents();
     EXPECT_EQ(form.appearance().scheme(), Scheme::Light);
-    EXPECT_EQ(form.board().Shown(), form.board().Image());
+    EXPECT_EQ(form.board().shown(), form.board().image());
     EXPECT_EQ(QApplication::palette(), chrome);
     EXPECT_EQ(Screen(), screen);
 
@@ -309,7 +309,7 @@ TEST_F(ZoomAndScheme, TheDarkSchemeShowsThePicturesThroughItsColoursAndGoesBackE
     Place(9, 0, 8);
     ChooseDigit(2);
     ASSERT_EQ(board().cellDigit[0][0], 4);
-    ASSERT_NE(form.board().Image(), layer);
+    ASSERT_NE(form.board().image(), layer);
     expectMapped(form.board());
     expectMapped(form.palette());
     Trigger("darkSchemeAction");
@@ -322,7 +322,7 @@ TEST_F(ZoomAndScheme, TheDarkSchemeShowsThePicturesThroughItsColoursAndGoesBackE
 TEST_F(ZoomAndScheme, EveryTintedStateHasItsShapeInBothSchemes) {
     const auto pixelAt = [&](int row, int col, int dx, int dy) {
         const PixelPoint at = cellOrigin(row, col);
-        return form.board().Shown().pixel(at.x + dx, at.y + dy);
+        return form.board().shown().pixel(at.x + dx, at.y + dy);
     };
     const auto cellsWith = [&](int dx, int dy, QColor colour) {
         std::set<std::pair<int, int>> cells;
@@ -406,7 +406,7 @@ TEST_F(ZoomAndScheme, TheChoicesAreKeptForTheNextStart) {
         EXPECT_TRUE(second.findChild<QAction*>("darkSchemeAction")->isChecked());
         EXPECT_EQ(second.centralWidget()->size(), QSize(928, 896));
         EXPECT_EQ(second.board().size(), QSize(540, 540));
-        EXPECT_NE(second.board().Shown(), second.board().Image());
+        EXPECT_NE(second.board().shown(), second.board().image());
     }
     QSettings().setValue("view/zoom", 125);  // no step: 100 %
     QSettings().setValue("view/dark", false);
@@ -414,7 +414,7 @@ TEST_F(ZoomAndScheme, TheChoicesAreKeptForTheNextStart) {
     third.show();
     EXPECT_EQ(third.appearance().zoom(), 100);
     EXPECT_EQ(third.centralWidget()->size(), QSize(464, 448));
-    EXPECT_EQ(third.board().Shown(), third.board().Image());
+    EXPECT_EQ(third.board().shown(), third.board().image());
     Trigger("zoom100Action");
     Trigger("darkSchemeAction");
     EXPECT_EQ(Screen(), screen);
