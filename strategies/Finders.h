@@ -70,5 +70,6 @@ std::optional<StrategyStep> FindContradictionNet(const StrategyGrid& grid);
 std::optional<StrategyStep> FindCellForcing(const StrategyGrid& grid);
 std::optional<StrategyStep> FindUnitForcing(const StrategyGrid& grid);
 std::optional<StrategyStep> FindDigitForcing(const StrategyGrid& grid);
+std::optional<StrategyStep> FindNestedContradictionNet(const StrategyGrid& grid);
 
 }  // namespace marvik::strategies

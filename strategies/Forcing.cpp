@@ -8,6 +8,7 @@
 // candidate both true and false, holds. Each step lists, per branch, the
 // facts its conclusion needs in the order they follow.
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -32,13 +33,15 @@ enum class Rule : std::uint8_t {
     SamePeer,      // the digit is placed in a peer
     NakedSingle,   // the cell's last candidate
     HiddenSingle,  // the digit's last place in a unit
+    Nested,        // placing the digit leads to a contradiction by singles
 };
 
 struct Fact {
     std::int16_t literal = 0;
     bool on = false;
     Rule rule = Rule::Assumed;
-    // SameCell and SamePeer: the fact placing the digit; HiddenSingle: the unit.
+    // SameCell and SamePeer: the fact placing the digit; HiddenSingle: the
+    // unit; Nested: the proof's index.
     std::int16_t from = -1;
 };
 
@@ -50,13 +53,56 @@ struct Assumption {
     bool on = true;
 };
 
+std::string ClashText(Clash clash, int cell, int unit, int d) {
+    switch (clash) {
+        case Clash::None:
+            break;
+        case Clash::EmptyCell:
+            return FormatText(text::clashEmptyCell, {CellName(cell)});
+        case Clash::NoPlace:
+            return FormatText(text::clashNoPlace, {UnitName(unit), DigitText(d)});
+        case Clash::BothWays:
+            return FormatText(text::clashBothWays, {CellName(cell), DigitText(d)});
+    }
+    return {};
+}
+
+// Why a nested fact holds: placing the digit in the branch as it stood led
+// to a contradiction by singles, resting on these facts of the branch.
+struct NestedProof {
+    std::vector<int> branchFacts;
+    // The facts of the inner branch the contradiction needs, in order.
+    std::vector<Fact> innerFacts;
+    Clash clash = Clash::None;
+    int clashCell = -1;
+    int clashUnit = -1;
+    int clashDigit = 0;
+};
+
 // One branch: the facts that follow from the assumptions, until a
 // contradiction if one comes.
 class Net {
   public:
-    explicit Net(const StrategyGrid& grid) : grid_(grid) { facts_.reserve(2 * literalCount); }
+    // nesting 1: once singles stop, every candidate left is placed in turn on
+    // an inner branch, and one that leads to a contradiction by singles
+    // there is ruled out; then singles go on.
+    explicit Net(const StrategyGrid& grid, int nesting = 0) : grid_(grid), nesting_(nesting) {
+        facts_.reserve(2 * literalCount);
+    }
+    Net(const Net& other)
+        : grid_(other.grid_),
+          nesting_(other.nesting_),
+          facts_(other.facts_),
+          onIndex_(other.onIndex_),
+          offIndex_(other.offIndex_),
+          candidates_(other.candidates_),
+          placed_(other.placed_),
+          unitPlaced_(other.unitPlaced_) {}
 
     void Run(std::span<const Assumption> assumptions) {
+        base_ = 0;
+        processed_ = 0;
+        nested_.clear();
         facts_.clear();
         onIndex_.fill(-1);
         offIndex_.fill(-1);
@@ -74,21 +120,42 @@ class Net {
         for (const Assumption& a : assumptions) {
             Derive(a.cell, a.d, a.on, Rule::Assumed, -1);
         }
-        for (std::size_t i = 0; i < facts_.size() && clash_ == Clash::None; ++i) {
-            Process(static_cast<int>(i));
+        Propagate();
+        if (nesting_ > 0) {
+            RuleOutByInnerContradictions();
         }
+    }
+
+    // An inner branch: the outer branch's facts as they stand, then a.
+    void RunFrom(const Net& outer, const Assumption& a) {
+        facts_.assign(outer.facts_.begin(), outer.facts_.end());
+        onIndex_ = outer.onIndex_;
+        offIndex_ = outer.offIndex_;
+        candidates_ = outer.candidates_;
+        placed_ = outer.placed_;
+        unitPlaced_ = outer.unitPlaced_;
+        clash_ = Clash::None;
+        base_ = static_cast<int>(facts_.size());
+        processed_ = base_;
+        nested_.clear();
+        Derive(a.cell, a.d, a.on, Rule::Assumed, -1);
+        Propagate();
     }
 
     bool Contradiction() const { return clash_ != Clash::None; }
     const std::vector<Fact>& facts() const { return facts_; }
     int IndexOf(int literal, bool on) const { return on ? onIndex_[literal] : offIndex_[literal]; }
 
-    // Marks the facts that fact index rests on, itself included.
+    // Marks the facts that fact index rests on, itself included; on an inner
+    // branch, the outer facts it rests on are marked but not followed.
     void MarkNeeded(int index, std::vector<char>& needed) const {
         if (index < 0 || needed[index] != 0) {
             return;
         }
         needed[index] = 1;
+        if (index < base_) {
+            return;
+        }
         const Fact& fact = facts_[index];
         const int cell = fact.literal / 9;
         const int d = fact.literal % 9 + 1;
@@ -105,8 +172,15 @@ class Net {
             case Rule::HiddenSingle:
                 MarkUnitOffs(fact.from, cell, d, needed);
                 break;
+            case Rule::Nested:
+                for (const int before : nested_[fact.from].branchFacts) {
+                    MarkNeeded(before, needed);
+                }
+                break;
         }
     }
+
+    const NestedProof& NestedProofOf(const Fact& fact) const { return nested_[fact.from]; }
 
     // Marks what the contradiction rests on.
     void MarkContradiction(std::vector<char>& needed) const {
@@ -127,22 +201,60 @@ class Net {
     }
 
     std::string ContradictionText() const {
-        switch (clash_) {
-            case Clash::None:
-                break;
-            case Clash::EmptyCell:
-                return FormatText(text::clashEmptyCell, {CellName(clashCell_)});
-            case Clash::NoPlace:
-                return FormatText(text::clashNoPlace,
-                                  {UnitName(clashUnit_), DigitText(clashDigit_)});
-            case Clash::BothWays:
-                return FormatText(text::clashBothWays,
-                                  {CellName(clashCell_), DigitText(clashDigit_)});
-        }
-        return {};
+        return ClashText(clash_, clashCell_, clashUnit_, clashDigit_);
     }
 
   private:
+    void Propagate() {
+        for (; processed_ < static_cast<int>(facts_.size()) && clash_ == Clash::None;
+             ++processed_) {
+            Process(processed_);
+        }
+    }
+
+    void RuleOutByInnerContradictions() {
+        if (!inner_) {
+            inner_ = std::make_unique<Net>(grid_, 0);
+        }
+        std::vector<char> needed;
+        bool changed = true;
+        while (changed && clash_ == Clash::None) {
+            changed = false;
+            for (const int cell : grid_.emptyCells) {
+                for (int d = 1; d <= 9 && clash_ == Clash::None; ++d) {
+                    if (placed_[cell] != 0 || (candidates_[cell] & DigitMask(d)) == 0) {
+                        continue;
+                    }
+                    inner_->RunFrom(*this, {cell, d, true});
+                    if (!inner_->Contradiction()) {
+                        continue;
+                    }
+                    needed.assign(inner_->facts_.size(), 0);
+                    inner_->MarkContradiction(needed);
+                    NestedProof proof;
+                    for (int i = 0; i < static_cast<int>(needed.size()); ++i) {
+                        if (needed[i] == 0) {
+                            continue;
+                        }
+                        if (i < inner_->base_) {
+                            proof.branchFacts.push_back(i);
+                        } else if (inner_->facts_[i].rule != Rule::Assumed) {
+                            proof.innerFacts.push_back(inner_->facts_[i]);
+                        }
+                    }
+                    proof.clash = inner_->clash_;
+                    proof.clashCell = inner_->clashCell_;
+                    proof.clashUnit = inner_->clashUnit_;
+                    proof.clashDigit = inner_->clashDigit_;
+                    nested_.push_back(std::move(proof));
+                    Derive(cell, d, false, Rule::Nested, static_cast<int>(nested_.size()) - 1);
+                    Propagate();
+                    changed = true;
+                }
+            }
+        }
+    }
+
     void Derive(int cell, int d, bool on, Rule rule, int from) {
         if (clash_ != Clash::None) {
             return;
@@ -246,7 +358,13 @@ class Net {
     }
 
     const StrategyGrid& grid_;
+    int nesting_ = 0;
+    // The facts before base_ are the outer branch's (an inner branch).
+    int base_ = 0;
+    int processed_ = 0;
     std::vector<Fact> facts_;
+    std::vector<NestedProof> nested_;
+    std::unique_ptr<Net> inner_;
     std::array<std::int16_t, literalCount> onIndex_{};
     std::array<std::int16_t, literalCount> offIndex_{};
     std::array<std::uint16_t, 81> candidates_{};
@@ -267,7 +385,17 @@ std::string AssumptionText(const Assumption& a) {
     return LiteralText(LiteralOf(a.cell, a.d), a.on);
 }
 
-// The facts marked, in the order they follow, as "r1c5≠3 → r2c5=7（2 行目）".
+// One fact as "r1c5≠3", "r2c5=7（2 行目）" for a hidden single.
+std::string SimpleFactText(const Fact& fact) {
+    std::string item = LiteralText(fact.literal, fact.on);
+    if (fact.rule == Rule::HiddenSingle) {
+        item = FormatText(text::hiddenSingleFact, {item, UnitName(fact.from)});
+    }
+    return item;
+}
+
+// The facts marked, in the order they follow, as "r1c5≠3 → r2c5=7（2 行目）";
+// a fact of an inner branch's contradiction with that branch in brackets.
 std::string FactsText(const Net& net, const std::vector<char>& needed) {
     std::string out;
     for (std::size_t i = 0; i < needed.size(); ++i) {
@@ -275,9 +403,19 @@ std::string FactsText(const Net& net, const std::vector<char>& needed) {
         if (needed[i] == 0 || fact.rule == Rule::Assumed) {
             continue;
         }
-        std::string item = LiteralText(fact.literal, fact.on);
-        if (fact.rule == Rule::HiddenSingle) {
-            item = FormatText(text::hiddenSingleFact, {item, UnitName(fact.from)});
+        std::string item = SimpleFactText(fact);
+        if (fact.rule == Rule::Nested) {
+            const NestedProof& proof = net.NestedProofOf(fact);
+            std::string inner;
+            for (const Fact& step : proof.innerFacts) {
+                inner += inner.empty() ? SimpleFactText(step)
+                                       : std::string(text::implies) + SimpleFactText(step);
+            }
+            const std::string clash =
+                ClashText(proof.clash, proof.clashCell, proof.clashUnit, proof.clashDigit);
+            const std::string assumed = LiteralText(fact.literal, true);
+            item = inner.empty() ? FormatText(text::nestedFactAtOnce, {item, assumed, clash})
+                                 : FormatText(text::nestedFact, {item, assumed, inner, clash});
         }
         out += out.empty() ? item : std::string(text::implies) + item;
     }
@@ -361,7 +499,8 @@ void ConcludeInStep(StrategyStep& step, const Conclusion& c) {
 // every branch ends in a contradiction.
 std::optional<Conclusion> CommonConclusion(const StrategyGrid& grid,
                                            std::span<const Assumption> branches,
-                                           std::vector<Net>& nets, int costLimit) {
+                                           std::vector<Net>& nets, int costLimit,
+                                           CellSet skipped = {}) {
     FactSets common;
     common.on.fill(~std::uint64_t{0});
     common.off.fill(~std::uint64_t{0});
@@ -381,7 +520,7 @@ std::optional<Conclusion> CommonConclusion(const StrategyGrid& grid,
     std::optional<Conclusion> best;
     std::vector<char> scratch;
     scratch.reserve(2 * literalCount);
-    for (const int cell : grid.emptyCells) {
+    for (const int cell : grid.emptyCells - skipped) {
         for (unsigned rest = grid.candidates[cell]; rest != 0; rest &= rest - 1) {
             const int literal = LiteralOf(cell, FirstDigit(rest));
             for (const bool on : {true, false}) {
@@ -472,6 +611,36 @@ std::optional<StrategyStep> FindContradictionNet(const StrategyGrid& grid) {
     return step;
 }
 
+std::optional<StrategyStep> FindNestedContradictionNet(const StrategyGrid& grid) {
+    // Cells of fewer candidates first; the first contradiction is taken, as
+    // each branch runs an inner branch for every candidate left.
+    Net net(grid, 1);
+    for (int size = 2; size <= 9; ++size) {
+        for (const int cell : grid.emptyCells) {
+            if (DigitCount(grid.candidates[cell]) != size) {
+                continue;
+            }
+            for (unsigned rest = grid.candidates[cell]; rest != 0; rest &= rest - 1) {
+                const Assumption a{cell, FirstDigit(rest), true};
+                net.Run(std::span<const Assumption>(&a, 1));
+                if (!net.Contradiction()) {
+                    continue;
+                }
+                StrategyStep step;
+                AddCandidate(step, a.cell, a.d);
+                AddRuledOut(step, a.cell, a.d);
+                const int literal = LiteralOf(a.cell, a.d);
+                step.text = FormatText(text::nestedContradictionNet,
+                                       {AssumptionText(a), ConclusionText(step)});
+                step.text += '\n';
+                step.text += BranchLine(net, a, literal, false);
+                return step;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<StrategyStep> FindCellForcing(const StrategyGrid& grid) {
     std::vector<Net> nets(9, Net(grid));
     std::optional<Conclusion> best;
@@ -485,7 +654,10 @@ std::optional<StrategyStep> FindCellForcing(const StrategyGrid& grid) {
         for (unsigned rest = cands; rest != 0; rest &= rest - 1) {
             branches.push_back({cell, FirstDigit(rest), true});
         }
-        const auto found = CommonConclusion(grid, branches, nets, best ? best->cost : 1 << 30);
+        // What the branches say of the cell itself follows from any one of
+        // them being impossible: that is the contradiction net's.
+        const auto found =
+            CommonConclusion(grid, branches, nets, best ? best->cost : 1 << 30, CellSet::Of(cell));
         if (found) {
             best = found;
             bestCell = cell;

@@ -287,6 +287,10 @@ CellSet PeersOfAny(CellSet cells) {
     return peers;
 }
 
+std::string ColourText(CellSet cells) {
+    return FormatText(text::colourGroup, {CellsText(cells)});
+}
+
 StrategyStep ColouringPattern(int d, const std::array<CellSet, 2>& sides) {
     StrategyStep step;
     AddCandidates(step, sides[0], d, CandidateRole::ColourA);
@@ -312,7 +316,7 @@ std::optional<StrategyStep> FindColourWrap(const StrategyGrid& grid) {
                     SortConclusions(step);
                     step.text =
                         FormatText(text::colourWrap,
-                                   {DigitText(d), CellsText(sides[0]), CellsText(sides[1]),
+                                   {DigitText(d), ColourText(sides[0]), ColourText(sides[1]),
                                     CellName(cell), CellName(clash.First()), ConclusionText(step)});
                     return step;
                 }
@@ -336,8 +340,8 @@ std::optional<StrategyStep> FindColourTrap(const StrategyGrid& grid) {
             StrategyStep step = ColouringPattern(d, sides);
             AddRuledOut(step, targets, d);
             SortConclusions(step);
-            step.text = FormatText(text::colourTrap, {DigitText(d), CellsText(sides[0]),
-                                                      CellsText(sides[1]), ConclusionText(step)});
+            step.text = FormatText(text::colourTrap, {DigitText(d), ColourText(sides[0]),
+                                                      ColourText(sides[1]), ConclusionText(step)});
             return step;
         }
     }
@@ -386,8 +390,8 @@ std::optional<StrategyStep> FindMultiColouring(const StrategyGrid& grid) {
                         SortConclusions(step);
                         step.text = FormatText(
                             wrap ? text::multiColouringWrap : text::multiColouring,
-                            {DigitText(d), CellsText(x[xs]), CellsText(y[ys]), CellsText(x[1 - xs]),
-                             CellsText(y[1 - ys]), ConclusionText(step)});
+                            {DigitText(d), ColourText(x[xs]), ColourText(y[ys]),
+                             ColourText(x[1 - xs]), ColourText(y[1 - ys]), ConclusionText(step)});
                         return step;
                     }
                 }

@@ -56,10 +56,12 @@ constexpr std::array strategyTable{
     Strategy{"als-xz", text::alsXZName, 74, false, FindAlsXZ},
     Strategy{"aic", text::alternatingChainName, 76, false, FindAlternatingChain},
     Strategy{"als-xy-wing", text::alsXYWingName, 78, false, FindAlsXYWing},
-    Strategy{"cell-forcing", text::cellForcingName, 84, false, FindCellForcing},
-    Strategy{"unit-forcing", text::unitForcingName, 85, false, FindUnitForcing},
-    Strategy{"contradiction-net", text::contradictionNetName, 86, false, FindContradictionNet},
+    Strategy{"contradiction-net", text::contradictionNetName, 84, false, FindContradictionNet},
+    Strategy{"cell-forcing", text::cellForcingName, 85, false, FindCellForcing},
+    Strategy{"unit-forcing", text::unitForcingName, 86, false, FindUnitForcing},
     Strategy{"digit-forcing", text::digitForcingName, 88, false, FindDigitForcing},
+    Strategy{"nested-contradiction-net", text::nestedContradictionNetName, 95, false,
+             FindNestedContradictionNet},
 };
 
 static_assert(std::is_sorted(strategyTable.begin(), strategyTable.end(),

@@ -57,6 +57,7 @@ inline constexpr std::string_view contradictionNetName = "矛盾ネット";
 inline constexpr std::string_view cellForcingName = "セル・フォーシングチェーン";
 inline constexpr std::string_view unitForcingName = "ユニット・フォーシングチェーン";
 inline constexpr std::string_view digitForcingName = "数字フォーシングチェーン";
+inline constexpr std::string_view nestedContradictionNetName = "入れ子の矛盾ネット";
 
 // ---- Parts: cells, units, lists, conclusions, chain literals
 
@@ -78,6 +79,8 @@ inline constexpr std::string_view implies = " → ";
 // A digit placed as the last place in a unit: "r2c5=7（2 行目）".
 inline constexpr std::string_view hiddenSingleFact = "{1}（{2}）";
 inline constexpr std::string_view alsName = "{1}（{2}）";
+// The cells of one colour of a colouring.
+inline constexpr std::string_view colourGroup = "［{1}］";
 
 // ---- The steps
 
@@ -126,18 +129,18 @@ inline constexpr std::string_view turbotFish =
 // {1} box, {2} digit, {3} row, {4} column, {5} line of the link, {6} its end
 // on the box's line, {7} its other end, {8} conclusion.
 inline constexpr std::string_view emptyRectangle =
-    "{1} の {2} はすべて {3} か {4} にある。{5} の {2} は {6} か {7} にしかなく、{6} なら {1} の "
-    "{2} "
-    "は {4} に入り、{7} ならその線上から外れるので、どちらでも {8}";
+    "{1} の {2} はすべて {3} か {4} にある。{5} の {2} は {6} か {7} にしかない。{6} なら {1} の "
+    "{2} は {4} に入り、{7} ならそれと同じ線上なので、どちらでも {8}";
 // {1} digit, {2} {3} the two colours, {4} {5} two cells of one colour, {6}
 // conclusion.
 inline constexpr std::string_view colourWrap =
-    "{1} を強リンクで二色に塗ると（{2} / {3}）、{4} と {5} が同じ色で同じ行・列・ボックスにあるので"
-    "その色は偽、{6}";
+    "{1} を強リンクで二色 {2} と {3} に塗ると、{4} と {5} "
+    "が同じ色で同じ行・列・ボックスにあるのでその色は偽、{6}";
 // {1} digit, {2} {3} the two colours, {4} conclusion.
 inline constexpr std::string_view colourTrap =
-    "{1} を強リンクで二色に塗ると（{2} / {3}）、どちらかの色が正しいので、両方の色と同じ行・列・"
-    "ボックスにあるマスは {1} にならない: {4}";
+    "{1} を強リンクで二色 {2} と {3} "
+    "に塗ると、どちらかの色が正しいので、両方の色と同じ行・列・ボックスにあるマスは {1} "
+    "にならず、{4}";
 // {1} digit, {2} {3} colours of two colourings that see each other, {4} {5}
 // their opposite colours, {6} conclusion.
 inline constexpr std::string_view multiColouring =
@@ -198,12 +201,12 @@ inline constexpr std::string_view alternatingChain =
 // {1} {2} the two sets, {3} the digit they cannot both hold, {4} the digit
 // in one of them, {5} conclusion.
 inline constexpr std::string_view alsXZ =
-    "ALS {1} と {2} は {3} を両方には持てない。{3} を持たない方には {4} が入るので、{5}";
+    "ALS A = {1} と B = {2} は {3} を両方には持てない。{3} を持たない方には {4} が入るので、{5}";
 // {1} pivot set, {2} {3} the wings, {4} digit between {2} and the pivot,
 // {5} between {3} and the pivot, {6} digit in one wing, {7} conclusion.
 inline constexpr std::string_view alsXYWing =
-    "ALS {1} を軸に、{2} とは {4}、{3} とは {5} を同時には持てない。{2} に {6} がなければ {2} に "
-    "{4}、軸に {5} が入って {3} に {6} が入るので、どちらでも {7}";
+    "ALS A = {2}、B = {3}、C = {1}。A と C は {4} を、B と C は {5} を同時には持てない。A に {6} "
+    "がなければ A に {4}、C に {5}、B に {6} が入るので、A か B に {6} が入り、{7}";
 // Forcing: the reason of a contradiction.
 inline constexpr std::string_view clashEmptyCell = "{1} に入る数字がない";
 inline constexpr std::string_view clashNoPlace = "{1} に {2} を入れるマスがない";
@@ -215,6 +218,14 @@ inline constexpr std::string_view forcingBranchClash = "{1} のとき: {2} → �
 inline constexpr std::string_view forcingBranchClashAtOnce = "{1} のとき: 矛盾（{3}）";
 // {1} the assumption, {2} conclusion.
 inline constexpr std::string_view contradictionNet = "{1} とすると矛盾するので、{2}";
+// The same, where a branch also rules out candidates whose placing leads to
+// a contradiction on a branch inside it.
+inline constexpr std::string_view nestedContradictionNet =
+    "{1} とすると（内側の仮定の矛盾も使って）矛盾するので、{2}";
+// A fact of a branch found by a branch inside it: {1} the fact, {2} the
+// inner assumption, {3} the facts that follow from it, {4} the contradiction.
+inline constexpr std::string_view nestedFact = "{1}［{2} とすると {3} → 矛盾（{4}）］";
+inline constexpr std::string_view nestedFactAtOnce = "{1}［{2} とすると矛盾（{3}）］";
 // {1} cell, {2} its candidates, {3} the fact, {4} conclusion.
 inline constexpr std::string_view cellForcing =
     "{1} にどの候補（{2}）を入れても {3} になるので、{4}";

@@ -179,9 +179,9 @@ std::optional<StrategyStep> FindWXYZWing(const StrategyGrid& grid) {
                     AddCellCandidates(step, grid, set, digits);
                     AddRuledOut(step, targets, z);
                     SortConclusions(step);
-                    step.text = FormatText(
-                        text::wxyzWing, {CellsText(std::span<const int>(cells)), DigitsText(digits),
-                                         DigitText(z), CellsText(holders), ConclusionText(step)});
+                    step.text = FormatText(text::wxyzWing,
+                                           {CellsText(set), DigitsText(digits), DigitText(z),
+                                            CellsText(holders), ConclusionText(step)});
                     return step;
                 }
             }
