@@ -2,8 +2,10 @@
 // puzzle read from the files named or standard input, one puzzle a line (the
 // first 81 cells; '.' or '0' empty), and prints how many were finished, the
 // time a puzzle took (CPU time of this thread) and how many puzzles needed
-// each strategy and each family. --stuck lists the puzzles left unfinished,
-// --steps prints every strategy step's text.
+// each strategy. --stuck lists the puzzles left unfinished, --steps prints
+// every strategy step's text, --state ID prints the candidates before each
+// step of that strategy as fixture entries (tests/strategies), --try ID does
+// so for every state a step is taken from where that strategy finds a step.
 #include <time.h>
 
 #include <algorithm>
@@ -26,16 +28,41 @@ double ThreadSeconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+// The candidates of a board as fixture entries (tests/strategies): "g:" and
+// the digits, then "r1c2=347" for each empty cell.
+std::string StateEntries(const marvik::Board& board) {
+    const marvik::strategies::StrategyGrid grid = marvik::strategies::GridFromBoard(board);
+    std::string out = "g:";
+    for (int cell = 0; cell < 81; ++cell) {
+        out += grid.digits[cell] != 0 ? static_cast<char>('0' + grid.digits[cell]) : '.';
+    }
+    for (const int cell : grid.emptyCells) {
+        out += " r" + std::to_string(cell / 9 + 1) + "c" + std::to_string(cell % 9 + 1) + "=";
+        for (int d = 1; d <= 9; ++d) {
+            if (grid.HasCandidate(cell, d)) {
+                out += static_cast<char>('0' + d);
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bool listStuck = false;
     bool printSteps = false;
+    std::string stateOf;
+    std::string tried;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--stuck") {
             listStuck = true;
+        } else if (arg == "--state" && i + 1 < argc) {
+            stateOf = argv[++i];
+        } else if (arg == "--try" && i + 1 < argc) {
+            tried = argv[++i];
         } else if (arg == "--steps") {
             printSteps = true;
         } else {
@@ -76,9 +103,27 @@ int main(int argc, char** argv) {
         options.uniqueSolutionShown = marvik::GivensHaveOneSolution(board);
         std::set<std::string> used;
         std::vector<std::string> texts;
+        marvik::Board before = board;
         const marvik::ExplainedEnd end =
             marvik::WalkExplainedPath(board, options, [&](marvik::ExplainedStep&& step) {
+                if (const auto* p = std::get_if<marvik::PathStep>(&step)) {
+                    before = p->after;
+                }
                 if (const auto* s = std::get_if<marvik::StrategyPathStep>(&step)) {
+                    const auto* other = marvik::strategies::StrategyById(tried);
+                    const auto found = other != nullptr
+                                           ? marvik::strategies::FindStep(
+                                                 *other, marvik::strategies::GridFromBoard(before))
+                                           : std::nullopt;
+                    if (found) {
+                        std::printf("%s\n%s\n%s\n", givens.c_str(), StateEntries(before).c_str(),
+                                    found->text.c_str());
+                    }
+                    if (s->step.id == stateOf) {
+                        std::printf("%s\n%s\n%s\n", givens.c_str(), StateEntries(before).c_str(),
+                                    s->step.text.c_str());
+                    }
+                    before = s->after;
                     used.insert(std::string(s->step.id));
                     ++stepsByStrategy[std::string(s->step.id)];
                     if (printSteps) {

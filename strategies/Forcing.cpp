@@ -53,6 +53,14 @@ struct Assumption {
     bool on = true;
 };
 
+// The branches of a forcing: up to nine assumptions.
+struct Branches {
+    std::array<Assumption, 9> list{};
+    std::size_t count = 0;
+    void Add(const Assumption& a) { list[count++] = a; }
+    std::span<const Assumption> All() const { return {list.data(), count}; }
+};
+
 std::string ClashText(Clash clash, int cell, int unit, int d) {
     switch (clash) {
         case Clash::None:
@@ -454,8 +462,7 @@ int NeededCount(const Net& net, int literal, bool on, std::vector<char>& scratch
     return count;
 }
 
-// The facts of a branch as two 729-bit sets, all set for a branch that ends
-// in a contradiction (anything follows from it).
+// The facts of a branch as two 729-bit sets.
 struct FactSets {
     std::array<std::uint64_t, 12> on{};
     std::array<std::uint64_t, 12> off{};
@@ -463,11 +470,6 @@ struct FactSets {
 
 FactSets SetsOf(const Net& net) {
     FactSets sets;
-    if (net.Contradiction()) {
-        sets.on.fill(~std::uint64_t{0});
-        sets.off.fill(~std::uint64_t{0});
-        return sets;
-    }
     for (const Fact& fact : net.facts()) {
         auto& words = fact.on ? sets.on : sets.off;
         words[fact.literal / 64] |= std::uint64_t{1} << (fact.literal % 64);
@@ -494,33 +496,30 @@ void ConcludeInStep(StrategyStep& step, const Conclusion& c) {
     }
 }
 
-// The cheapest fact common to all branches that changes the grid, its cost
-// the facts every branch needs for it; nothing when no such fact, or when
-// every branch ends in a contradiction.
+// The cheapest fact common to all branches that changes the grid, its cost the facts every branch
+// needs for it; nothing when there is none, or when a branch ends in a contradiction (that branch's
+// assumption is then the contradiction net's to rule out).
 std::optional<Conclusion> CommonConclusion(const StrategyGrid& grid,
                                            std::span<const Assumption> branches,
-                                           std::vector<Net>& nets, int costLimit,
-                                           CellSet skipped = {}) {
+                                           std::vector<Net>& nets, int costLimit) {
     FactSets common;
     common.on.fill(~std::uint64_t{0});
     common.off.fill(~std::uint64_t{0});
-    bool anyOpen = false;
     for (std::size_t b = 0; b < branches.size(); ++b) {
         nets[b].Run(std::span<const Assumption>(&branches[b], 1));
-        anyOpen = anyOpen || !nets[b].Contradiction();
+        if (nets[b].Contradiction()) {
+            return std::nullopt;
+        }
         const FactSets sets = SetsOf(nets[b]);
         for (int w = 0; w < 12; ++w) {
             common.on[w] &= sets.on[w];
             common.off[w] &= sets.off[w];
         }
     }
-    if (!anyOpen) {
-        return std::nullopt;
-    }
     std::optional<Conclusion> best;
     std::vector<char> scratch;
     scratch.reserve(2 * literalCount);
-    for (const int cell : grid.emptyCells - skipped) {
+    for (const int cell : grid.emptyCells) {
         for (unsigned rest = grid.candidates[cell]; rest != 0; rest &= rest - 1) {
             const int literal = LiteralOf(cell, FirstDigit(rest));
             for (const bool on : {true, false}) {
@@ -650,14 +649,12 @@ std::optional<StrategyStep> FindCellForcing(const StrategyGrid& grid) {
         if (DigitCount(cands) < 2) {
             continue;
         }
-        std::vector<Assumption> branches;
+        Branches branches;
         for (unsigned rest = cands; rest != 0; rest &= rest - 1) {
-            branches.push_back({cell, FirstDigit(rest), true});
+            branches.Add({cell, FirstDigit(rest), true});
         }
-        // What the branches say of the cell itself follows from any one of
-        // them being impossible: that is the contradiction net's.
         const auto found =
-            CommonConclusion(grid, branches, nets, best ? best->cost : 1 << 30, CellSet::Of(cell));
+            CommonConclusion(grid, branches.All(), nets, best ? best->cost : 1 << 30);
         if (found) {
             best = found;
             bestCell = cell;
@@ -666,11 +663,11 @@ std::optional<StrategyStep> FindCellForcing(const StrategyGrid& grid) {
     if (!best) {
         return std::nullopt;
     }
-    std::vector<Assumption> branches;
+    Branches branches;
     for (unsigned rest = grid.candidates[bestCell]; rest != 0; rest &= rest - 1) {
-        branches.push_back({bestCell, FirstDigit(rest), true});
+        branches.Add({bestCell, FirstDigit(rest), true});
     }
-    return ForcingStep(branches, nets, *best, text::cellForcing,
+    return ForcingStep(branches.All(), nets, *best, text::cellForcing,
                        {CellName(bestCell), DigitsText(grid.candidates[bestCell])});
 }
 
@@ -685,11 +682,12 @@ std::optional<StrategyStep> FindUnitForcing(const StrategyGrid& grid) {
             if (places.Count() < 2) {
                 continue;
             }
-            std::vector<Assumption> branches;
+            Branches branches;
             for (const int cell : places) {
-                branches.push_back({cell, d, true});
+                branches.Add({cell, d, true});
             }
-            const auto found = CommonConclusion(grid, branches, nets, best ? best->cost : 1 << 30);
+            const auto found =
+                CommonConclusion(grid, branches.All(), nets, best ? best->cost : 1 << 30);
             if (found) {
                 best = found;
                 bestUnit = unit;
@@ -700,12 +698,12 @@ std::optional<StrategyStep> FindUnitForcing(const StrategyGrid& grid) {
     if (!best) {
         return std::nullopt;
     }
-    std::vector<Assumption> branches;
+    Branches branches;
     for (const int cell : grid.CellsIn(bestUnit, bestDigit)) {
-        branches.push_back({cell, bestDigit, true});
+        branches.Add({cell, bestDigit, true});
     }
     return ForcingStep(
-        branches, nets, *best, text::unitForcing,
+        branches.All(), nets, *best, text::unitForcing,
         {UnitName(bestUnit), DigitText(bestDigit), CellsText(grid.CellsIn(bestUnit, bestDigit))});
 }
 
