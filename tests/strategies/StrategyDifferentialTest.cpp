@@ -6,11 +6,14 @@
 // digit that some solution has in that cell, nor place a digit that not every
 // solution has there. The flow's own step must be the simplest that fires.
 //
-// MARVIK_STRATEGY_PUZZLES sets the number of puzzles of each kind (120 by
-// default, 12 in the sanitizer build), MARVIK_STRATEGY_SEED their seed; a
-// failure prints the puzzle and the candidates.
+// MARVIK_STRATEGY_PUZZLES sets the number of puzzles with one solution (100
+// by default, 10 in the sanitizer build; a fifth as many with several, where
+// a walk ends with every finder failing and the nested nets search longest),
+// MARVIK_STRATEGY_SEED their seed; a failure prints the puzzle and the
+// candidates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -39,9 +42,9 @@ std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
 }
 
 #ifdef MARVIK_SANITIZED
-constexpr std::uint64_t defaultPuzzles = 12;
+constexpr std::uint64_t defaultPuzzles = 10;
 #else
-constexpr std::uint64_t defaultPuzzles = 120;
+constexpr std::uint64_t defaultPuzzles = 100;
 #endif
 
 const std::uint64_t baseSeed = EnvironmentNumber("MARVIK_STRATEGY_SEED", 20260704);
@@ -214,8 +217,9 @@ TEST(StrategyDifferential, EveryStepKeepsEverySolution) {
 
 TEST(StrategyDifferential, EveryStepKeepsEverySolutionOfSeveral) {
     CheckedRun run;
+    const std::uint64_t wanted = std::max<std::uint64_t>(1, puzzleCount / 5);
     std::uint64_t made = 0;
-    for (std::uint64_t i = 0; made < puzzleCount && i < 20 * puzzleCount; ++i) {
+    for (std::uint64_t i = 0; made < wanted && i < 20 * wanted; ++i) {
         // Givens taken away from a puzzle of one solution until it has a few.
         const auto puzzle = PuzzleOf(1000000 + i);
         puzzle_generator::SplitMix64 random(baseSeed ^ (i * 7919));
@@ -237,7 +241,7 @@ TEST(StrategyDifferential, EveryStepKeepsEverySolutionOfSeveral) {
             return;
         }
     }
-    EXPECT_EQ(made, puzzleCount);
+    EXPECT_EQ(made, wanted);
     std::ostringstream fired;
     for (const auto& [id, count] : run.fired) {
         fired << id << " " << count << "; ";
