@@ -9,59 +9,74 @@ namespace marvik::strategies {
 
 namespace {
 
-// The one table of strategies: stable id, Japanese name, difficulty score,
-// whether it rests on the givens having one solution, and its finder. The
-// scores (docs/DEVELOPING.md) decide the order of the search; a new
-// strategy is one row here and one finder.
+// The one table of strategies: stable id, Japanese name, family, difficulty
+// score and finder. The scores (docs/DEVELOPING.md) decide the order of the
+// search; a new strategy is one row here and one finder.
 constexpr std::array strategyTable{
-    Strategy{"hidden-single", text::hiddenSingleName, 10, false, FindHiddenSingle},
-    Strategy{"naked-single", text::nakedSingleName, 12, false, FindNakedSingle},
-    Strategy{"pointing", text::pointingName, 20, false, FindPointing},
-    Strategy{"claiming", text::claimingName, 22, false, FindClaiming},
-    Strategy{"naked-pair", text::nakedPairName, 30, false, FindNakedPair},
-    Strategy{"hidden-pair", text::hiddenPairName, 32, false, FindHiddenPair},
-    Strategy{"naked-triple", text::nakedTripleName, 34, false, FindNakedTriple},
-    Strategy{"hidden-triple", text::hiddenTripleName, 36, false, FindHiddenTriple},
-    Strategy{"x-wing", text::xWingName, 38, false, FindXWing},
-    Strategy{"naked-quad", text::nakedQuadName, 40, false, FindNakedQuad},
-    Strategy{"hidden-quad", text::hiddenQuadName, 42, false, FindHiddenQuad},
-    Strategy{"skyscraper", text::skyscraperName, 44, false, FindSkyscraper},
-    Strategy{"two-string-kite", text::twoStringKiteName, 45, false, FindTwoStringKite},
-    Strategy{"swordfish", text::swordfishName, 46, false, FindSwordfish},
-    Strategy{"empty-rectangle", text::emptyRectangleName, 47, false, FindEmptyRectangle},
-    Strategy{"turbot-fish", text::turbotFishName, 48, false, FindTurbotFish},
-    Strategy{"xy-wing", text::xyWingName, 50, false, FindXYWing},
-    Strategy{"unique-rectangle-1", text::uniqueRectangle1Name, 51, true, FindUniqueRectangle1},
-    Strategy{"xyz-wing", text::xyzWingName, 52, false, FindXYZWing},
-    Strategy{"unique-rectangle-2", text::uniqueRectangle2Name, 53, true, FindUniqueRectangle2},
-    Strategy{"w-wing", text::wWingName, 54, false, FindWWing},
-    Strategy{"finned-x-wing", text::finnedXWingName, 55, false, FindFinnedXWing},
-    Strategy{"sashimi-x-wing", text::sashimiXWingName, 56, false, FindSashimiXWing},
-    Strategy{"unique-rectangle-4", text::uniqueRectangle4Name, 57, true, FindUniqueRectangle4},
-    Strategy{"bug-plus-one", text::bugPlusOneName, 58, true, FindBugPlusOne},
-    Strategy{"jellyfish", text::jellyfishName, 59, false, FindJellyfish},
-    Strategy{"colour-wrap", text::colourWrapName, 60, false, FindColourWrap},
-    Strategy{"colour-trap", text::colourTrapName, 61, false, FindColourTrap},
-    Strategy{"unique-rectangle-3", text::uniqueRectangle3Name, 62, true, FindUniqueRectangle3},
-    Strategy{"hidden-unique-rectangle", text::hiddenUniqueRectangleName, 63, true,
-             FindHiddenUniqueRectangle},
-    Strategy{"finned-swordfish", text::finnedSwordfishName, 64, false, FindFinnedSwordfish},
-    Strategy{"sashimi-swordfish", text::sashimiSwordfishName, 65, false, FindSashimiSwordfish},
-    Strategy{"multi-colouring", text::multiColouringName, 66, false, FindMultiColouring},
-    Strategy{"wxyz-wing", text::wxyzWingName, 67, false, FindWXYZWing},
-    Strategy{"finned-jellyfish", text::finnedJellyfishName, 68, false, FindFinnedJellyfish},
-    Strategy{"sashimi-jellyfish", text::sashimiJellyfishName, 69, false, FindSashimiJellyfish},
-    Strategy{"x-chain", text::xChainName, 70, false, FindXChain},
-    Strategy{"xy-chain", text::xyChainName, 72, false, FindXYChain},
-    Strategy{"als-xz", text::alsXZName, 74, false, FindAlsXZ},
-    Strategy{"aic", text::alternatingChainName, 76, false, FindAlternatingChain},
-    Strategy{"als-xy-wing", text::alsXYWingName, 78, false, FindAlsXYWing},
-    Strategy{"contradiction-net", text::contradictionNetName, 84, false, FindContradictionNet},
-    Strategy{"cell-forcing", text::cellForcingName, 85, false, FindCellForcing},
-    Strategy{"unit-forcing", text::unitForcingName, 86, false, FindUnitForcing},
-    Strategy{"digit-forcing", text::digitForcingName, 88, false, FindDigitForcing},
-    Strategy{"nested-contradiction-net", text::nestedContradictionNetName, 95, false,
-             FindNestedContradictionNet},
+    Strategy{"hidden-single", text::hiddenSingleName, StrategyFamily::Singles, 10,
+             FindHiddenSingle},
+    Strategy{"naked-single", text::nakedSingleName, StrategyFamily::Singles, 12, FindNakedSingle},
+    Strategy{"pointing", text::pointingName, StrategyFamily::LockedCandidates, 20, FindPointing},
+    Strategy{"claiming", text::claimingName, StrategyFamily::LockedCandidates, 22, FindClaiming},
+    Strategy{"naked-pair", text::nakedPairName, StrategyFamily::Subsets, 30, FindNakedPair},
+    Strategy{"hidden-pair", text::hiddenPairName, StrategyFamily::Subsets, 32, FindHiddenPair},
+    Strategy{"naked-triple", text::nakedTripleName, StrategyFamily::Subsets, 34, FindNakedTriple},
+    Strategy{"hidden-triple", text::hiddenTripleName, StrategyFamily::Subsets, 36,
+             FindHiddenTriple},
+    Strategy{"x-wing", text::xWingName, StrategyFamily::Fish, 38, FindXWing},
+    Strategy{"naked-quad", text::nakedQuadName, StrategyFamily::Subsets, 40, FindNakedQuad},
+    Strategy{"hidden-quad", text::hiddenQuadName, StrategyFamily::Subsets, 42, FindHiddenQuad},
+    Strategy{"skyscraper", text::skyscraperName, StrategyFamily::SingleDigit, 44, FindSkyscraper},
+    Strategy{"two-string-kite", text::twoStringKiteName, StrategyFamily::SingleDigit, 45,
+             FindTwoStringKite},
+    Strategy{"swordfish", text::swordfishName, StrategyFamily::Fish, 46, FindSwordfish},
+    Strategy{"empty-rectangle", text::emptyRectangleName, StrategyFamily::SingleDigit, 47,
+             FindEmptyRectangle},
+    Strategy{"turbot-fish", text::turbotFishName, StrategyFamily::SingleDigit, 48, FindTurbotFish},
+    Strategy{"xy-wing", text::xyWingName, StrategyFamily::Wings, 50, FindXYWing},
+    Strategy{"unique-rectangle-1", text::uniqueRectangle1Name, StrategyFamily::Uniqueness, 51,
+             FindUniqueRectangle1},
+    Strategy{"xyz-wing", text::xyzWingName, StrategyFamily::Wings, 52, FindXYZWing},
+    Strategy{"unique-rectangle-2", text::uniqueRectangle2Name, StrategyFamily::Uniqueness, 53,
+             FindUniqueRectangle2},
+    Strategy{"w-wing", text::wWingName, StrategyFamily::Wings, 54, FindWWing},
+    Strategy{"finned-x-wing", text::finnedXWingName, StrategyFamily::Fish, 55, FindFinnedXWing},
+    Strategy{"sashimi-x-wing", text::sashimiXWingName, StrategyFamily::Fish, 56, FindSashimiXWing},
+    Strategy{"unique-rectangle-4", text::uniqueRectangle4Name, StrategyFamily::Uniqueness, 57,
+             FindUniqueRectangle4},
+    Strategy{"bug-plus-one", text::bugPlusOneName, StrategyFamily::Uniqueness, 58, FindBugPlusOne},
+    Strategy{"jellyfish", text::jellyfishName, StrategyFamily::Fish, 59, FindJellyfish},
+    Strategy{"colour-wrap", text::colourWrapName, StrategyFamily::SingleDigit, 60, FindColourWrap},
+    Strategy{"colour-trap", text::colourTrapName, StrategyFamily::SingleDigit, 61, FindColourTrap},
+    Strategy{"unique-rectangle-3", text::uniqueRectangle3Name, StrategyFamily::Uniqueness, 62,
+             FindUniqueRectangle3},
+    Strategy{"hidden-unique-rectangle", text::hiddenUniqueRectangleName, StrategyFamily::Uniqueness,
+             63, FindHiddenUniqueRectangle},
+    Strategy{"finned-swordfish", text::finnedSwordfishName, StrategyFamily::Fish, 64,
+             FindFinnedSwordfish},
+    Strategy{"sashimi-swordfish", text::sashimiSwordfishName, StrategyFamily::Fish, 65,
+             FindSashimiSwordfish},
+    Strategy{"multi-colouring", text::multiColouringName, StrategyFamily::SingleDigit, 66,
+             FindMultiColouring},
+    Strategy{"wxyz-wing", text::wxyzWingName, StrategyFamily::Wings, 67, FindWXYZWing},
+    Strategy{"finned-jellyfish", text::finnedJellyfishName, StrategyFamily::Fish, 68,
+             FindFinnedJellyfish},
+    Strategy{"sashimi-jellyfish", text::sashimiJellyfishName, StrategyFamily::Fish, 69,
+             FindSashimiJellyfish},
+    Strategy{"x-chain", text::xChainName, StrategyFamily::Chains, 70, FindXChain},
+    Strategy{"xy-chain", text::xyChainName, StrategyFamily::Chains, 72, FindXYChain},
+    Strategy{"als-xz", text::alsXZName, StrategyFamily::AlmostLockedSets, 74, FindAlsXZ},
+    Strategy{"aic", text::alternatingChainName, StrategyFamily::Chains, 76, FindAlternatingChain},
+    Strategy{"als-xy-wing", text::alsXYWingName, StrategyFamily::AlmostLockedSets, 78,
+             FindAlsXYWing},
+    Strategy{"contradiction-net", text::contradictionNetName, StrategyFamily::Forcing, 84,
+             FindContradictionNet},
+    Strategy{"cell-forcing", text::cellForcingName, StrategyFamily::Forcing, 85, FindCellForcing},
+    Strategy{"unit-forcing", text::unitForcingName, StrategyFamily::Forcing, 86, FindUnitForcing},
+    Strategy{"digit-forcing", text::digitForcingName, StrategyFamily::Forcing, 88,
+             FindDigitForcing},
+    Strategy{"nested-contradiction-net", text::nestedContradictionNetName, StrategyFamily::Forcing,
+             95, FindNestedContradictionNet},
 };
 
 static_assert(std::is_sorted(strategyTable.begin(), strategyTable.end(),
@@ -71,6 +86,32 @@ static_assert(std::is_sorted(strategyTable.begin(), strategyTable.end(),
               "the table is in ascending score");
 
 }  // namespace
+
+std::string_view FamilyId(StrategyFamily family) {
+    switch (family) {
+        case StrategyFamily::Singles:
+            return "singles";
+        case StrategyFamily::LockedCandidates:
+            return "locked-candidates";
+        case StrategyFamily::Subsets:
+            return "subsets";
+        case StrategyFamily::Fish:
+            return "fish";
+        case StrategyFamily::SingleDigit:
+            return "single-digit";
+        case StrategyFamily::Wings:
+            return "wings";
+        case StrategyFamily::Uniqueness:
+            return "uniqueness";
+        case StrategyFamily::Chains:
+            return "chains";
+        case StrategyFamily::AlmostLockedSets:
+            return "als";
+        case StrategyFamily::Forcing:
+            break;
+    }
+    return "forcing";
+}
 
 std::span<const Strategy> Strategies() {
     return strategyTable;
@@ -104,7 +145,7 @@ std::optional<StrategyStep> FindSimplestStep(const StrategyGrid& grid,
         if (strategy.score > options.maxScore) {
             break;
         }
-        if (strategy.needsUniqueSolution && !options.uniqueSolutionShown) {
+        if (strategy.NeedsUniqueSolution() && !options.uniqueSolutionShown) {
             continue;
         }
         if (auto step = FindStep(strategy, grid)) {

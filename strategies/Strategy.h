@@ -69,13 +69,31 @@ struct StrategyStep {
 // finds in its own fixed order, or nothing.
 using Finder = std::optional<StrategyStep> (*)(const StrategyGrid& grid);
 
+// The families of strategies, simplest first.
+enum class StrategyFamily : std::uint8_t {
+    Singles,
+    LockedCandidates,
+    Subsets,
+    Fish,
+    SingleDigit,  // skyscraper to multi-colouring: one digit's patterns
+    Wings,
+    Uniqueness,
+    Chains,
+    AlmostLockedSets,
+    Forcing,
+};
+// A stable ASCII id of the family: "singles", "fish", "forcing", ...
+std::string_view FamilyId(StrategyFamily family);
+
 struct Strategy {
     std::string_view id;
     std::string_view name;
+    StrategyFamily family = StrategyFamily::Singles;
     int score = 0;
-    // Reasons from the givens having exactly one solution.
-    bool needsUniqueSolution = false;
     Finder find = nullptr;
+
+    // Reasons from the givens having exactly one solution.
+    constexpr bool NeedsUniqueSolution() const { return family == StrategyFamily::Uniqueness; }
 };
 
 // The table of every strategy, in ascending score (ties in the table's order).

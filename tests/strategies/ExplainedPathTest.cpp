@@ -149,7 +149,7 @@ TEST(ExplainedPath, UniquenessOnlyWhenTheCallerHasShownIt) {
             EXPECT_TRUE(walk.end.solved) << puzzle.givens;
             for (const ExplainedStep& step : walk.steps) {
                 if (const auto* s = std::get_if<StrategyPathStep>(&step)) {
-                    const bool needs = strategies::StrategyById(s->step.id)->needsUniqueSolution;
+                    const bool needs = strategies::StrategyById(s->step.id)->NeedsUniqueSolution();
                     EXPECT_TRUE(unique || !needs) << s->step.text;
                     uniquenessSteps += needs ? 1 : 0;
                 }

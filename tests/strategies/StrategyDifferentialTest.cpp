@@ -92,7 +92,7 @@ int CheckEveryFinder(const Board& board, const testing::AllSolutions& solutions,
     ++run.states;
     int lowest = 1000;
     for (const auto& strategy : Strategies()) {
-        if (strategy.needsUniqueSolution && !unique) {
+        if (strategy.NeedsUniqueSolution() && !unique) {
             continue;
         }
         const auto step = strategies::FindStep(strategy, grid);

@@ -86,7 +86,7 @@ TEST(StrategyTable, IdsNamesAndScores) {
         const std::string id(strategy.id);
         const bool uniqueness =
             id.find("unique-rectangle") != std::string::npos || id == "bug-plus-one";
-        EXPECT_EQ(strategy.needsUniqueSolution, uniqueness) << id;
+        EXPECT_EQ(strategy.NeedsUniqueSolution(), uniqueness) << id;
     }
 }
 
