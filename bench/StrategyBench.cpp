@@ -90,11 +90,11 @@ void ExplainPuzzleSet(benchmark::State& state) {
             const double begin = ThreadSeconds();
             const Board board = BoardFromGivens(givens);
             std::set<std::string_view> families;
-            const ExplainedEnd end = WalkExplainedPath(
-                board, {GivensHaveOneSolution(board)}, [&](ExplainedStep&& step) {
+            const ExplainedEnd end =
+                WalkExplainedPath(board, {GivensHaveOneSolution(board)}, [&](ExplainedStep&& step) {
                     if (const auto* s = std::get_if<StrategyPathStep>(&step)) {
-                        families.insert(strategies::FamilyId(
-                            strategies::StrategyById(s->step.id)->family));
+                        families.insert(
+                            strategies::FamilyId(strategies::StrategyById(s->step.id)->family));
                     }
                     return true;
                 });

@@ -160,10 +160,18 @@ std::optional<StrategyStep> FindNextStrategyStep(const Board& board,
     return FindSimplestStep(GridFromBoard(board), options);
 }
 
+namespace {
+
+bool InRange(const CellDigit& entry) {
+    return entry.row < 9 && entry.col < 9 && entry.digit >= 1 && entry.digit <= 9;
+}
+
+}  // namespace
+
 void ApplyStep(Board& board, const StrategyStep& step) {
     board.PropagatePlacements();
     for (const CellDigit& entry : step.ruledOut) {
-        if (board.cellDigit[entry.row][entry.col] != 0 ||
+        if (!InRange(entry) || board.cellDigit[entry.row][entry.col] != 0 ||
             !isCandidate(board, entry.digit, entry.row, entry.col)) {
             continue;
         }
@@ -172,7 +180,7 @@ void ApplyStep(Board& board, const StrategyStep& step) {
         byPerson = static_cast<std::int16_t>(byPerson | digitBit[entry.digit - 1]);
     }
     for (const CellDigit& entry : step.placed) {
-        if (board.cellDigit[entry.row][entry.col] == 0) {
+        if (InRange(entry) && board.cellDigit[entry.row][entry.col] == 0) {
             board.cellDigit[entry.row][entry.col] = entry.digit;
             board.cellFilled[entry.row][entry.col] = 1;
         }

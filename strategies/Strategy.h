@@ -127,7 +127,8 @@ std::optional<StrategyStep> FindNextStrategyStep(const Board& board,
 // Applies a step to the board as a person would: a candidate it rules out is
 // set in the cube and noted as the person's own (excludedByPerson), a digit it
 // places is written as an answer (cellDigit and cellFilled); then the
-// candidates are refreshed.
+// candidates are refreshed. Entries outside the board, candidates ruled out
+// already and cells filled already are passed over.
 void ApplyStep(Board& board, const StrategyStep& step);
 
 }  // namespace marvik::strategies
