@@ -10,32 +10,6 @@ std::uint16_t StrategyGrid::PlacesIn(int unit, int d) const {
     return places;
 }
 
-bool StrategyGrid::PlacedIn(int unit, int d) const {
-    for (int pos = 0; pos < 9; ++pos) {
-        if (digits[UnitCell(unit, pos)] == d) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void StrategyGrid::RuleOut(int cell, int d) {
-    candidates[cell] = static_cast<std::uint16_t>(candidates[cell] & ~DigitMask(d));
-    digitCells[d - 1].Remove(cell);
-}
-
-void StrategyGrid::Place(int cell, int d) {
-    for (unsigned rest = candidates[cell]; rest != 0; rest &= rest - 1) {
-        digitCells[FirstDigit(rest) - 1].Remove(cell);
-    }
-    candidates[cell] = 0;
-    digits[cell] = static_cast<std::uint8_t>(d);
-    emptyCells.Remove(cell);
-    for (const int peer : peerCells[cell] & digitCells[d - 1]) {
-        RuleOut(peer, d);
-    }
-}
-
 StrategyGrid GridFromBoard(const Board& board) {
     StrategyGrid grid;
     std::array<std::uint16_t, 27> placed{};

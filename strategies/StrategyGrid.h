@@ -26,13 +26,6 @@ struct StrategyGrid {
     std::uint16_t PlacesIn(int unit, int d) const;
     // The cells of digit d in a unit.
     CellSet CellsIn(int unit, int d) const { return digitCells[d - 1] & unitCells[unit]; }
-    // Digit d is placed somewhere in the unit.
-    bool PlacedIn(int unit, int d) const;
-
-    // Rules d out of cell and keeps the tables in step.
-    void RuleOut(int cell, int d);
-    // Places d in cell: the cell loses its candidates, its peers lose d.
-    void Place(int cell, int d);
 };
 
 // The grid of a board: the digits of cellDigit, and for each empty cell the

@@ -7,7 +7,7 @@
 // solution has there. The flow's own step must be the simplest that fires.
 //
 // MARVIK_STRATEGY_PUZZLES sets the number of puzzles with one solution (100
-// by default, 10 in the sanitizer build; a fifth as many with several, where
+// by default, 20 in the sanitizer build; a fifth as many with several, where
 // a walk ends with every finder failing and the nested nets search longest),
 // MARVIK_STRATEGY_SEED their seed; a failure prints the puzzle and the
 // candidates.
@@ -42,7 +42,7 @@ std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
 }
 
 #ifdef MARVIK_SANITIZED
-constexpr std::uint64_t defaultPuzzles = 10;
+constexpr std::uint64_t defaultPuzzles = 20;
 #else
 constexpr std::uint64_t defaultPuzzles = 100;
 #endif
