@@ -39,10 +39,15 @@ PressEffect EffectBetween(const Board& before, const Board& after, Button button
 
 PathEnd WalkPath(const Board& start, const StepFound& onStep) {
     Board board = start;
-    Board before = start;
+    return WalkPathOn(board, 0, onStep);
+}
+
+PathEnd WalkPathOn(Board& board, int stepsBefore, const StepFound& onStep) {
+    Board before = board;
     CountingView view;
     int duplicatesBefore = 0;
     PathStep step;
+    step.number = stepsBefore;
     PathEnd end;
     end.report =
         PressButtonsToTheEnd(board, view, [&](const PressRecord& press, const Board& after) {

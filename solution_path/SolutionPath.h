@@ -47,6 +47,9 @@ using StepFound = std::function<bool(PathStep&& step)>;
 // something out or filled a cell. The end says how the rounds ended; its
 // report is stopped when onStep ended the walk.
 PathEnd WalkPath(const Board& start, const StepFound& onStep);
+// WalkPath on the board itself, which the rounds leave as they end; the
+// steps are numbered on from stepsBefore.
+PathEnd WalkPathOn(Board& board, int stepsBefore, const StepFound& onStep);
 
 // The whole path at once.
 struct SolutionPath {
