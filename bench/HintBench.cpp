@@ -8,9 +8,9 @@
 #include <string>
 
 #include "bench/BenchBoards.h"
+#include "board/PressReport.h"
 #include "hints/Hint.h"
-#include "hints/PressEffect.h"
-#include "hints/SilentView.h"
+#include "solving/PressEffect.h"
 
 namespace marvik::bench {
 namespace {
@@ -29,8 +29,8 @@ void Hint(benchmark::State& state, const Board& board) {
 // every button.
 Board FollowHints(Board board) {
     for (marvik::Hint hint = FindHint(board); hint.button; hint = FindHint(board)) {
-        SilentView view;
-        PressButton(board, view, *hint.button);
+        PressReport report;
+        PressButton(board, *hint.button, report);
     }
     return board;
 }

@@ -33,9 +33,9 @@ std::vector<Board> SolvePuzzles() {
     return boards;
 }
 
-// buttons: the technique button table to press (the fast searches, or the
-// written loop nests that define them).
-void FullSolve(benchmark::State& state, const std::array<TechniqueButton, 18>& buttons) {
+// searches: the technique buttons' fast searches, or the written loop nests
+// that define them.
+void FullSolve(benchmark::State& state, Searches searches) {
     const std::vector<Board> puzzles = SolvePuzzles();
     if (puzzles.size() <= benchPuzzles.size()) {
         state.SkipWithError("no fixture puzzles at " NP_FIXTURE_PUZZLES);
@@ -44,8 +44,7 @@ void FullSolve(benchmark::State& state, const std::array<TechniqueButton, 18>& b
     for (auto _ : state) {
         for (const Board& start : puzzles) {
             Board board = start;
-            CountingView view;
-            benchmark::DoNotOptimize(PressButtonsToTheEnd(board, view, {}, buttons));
+            benchmark::DoNotOptimize(PressButtonsToTheEnd(board, {}, searches));
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(puzzles.size()));
@@ -59,7 +58,6 @@ void FullSolve(benchmark::State& state, const std::array<TechniqueButton, 18>& b
         solved = 0;
         for (const Board& start : puzzles) {
             Board board = start;
-            CountingView view;
             auto last = Clock::now();
             const auto timePress = [&](const PressRecord&, const Board&) {
                 const auto now = Clock::now();
@@ -68,7 +66,7 @@ void FullSolve(benchmark::State& state, const std::array<TechniqueButton, 18>& b
                 last = Clock::now();
                 return true;
             };
-            const SolveReport report = PressButtonsToTheEnd(board, view, timePress, buttons);
+            const SolveReport report = PressButtonsToTheEnd(board, timePress, searches);
             solved += report.solved ? 1 : 0;
         }
     }
@@ -86,8 +84,8 @@ void FullSolve(benchmark::State& state, const std::array<TechniqueButton, 18>& b
     state.counters["puzzles"] = static_cast<double>(puzzles.size());
 }
 
-BENCHMARK_CAPTURE(FullSolve, fast, techniqueButtons)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FullSolve, plainSearches, plainTechniqueButtons)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FullSolve, fast, Searches::Fast)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FullSolve, plainSearches, Searches::Plain)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace marvik::bench

@@ -93,8 +93,8 @@ void Board::PropagatePlacementsSince(const ByteGrid& before) {
 }
 
 void Board::RebuildMasks() {
-    static_assert(sizeof(MaskGrid) == sizeof(cube_bytes::DigitGrid));
-    const cube_bytes::DigitGrid digits = cube_bytes::PackDigits(excluded);
+    static_assert(sizeof(MaskGrid) == sizeof(DigitSets));
+    const DigitSets digits = cube_bytes::PackDigits(excluded);
     std::memcpy(&excludedMask, &digits, sizeof excludedMask);
 }
 

@@ -13,6 +13,9 @@ using ByteGrid = std::array<std::array<std::uint8_t, 9>, 9>;
 using MaskGrid = std::array<std::array<std::int16_t, 9>, 9>;
 // Indexed (digit - 1, row, col).
 using ExclusionCube = std::array<ByteGrid, 9>;
+// One digit set per cell, indexed (row, col): bit d - 1 (digitBit[d - 1]) set
+// means digit d.
+using DigitSets = std::array<std::array<std::uint16_t, 9>, 9>;
 
 // digitBit[d - 1] is the mask bit of digit d.
 inline constexpr std::array<std::int16_t, 9> digitBit{1, 2, 4, 8, 16, 32, 64, 128, 256};
@@ -24,25 +27,9 @@ inline constexpr std::uint8_t noMode = 0;
 inline constexpr std::uint8_t problemEntry = 1;
 inline constexpr std::uint8_t answerEntry = 2;
 
-struct PixelPoint {
-    int x;
-    int y;
-    friend constexpr bool operator==(PixelPoint, PixelPoint) = default;
-};
-
-// Where the 24x24 sprites of cell (row, col) are drawn on the 270x270 board.
-constexpr PixelPoint cellOrigin(int row, int col) {
-    return {30 * col + 2, 30 * row + 2};
-}
-
 struct Board {
-    std::int32_t paletteIndex = 0;
-    std::int32_t paletteSpriteX = 0;
-    std::int32_t paletteSpriteY = 0;
     std::int32_t currentCol = 0;
     std::int32_t currentRow = 0;
-    std::int32_t currentCellX = 0;
-    std::int32_t currentCellY = 0;
     std::uint8_t inputMode = noMode;
     std::uint8_t conflictFlag = 0;
     std::uint8_t snapshotInputMode = noMode;

@@ -47,7 +47,6 @@ constexpr std::uint16_t ByteOf(std::uint64_t word, int b) {
 }
 
 // A grid of nine-bit digit sets, one 16-bit entry per cell, indexed (row, col).
-using DigitGrid = std::array<std::array<std::uint16_t, 9>, 9>;
 
 // Bytes 0 to 3 of a word become its four 16-bit lanes.
 constexpr std::uint64_t WidenFourBytes(std::uint64_t word) {
@@ -62,13 +61,13 @@ constexpr std::uint64_t WidenFourBytes(std::uint64_t word) {
 // at a time: a plane of the cube and the grid both lie row after row without
 // gaps, so cell 9r + c sits at that offset in each.
 template <bool Left = false>
-DigitGrid PackDigits(const ExclusionCube& cube) {
-    static_assert(sizeof(ByteGrid) == 81 && sizeof(DigitGrid) == 162);
+DigitSets PackDigits(const ExclusionCube& cube) {
+    static_assert(sizeof(ByteGrid) == 81 && sizeof(DigitSets) == 162);
     const auto* planes = reinterpret_cast<const unsigned char*>(&cube);
     // Flipping every byte of a 0/1 word turns "ruled out" into "left".
     constexpr std::uint64_t flipLow = Left ? ~std::uint64_t{0} : 0;
     constexpr std::uint64_t flipHigh = Left ? ones : 0;
-    DigitGrid grid;
+    DigitSets grid;
     auto* cells = reinterpret_cast<unsigned char*>(&grid);
     for (int first = 0; first < 80; first += 8) {
         // Byte i of low holds the digit indices 0 to 7 of cell first + i,

@@ -8,8 +8,9 @@
 #include <cstdint>
 
 #include "board/Board.h"
+#include "hints/BoardPicture.h"
 #include "hints/Hint.h"
-#include "hints/PressEffect.h"
+#include "solving/PressEffect.h"
 
 namespace marvik {
 

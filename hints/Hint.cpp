@@ -6,7 +6,6 @@
 
 #include "board/UnitCells.h"
 #include "hints/ButtonTexts.h"
-#include "hints/SilentView.h"
 
 namespace marvik {
 namespace {
@@ -152,8 +151,8 @@ Hint FindHint(const Board& board, const ButtonFilter& usable) {
             continue;
         }
         Board copy = board;
-        SilentView view;
-        PressEffect effect = PressButton(copy, view, button);
+        PressReport report;
+        PressEffect effect = PressButton(copy, button, report);
         if (!effect.Changed()) {
             continue;
         }

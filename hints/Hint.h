@@ -9,7 +9,7 @@
 #include <string>
 
 #include "board/Board.h"
-#include "hints/PressEffect.h"
+#include "solving/PressEffect.h"
 
 namespace marvik {
 

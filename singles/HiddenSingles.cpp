@@ -1,7 +1,6 @@
 #include <bit>
 
 #include "board/CubeBytes.h"
-#include "board/Sprites.h"
 #include "singles/SingleChecks.h"
 #include "singles/Singles.h"
 
@@ -38,7 +37,7 @@ void PlainScanHiddenSingles(const Board& board, const std::array<UnitCells, 9>& 
 template <bool Refreshed, typename Action>
 void ScanHiddenSingles(const Board& board, const std::array<UnitCells, 9>& units, Action action) {
     // The digits the live cube leaves in each cell (bit d - 1).
-    cube_bytes::DigitGrid live{};
+    DigitSets live{};
     if constexpr (!Refreshed) {
         live = cube_bytes::PackDigits<true>(board.excluded);
     }
@@ -69,28 +68,29 @@ void ScanHiddenSingles(const Board& board, const std::array<UnitCells, 9>& units
 
 // lines are the rows or the columns; every fill sets fillMade.
 template <typename Scan>
-void FillLines(Board& board, BoardView& view, const std::array<UnitCells, 9>& lines, Scan scan) {
+void FillLines(Board& board, PressReport& report, const std::array<UnitCells, 9>& lines,
+               Scan scan) {
     scan(board, lines, [&](Cell x, int d) {
-        FillCell(board, view, x, d);
+        FillCell(board, report, x, d);
         board.fillMade = 1;
     });
 }
 
 template <typename Scan>
-bool FillBoxes(Board& board, BoardView& view, Scan scan) {
+bool FillBoxes(Board& board, PressReport& report, Scan scan) {
     bool filled = false;
     scan(board, allBoxCells, [&](Cell x, int d) {
-        FillCell(board, view, x, d);
+        FillCell(board, report, x, d);
         filled = true;
     });
     return filled;
 }
 
 // What the second-row "口" does once its passes and the grid check are done.
-void FinishBoxFill(BoardView& view) {
-    view.UpdateRemainingCounts();
-    SetGroupEnabled(view, fillAndTechniqueButtons, true);
-    view.SetEnabled(Button::FillBoxHiddenSingles, false);
+void FinishBoxFill(PressReport& report) {
+    report.ShowCounts();
+    report.SetEnabled(fillAndTechniqueButtons, true);
+    report.SetEnabled(Button::FillBoxHiddenSingles, false);
 }
 
 // The scans as values, for the fills above.
@@ -103,88 +103,88 @@ constexpr auto plainScan = [](const Board& board, const std::array<UnitCells, 9>
 
 }  // namespace
 
-void PressMarkBoxHiddenSingles(Board& board, BoardView& view) {
+void PressMarkBoxHiddenSingles(Board& board, PressReport& report) {
     board.RefreshCandidates();
     ScanHiddenSingles<false>(board, allBoxCells,
-                             [&](Cell x, int) { DrawSpriteAt(view, squareMark, x); });
+                             [&](Cell x, int) { report.Mark(x, CellMark::BoxHiddenSingle); });
 }
 
-void PressMarkRowHiddenSingles(Board& board, BoardView& view) {
+void PressMarkRowHiddenSingles(Board& board, PressReport& report) {
     board.RefreshCandidates();
     ScanHiddenSingles<false>(board, allLineCells<LineKind::Row>,
-                             [&](Cell x, int) { DrawSpriteAt(view, horizontalBarMark, x); });
+                             [&](Cell x, int) { report.Mark(x, CellMark::RowHiddenSingle); });
 }
 
-void PressMarkColumnHiddenSingles(Board& board, BoardView& view) {
+void PressMarkColumnHiddenSingles(Board& board, PressReport& report) {
     board.RefreshCandidates();
     ScanHiddenSingles<false>(board, allLineCells<LineKind::Column>,
-                             [&](Cell x, int) { DrawSpriteAt(view, verticalBarMark, x); });
+                             [&](Cell x, int) { report.Mark(x, CellMark::ColumnHiddenSingle); });
 }
 
-void FillRowHiddenSingles(Board& board, BoardView& view) {
-    FillLines(board, view, allLineCells<LineKind::Row>, fastScan);
+void FillRowHiddenSingles(Board& board, PressReport& report) {
+    FillLines(board, report, allLineCells<LineKind::Row>, fastScan);
 }
 
-void FillColumnHiddenSingles(Board& board, BoardView& view) {
-    FillLines(board, view, allLineCells<LineKind::Column>, fastScan);
+void FillColumnHiddenSingles(Board& board, PressReport& report) {
+    FillLines(board, report, allLineCells<LineKind::Column>, fastScan);
 }
 
-bool FillBoxHiddenSingles(Board& board, BoardView& view) {
-    return FillBoxes(board, view, fastScan);
+bool FillBoxHiddenSingles(Board& board, PressReport& report) {
+    return FillBoxes(board, report, fastScan);
 }
 
-void FillRowHiddenSinglesAfterRefresh(Board& board, BoardView& view) {
-    FillLines(board, view, allLineCells<LineKind::Row>, refreshedScan);
+void FillRowHiddenSinglesAfterRefresh(Board& board, PressReport& report) {
+    FillLines(board, report, allLineCells<LineKind::Row>, refreshedScan);
 }
 
-void FillColumnHiddenSinglesAfterRefresh(Board& board, BoardView& view) {
-    FillLines(board, view, allLineCells<LineKind::Column>, refreshedScan);
+void FillColumnHiddenSinglesAfterRefresh(Board& board, PressReport& report) {
+    FillLines(board, report, allLineCells<LineKind::Column>, refreshedScan);
 }
 
 namespace plain {
 
-void FillRowHiddenSingles(Board& board, BoardView& view) {
-    FillLines(board, view, allLineCells<LineKind::Row>, plainScan);
+void FillRowHiddenSingles(Board& board, PressReport& report) {
+    FillLines(board, report, allLineCells<LineKind::Row>, plainScan);
 }
 
-void FillColumnHiddenSingles(Board& board, BoardView& view) {
-    FillLines(board, view, allLineCells<LineKind::Column>, plainScan);
+void FillColumnHiddenSingles(Board& board, PressReport& report) {
+    FillLines(board, report, allLineCells<LineKind::Column>, plainScan);
 }
 
-bool FillBoxHiddenSingles(Board& board, BoardView& view) {
-    return FillBoxes(board, view, plainScan);
+bool FillBoxHiddenSingles(Board& board, PressReport& report) {
+    return FillBoxes(board, report, plainScan);
 }
 
-void PressFillBoxHiddenSingles(Board& board, BoardView& view) {
+void PressFillBoxHiddenSingles(Board& board, PressReport& report) {
     bool filled = true;
     while (filled) {
         board.RefreshCandidates();
-        filled = plain::FillBoxHiddenSingles(board, view);
+        filled = plain::FillBoxHiddenSingles(board, report);
     }
-    plain::VerifyGrid(board, view);
-    FinishBoxFill(view);
+    plain::VerifyGrid(board, report);
+    FinishBoxFill(report);
 }
 
 }  // namespace plain
 
-void PressFillBoxHiddenSingles(Board& board, BoardView& view) {
-    PressFillBoxHiddenSingles(board, view, {});
+void PressFillBoxHiddenSingles(Board& board, PressReport& report) {
+    PressFillBoxHiddenSingles(board, report, {});
 }
 
-void PressFillBoxHiddenSingles(Board& board, BoardView& view, const RefreshStart& start) {
+void PressFillBoxHiddenSingles(Board& board, PressReport& report, const RefreshStart& start) {
     // Each pass that fills something fills a cell that was empty at its
     // refresh, and the next refresh rules every digit out of it, so the passes
     // end within 81. After the first, a refresh needs to propagate only the
     // digits the pass placed.
     // Every pass comes right after a refresh, with nothing but its own fills.
     RefreshFrom(board, start);
-    for (ByteGrid before = board.cellDigit; FillBoxes(board, view, refreshedScan);
+    for (ByteGrid before = board.cellDigit; FillBoxes(board, report, refreshedScan);
          before = board.cellDigit) {
         board.PropagatePlacementsSince(before);
         board.RebuildMasks();
     }
-    VerifyGrid(board, view);
-    FinishBoxFill(view);
+    VerifyGrid(board, report);
+    FinishBoxFill(report);
 }
 
 }  // namespace marvik

@@ -2,18 +2,17 @@
 #include <bit>
 #include <cstdint>
 
-#include "board/Sprites.h"
 #include "singles/SingleChecks.h"
 #include "singles/Singles.h"
 
 namespace marvik {
 
-void PressMarkNakedSingles(Board& board, BoardView& view) {
+void PressMarkNakedSingles(Board& board, PressReport& report) {
     board.RefreshCandidates();
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
             if (nakedSingleDigit(board.excludedMask[r][c]) != 0) {
-                DrawSpriteAt(view, circleMark, cellAt(r, c));
+                report.Mark(cellAt(r, c), CellMark::NakedSingle);
             }
         }
     }
@@ -21,13 +20,13 @@ void PressMarkNakedSingles(Board& board, BoardView& view) {
 
 namespace plain {
 
-void FillNakedSingles(Board& board, BoardView& view) {
+void FillNakedSingles(Board& board, PressReport& report) {
     for (int d = 1; d <= 9; ++d) {
         const std::int16_t onlyD = candidateSetMask({d});
         for (int r = 0; r < 9; ++r) {
             for (int c = 0; c < 9; ++c) {
                 if (holdsExactly(board.excludedMask[r][c], onlyD)) {
-                    FillCell(board, view, cellAt(r, c), d);
+                    FillCell(board, report, cellAt(r, c), d);
                     board.fillMade = 1;
                 }
             }
@@ -37,7 +36,7 @@ void FillNakedSingles(Board& board, BoardView& view) {
 
 }  // namespace plain
 
-void FillNakedSingles(Board& board, BoardView& view) {
+void FillNakedSingles(Board& board, PressReport& report) {
     // The fills leave the masks alone, so one sweep finds every cell whose
     // mask leaves exactly one digit, with that digit; the cells are then
     // filled digit by digit, each digit's row by row, as the scan per digit
@@ -60,7 +59,7 @@ void FillNakedSingles(Board& board, BoardView& view) {
     for (int d = 1; d <= 9; ++d) {
         for (int i = 0; i < count; ++i) {
             if (digits[i] == d) {
-                FillCell(board, view, cells[i], d);
+                FillCell(board, report, cells[i], d);
                 board.fillMade = 1;
             }
         }
@@ -69,45 +68,45 @@ void FillNakedSingles(Board& board, BoardView& view) {
 
 namespace {
 
-using Fill = void (*)(Board&, BoardView&);
+using Fill = void (*)(Board&, PressReport&);
 
 // The second-row "*" with the given fills of the naked singles and the hidden
 // singles of the columns and the rows.
-void FillSinglesWith(Board& board, BoardView& view, const RefreshStart& start, Fill fillNaked,
+void FillSinglesWith(Board& board, PressReport& report, const RefreshStart& start, Fill fillNaked,
                      Fill fillColumns, Fill fillRows) {
     // All three fills work from this one refresh: a digit placed by one of
     // them is not seen by the next.
     RefreshFrom(board, start);
     board.fillMade = 0;
-    fillNaked(board, view);
-    fillColumns(board, view);
-    fillRows(board, view);
+    fillNaked(board, report);
+    fillColumns(board, report);
+    fillRows(board, report);
     if (board.fillMade == 1) {
-        view.SetEnabled(Button::FillBoxHiddenSingles, true);
-        view.SetEnabled(Button::FillSingles, true);
+        report.SetEnabled(Button::FillBoxHiddenSingles, true);
+        report.SetEnabled(Button::FillSingles, true);
     } else {
-        view.SetEnabled(Button::FillSingles, false);
+        report.SetEnabled(Button::FillSingles, false);
     }
-    VerifyGrid(board, view);
-    view.UpdateRemainingCounts();
+    VerifyGrid(board, report);
+    report.ShowCounts();
 }
 
 }  // namespace
 
-void PressFillSingles(Board& board, BoardView& view) {
-    PressFillSingles(board, view, {});
+void PressFillSingles(Board& board, PressReport& report) {
+    PressFillSingles(board, report, {});
 }
 
-void PressFillSingles(Board& board, BoardView& view, const RefreshStart& start) {
+void PressFillSingles(Board& board, PressReport& report, const RefreshStart& start) {
     // The fills touch neither the cube nor the masks, so these still match.
-    FillSinglesWith(board, view, start, FillNakedSingles, FillColumnHiddenSinglesAfterRefresh,
+    FillSinglesWith(board, report, start, FillNakedSingles, FillColumnHiddenSinglesAfterRefresh,
                     FillRowHiddenSinglesAfterRefresh);
 }
 
 namespace plain {
 
-void PressFillSingles(Board& board, BoardView& view) {
-    FillSinglesWith(board, view, {}, plain::FillNakedSingles, plain::FillColumnHiddenSingles,
+void PressFillSingles(Board& board, PressReport& report) {
+    FillSinglesWith(board, report, {}, plain::FillNakedSingles, plain::FillColumnHiddenSingles,
                     plain::FillRowHiddenSingles);
 }
 

@@ -5,10 +5,9 @@
 #include <array>
 
 #include "board/Board.h"
-#include "board/BoardView.h"
 #include "board/Candidates.h"
 #include "board/Geometry.h"
-#include "board/Sprites.h"
+#include "board/PressReport.h"
 #include "board/UnitCells.h"
 #include "singles/Singles.h"
 
@@ -43,15 +42,10 @@ inline bool passesHiddenSingleTest(const Board& board, const UnitCells& unit, Ce
     return true;
 }
 
-inline void DrawSpriteAt(BoardView& view, PixelPoint sprite, Cell cell) {
-    const PixelPoint origin = cellOrigin(cell.row, cell.col);
-    view.DrawCellSprite(sprite.x, sprite.y, origin.x, origin.y);
-}
-
-// Places digit d in a cell as an automatic fill: the black sprite first, then
-// the tables. The cube and the masks stay as they are.
-inline void FillCell(Board& board, BoardView& view, Cell cell, int d) {
-    DrawSpriteAt(view, blackDigitSprite(d), cell);
+// Places digit d in a cell as an automatic fill: reported first, then written
+// to the tables. The cube and the masks stay as they are.
+inline void FillCell(Board& board, PressReport& report, Cell cell, int d) {
+    report.Fill(cell, d);
     board.cellDigit[cell.row][cell.col] = static_cast<std::uint8_t>(d);
     board.cellFilled[cell.row][cell.col] = 1;
 }
@@ -71,7 +65,7 @@ inline void RefreshFrom(Board& board, const RefreshStart& start) {
 // cube, as after a refresh with only fills since: there they fill as
 // FillRowHiddenSingles and FillColumnHiddenSingles do, without reading the
 // cube.
-void FillRowHiddenSinglesAfterRefresh(Board& board, BoardView& view);
-void FillColumnHiddenSinglesAfterRefresh(Board& board, BoardView& view);
+void FillRowHiddenSinglesAfterRefresh(Board& board, PressReport& report);
+void FillColumnHiddenSinglesAfterRefresh(Board& board, PressReport& report);
 
 }  // namespace marvik

@@ -30,7 +30,7 @@ bool AnyWrongCount(const Board& board, const std::array<UnitCells, 9>& units, Wr
 
 }  // namespace
 
-void VerifyGrid(const Board& board, BoardView& view) {
+void VerifyGrid(const Board& board, PressReport& report) {
     // How often each digit 1 to 9 stands in each row, column and box (in any
     // order: only whether some count is wrong matters), and the cells that
     // hold anything at all.
@@ -64,13 +64,13 @@ void VerifyGrid(const Board& board, BoardView& view) {
         }
     }
     if (duplicate) {
-        view.ShowMessage("間違っています。", "重複");
+        report.Say(PressMessage::Duplicate);
     }
 }
 
 namespace plain {
 
-void VerifyGrid(const Board& board, BoardView& view) {
+void VerifyGrid(const Board& board, PressReport& report) {
     bool duplicate = AnyWrongCount(board, allBoxCells, [](int n) { return n > 1; });
 
     // Rows, columns and digit totals only mean something once every cell
@@ -97,7 +97,7 @@ void VerifyGrid(const Board& board, BoardView& view) {
     }
 
     if (duplicate) {
-        view.ShowMessage("間違っています。", "重複");
+        report.Say(PressMessage::Duplicate);
     }
 }
 

@@ -44,31 +44,27 @@ PathEnd WalkPath(const Board& start, const StepFound& onStep) {
 
 PathEnd WalkPathOn(Board& board, int stepsBefore, const StepFound& onStep) {
     Board before = board;
-    CountingView view;
-    int duplicatesBefore = 0;
     PathStep step;
     step.number = stepsBefore;
     PathEnd end;
-    end.report =
-        PressButtonsToTheEnd(board, view, [&](const PressRecord& press, const Board& after) {
-            step.presses.push_back(press.button);
-            const bool duplicate = view.duplicateMessages > duplicatesBefore;
-            duplicatesBefore = view.duplicateMessages;
-            bool go = true;
-            if (press.ruledOut + press.placed > 0) {
-                ++step.number;
-                step.round = press.round;
-                step.button = press.button;
-                step.effect = EffectBetween(before, after, press.button);
-                step.duplicateShown = duplicate;
-                step.after = after;
-                PathStep next;
-                next.number = step.number;
-                go = onStep(std::exchange(step, std::move(next)));
-            }
-            before = after;
-            return go;
-        });
+    end.report = PressButtonsToTheEnd(board, [&](const PressRecord& press, const Board& after) {
+        step.presses.push_back(press.button);
+        const bool duplicate = press.report->Said(PressMessage::Duplicate) > 0;
+        bool go = true;
+        if (press.ruledOut + press.placed > 0) {
+            ++step.number;
+            step.round = press.round;
+            step.button = press.button;
+            step.effect = EffectBetween(before, after, press.button);
+            step.duplicateShown = duplicate;
+            step.after = after;
+            PathStep next;
+            next.number = step.number;
+            go = onStep(std::exchange(step, std::move(next)));
+        }
+        before = after;
+        return go;
+    });
     end.digits = board.cellDigit;
     end.emptyCells = EmptyCells(board);
     return end;

@@ -12,8 +12,8 @@
 
 #include "board/Board.h"
 #include "board/Button.h"
-#include "hints/PressEffect.h"
 #include "solving/ButtonRounds.h"
+#include "solving/PressEffect.h"
 
 namespace marvik {
 

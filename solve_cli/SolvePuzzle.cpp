@@ -63,8 +63,7 @@ SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens, bool withPath, b
         result.report = end.report;
         result.board = puzzle_files::WritePuzzleLine(end.digits);
     } else {
-        CountingView view;
-        result.report = PressButtonsToTheEnd(board, view);
+        result.report = PressButtonsToTheEnd(board);
         result.board = puzzle_files::WritePuzzleLine(board.cellDigit);
     }
     return result;

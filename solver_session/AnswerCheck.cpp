@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "board/Geometry.h"
-#include "hints/PressEffect.h"
+#include "solving/PressEffect.h"
 
 namespace marvik {
 

@@ -1,6 +1,5 @@
 #include "solver_session/CellEntry.h"
 
-#include "board/Sprites.h"
 #include "board/UnitCells.h"
 #include "solver_session/CandidateEdits.h"
 
@@ -24,17 +23,12 @@ bool InEntryMode(const Board& board) {
 void SetCurrentCell(Board& board, int row, int col) {
     board.currentCol = col;
     board.currentRow = row;
-    board.currentCellX = 30 * col + 2;
-    board.currentCellY = 30 * row + 2;
 }
 
 }  // namespace
 
-void ChoosePaletteIndex(Board& board, int index) {
-    board.paletteIndex = index;
-    board.paletteSpriteX = 2;
-    board.paletteSpriteY = 30 * index + 2;
-    board.selectedDigit = static_cast<std::uint8_t>(index + 1);
+void ChoosePaletteDigit(Board& board, int digit) {
+    board.selectedDigit = static_cast<std::uint8_t>(digit);
 }
 
 EntryResult PlaceDigit(Board& board, int row, int col) {
@@ -63,9 +57,7 @@ EntryResult PlaceDigit(Board& board, int row, int col) {
         board.conflictFlag = 0;
         return {CellChange::Rejected};
     }
-    // The palette holds the black sprite; the red one lies 30 pixels right.
-    const PixelPoint sprite{board.paletteSpriteX + (problem ? 30 : 0), board.paletteSpriteY};
-    return {CellChange::Placed, sprite, !problem};
+    return {CellChange::Placed, CellShows::Digit(board.selectedDigit, problem), !problem};
 }
 
 EntryResult EraseCell(Board& board, int row, int col) {
@@ -87,11 +79,11 @@ EntryResult EraseCell(Board& board, int row, int col) {
         board.cellGiven[row][col] = 0;
     }
     PutBackExcludedByPerson(board, byPerson);
-    return {CellChange::Erased, blankSprite};
+    return {CellChange::Erased, {CellShows::Kind::Blank}};
 }
 
 EntryResult EnterDigit(Board& board, int row, int col, int d) {
-    ChoosePaletteIndex(board, d - 1);
+    ChoosePaletteDigit(board, d);
     return PlaceDigit(board, row, col);
 }
 

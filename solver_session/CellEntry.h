@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "hints/BoardPicture.h"
 
 namespace marvik {
 
@@ -17,17 +18,16 @@ enum class CellChange {
 
 struct EntryResult {
     CellChange change = CellChange::None;
-    // Placed: the chosen digit's sprite, red for a given and black for an
-    // answer; Erased: the blank sprite. It belongs at the current cell's
-    // origin (currentCellX, currentCellY).
-    PixelPoint sprite{};
+    // What the current cell (currentRow, currentCol) now shows: Placed, the
+    // chosen digit, a given in problem entry and an answer in answer entry;
+    // Erased, the blank.
+    CellShows shows{};
     // An answer was placed: the solved check runs next.
     bool checkSolved = false;
 };
 
-// Palette row index (0 to 8) is chosen: its black digit sprite and digit
-// index + 1 become the ones that placements use.
-void ChoosePaletteIndex(Board& board, int index);
+// Digit 1 to 9 is chosen on the palette: the one that placements use.
+void ChoosePaletteDigit(Board& board, int digit);
 
 // A left press on cell (row, col). In problem or answer entry the cell
 // becomes the current cell; an empty cell gets selectedDigit (a given in
@@ -37,7 +37,8 @@ EntryResult PlaceDigit(Board& board, int row, int col);
 
 // A right press on cell (row, col). In problem or answer entry the cell
 // becomes the current cell and is emptied, and every exclusion on the board
-// is dropped; a given in answer entry is left alone. In any other mode
+// but the person's own (PutBackExcludedByPerson) is dropped; a given in
+// answer entry is left alone. In any other mode
 // nothing happens.
 EntryResult EraseCell(Board& board, int row, int col);
 

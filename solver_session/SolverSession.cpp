@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/Sprites.h"
 #include "solver_session/AnswerCheck.h"
 #include "solver_session/BoardPuzzle.h"
 #include "solver_session/CandidateEdits.h"
@@ -22,33 +21,6 @@ constexpr std::uint32_t Bit(Button button) {
 }
 
 }  // namespace
-
-// The view through which the buttons' own code draws and reports during one
-// operation: what it draws and shows becomes steps of the change, and the
-// enabling and the counts it sets become the session's.
-class SolverSession::Recorder final : public BoardView {
-  public:
-    Recorder(SolverSession& session, SessionChange& change) : session_(session), change_(change) {}
-
-    void DrawCellSprite(int sx, int sy, int dx, int dy) override {
-        change_.steps.emplace_back(std::in_place_type<SpriteDrawn>, PixelPoint{sx, sy},
-                                   PixelPoint{dx, dy});
-    }
-    void ShowMessage(const std::string& text, const std::string& title) override {
-        change_.steps.emplace_back(std::in_place_type<MessageShown>, text, title);
-    }
-    // The window shows the wait cursor around the whole press.
-    void SetWaitCursor(bool) override {}
-    void SetEnabled(Button button, bool enabled) override {
-        session_.SetEnabled(button, enabled);
-        change_.steps.emplace_back(std::in_place_type<ButtonEnabled>, button, enabled);
-    }
-    void UpdateRemainingCounts() override { session_.ShowCounts(change_); }
-
-  private:
-    SolverSession& session_;
-    SessionChange& change_;
-};
 
 SolverSession::SolverSession() {
     for (const Button button : allButtons) {
@@ -96,7 +68,7 @@ SessionChange SolverSession::Changing(Action action) {
 }
 
 void SolverSession::ChoosePaletteDigit(int digit) {
-    ChoosePaletteIndex(board_, digit - 1);
+    marvik::ChoosePaletteDigit(board_, digit);
 }
 
 SessionChange SolverSession::PressCell(int row, int col, CellPress press) {
@@ -113,8 +85,7 @@ SessionChange SolverSession::PressCell(int row, int col, CellPress press) {
             solvedShown_ = false;
         }
         if (drawn) {
-            change.steps.emplace_back(std::in_place_type<SpriteDrawn>, entry.sprite,
-                                      PixelPoint{board_.currentCellX, board_.currentCellY});
+            DrawCell(change, row, col, entry.shows);
         }
         if (entry.checkSolved && RefreshAndTestSolved(board_)) {
             solvedShown_ = true;
@@ -136,7 +107,7 @@ SessionChange SolverSession::Press(Button button) {
         const UndoState before = CaptureState();
         switch (button) {
             case Button::ProblemEntry:
-                change.steps.emplace_back(std::in_place_type<BoardCleared>);
+                ClearPicture(change);
                 SetToolButtonsEnabled(false);
                 board_.inputMode = problemEntry;
                 board_.ClearBoard();
@@ -178,8 +149,9 @@ SessionChange SolverSession::Press(Button button) {
                 // filled a cell, a technique press when it ruled something
                 // out beyond what the refresh at its start rules out.
                 const puzzle_files::PuzzleData puzzle = TakePuzzle(board_);
-                Recorder view(*this, change);
-                const PressEffect effect = PressButton(board_, view, button);
+                PressReport report;
+                const PressEffect effect = PressButton(board_, button, report);
+                TakeReport(report, change);
                 if (IsMarkButton(button)) {
                     break;
                 }
@@ -196,13 +168,14 @@ SessionChange SolverSession::Press(Button button) {
 SessionChange SolverSession::PressInOrder(const std::vector<Button>& buttons) {
     return Changing([&](SessionChange& change) {
         const UndoState before = CaptureState();
-        Recorder view(*this, change);
         PressEffect all;
         for (const Button button : buttons) {
             if (!IsFillButton(button) && !IsTechniqueButton(button)) {
                 continue;
             }
-            const PressEffect effect = PressButton(board_, view, button);
+            PressReport report;
+            const PressEffect effect = PressButton(board_, button, report);
+            TakeReport(report, change);
             all.button = button;
             for (int r = 0; r < 9; ++r) {
                 for (int c = 0; c < 9; ++c) {
@@ -229,7 +202,7 @@ SessionChange SolverSession::PressInOrder(const std::vector<Button>& buttons) {
             if (message == nullptr) {
                 return false;
             }
-            const bool drop = (message->text == "変化あり" && message->title == "複合技") ||
+            const bool drop = *message == PressMessageShown(PressMessage::ChangeFound) ||
                               std::find(shown.begin(), shown.end(), *message) != shown.end();
             shown.push_back(*message);
             return drop;
@@ -455,7 +428,7 @@ void SolverSession::ShowPuzzle(SessionChange& change) {
     } else if (board_.inputMode == answerEntry) {
         SetToolButtonsEnabled(true);
     }
-    change.steps.emplace_back(std::in_place_type<BoardCleared>);
+    ClearPicture(change);
     // Column by column, top to bottom: givens red, others black.
     for (int c = 0; c < 9; ++c) {
         for (int r = 0; r < 9; ++r) {
@@ -463,9 +436,7 @@ void SolverSession::ShowPuzzle(SessionChange& change) {
             if (d < 1 || d > 9 || board_.cellGiven[r][c] > 1) {
                 continue;
             }
-            const PixelPoint sprite =
-                board_.cellGiven[r][c] == 1 ? redDigitSprite(d) : blackDigitSprite(d);
-            change.steps.emplace_back(std::in_place_type<SpriteDrawn>, sprite, cellOrigin(r, c));
+            DrawCell(change, r, c, CellShows::Digit(d, board_.cellGiven[r][c] == 1));
         }
     }
     ShowCounts(change);
@@ -488,6 +459,45 @@ void SolverSession::SetToolButtonsEnabled(bool enabled) {
 void SolverSession::ShowCounts(SessionChange& change) {
     countsShown_ = true;
     change.steps.emplace_back(std::in_place_type<CountsUpdated>, RemainingCounts());
+}
+
+void SolverSession::TakeReport(const PressReport& report, SessionChange& change) {
+    for (const PressEvent& event : report.Events()) {
+        switch (event.kind) {
+            case PressEvent::Kind::Marked:
+                DrawCell(change, event.row, event.col,
+                         CellShows::Mark(static_cast<CellMark>(event.value)));
+                break;
+            case PressEvent::Kind::Filled:
+                DrawCell(change, event.row, event.col, CellShows::Digit(event.value, false));
+                break;
+            case PressEvent::Kind::Said:
+                change.steps.emplace_back(
+                    PressMessageShown(static_cast<PressMessage>(event.value)));
+                break;
+            case PressEvent::Kind::Enabled:
+            case PressEvent::Kind::Disabled: {
+                const auto button = static_cast<Button>(event.value);
+                const bool enabled = event.kind == PressEvent::Kind::Enabled;
+                SetEnabled(button, enabled);
+                change.steps.emplace_back(std::in_place_type<ButtonEnabled>, button, enabled);
+                break;
+            }
+            case PressEvent::Kind::CountsShown:
+                ShowCounts(change);
+                break;
+        }
+    }
+}
+
+void SolverSession::ClearPicture(SessionChange& change) {
+    picture_ = {};
+    change.steps.emplace_back(std::in_place_type<BoardCleared>);
+}
+
+void SolverSession::DrawCell(SessionChange& change, int row, int col, CellShows shows) {
+    picture_[row][col] = shows;
+    change.steps.emplace_back(std::in_place_type<CellDrawn>, row, col, shows);
 }
 
 }  // namespace marvik

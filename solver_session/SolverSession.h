@@ -18,10 +18,10 @@
 #include "exact_solver/ExactSolver.h"
 #include "hints/CandidateView.h"
 #include "hints/Hint.h"
-#include "hints/PressEffect.h"
 #include "puzzle_files/PuzzleFile.h"
 #include "solver_session/RecoveryFile.h"
 #include "solver_session/UndoHistory.h"
+#include "solving/PressEffect.h"
 
 namespace marvik {
 
@@ -31,12 +31,12 @@ namespace marvik {
 struct BoardCleared {
     friend bool operator==(const BoardCleared&, const BoardCleared&) = default;
 };
-// The 24x24 sprite at `from` on the sprite sheet is copied onto the board at
-// `to`.
-struct SpriteDrawn {
-    PixelPoint from;
-    PixelPoint to;
-    friend bool operator==(const SpriteDrawn&, const SpriteDrawn&) = default;
+// Cell (row, col) of the board picture shows something new.
+struct CellDrawn {
+    int row;
+    int col;
+    CellShows shows;
+    friend bool operator==(const CellDrawn&, const CellDrawn&) = default;
 };
 // A message box with an OK button.
 struct MessageShown {
@@ -44,6 +44,14 @@ struct MessageShown {
     std::string title;
     friend bool operator==(const MessageShown&, const MessageShown&) = default;
 };
+// A press's message as the window shows it: "変化あり" titled "複合技" when a
+// technique ruled something out, "間違っています。" titled "重複" for a
+// duplicate on the board.
+inline MessageShown PressMessageShown(PressMessage message) {
+    return message == PressMessage::ChangeFound ? MessageShown{"変化あり", "複合技"}
+                                                : MessageShown{"間違っています。", "重複"};
+}
+
 struct ButtonEnabled {
     Button button;
     bool enabled;
@@ -61,7 +69,7 @@ struct AnswersMarked {
     friend bool operator==(const AnswersMarked&, const AnswersMarked&) = default;
 };
 
-using ViewStep = std::variant<BoardCleared, SpriteDrawn, MessageShown, ButtonEnabled, CountsUpdated,
+using ViewStep = std::variant<BoardCleared, CellDrawn, MessageShown, ButtonEnabled, CountsUpdated,
                               AnswersMarked>;
 
 // What one operation changed. A message box is modal, so the steps are drawn
@@ -95,6 +103,8 @@ class SolverSession {
     const Board& board() const { return board_; }
     Board& board() { return board_; }
     const UndoHistory& history() const { return history_; }
+    // What each cell of the board picture shows, as the steps drew it.
+    const BoardPicture& picture() const { return picture_; }
 
     // ---- What shows beside the board
     bool IsEnabled(Button button) const;
@@ -176,7 +186,12 @@ class SolverSession {
     AnswerMarks WrongAnswersAtHand() const;
 
   private:
-    class Recorder;
+    // The steps of a press's report: what it drew, said and enabled, in
+    // order; the enabling and the counts become the session's as they come.
+    void TakeReport(const PressReport& report, SessionChange& change);
+    // A step that clears the board picture, and one that draws a cell.
+    void ClearPicture(SessionChange& change);
+    void DrawCell(SessionChange& change, int row, int col, CellShows shows);
 
     // The board with the enabling and the labels, as a step keeps it.
     UndoState CaptureState() const;
@@ -198,6 +213,7 @@ class SolverSession {
     static void Say(SessionChange& change, std::string text);
 
     Board board_;
+    BoardPicture picture_{};
     UndoHistory history_;
     // Bit n: the button numbered n is enabled.
     std::uint32_t enabledButtons_ = 0;

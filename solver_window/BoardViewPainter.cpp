@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "board/Sprites.h"
+#include "hints/BoardPicture.h"
 #include "platform/Appearance.h"
 
 namespace marvik {

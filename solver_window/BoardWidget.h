@@ -12,8 +12,8 @@
 #include "board/Board.h"
 #include "hints/CandidateView.h"
 #include "hints/Hint.h"
-#include "hints/PressEffect.h"
 #include "platform/Picture.h"
+#include "solving/PressEffect.h"
 
 namespace marvik {
 

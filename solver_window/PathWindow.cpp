@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "hints/PressEffect.h"
 #include "solution_path/PathTexts.h"
 #include "solver_window/GothicFont.h"
+#include "solving/PressEffect.h"
 
 namespace marvik {
 

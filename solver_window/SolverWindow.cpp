@@ -307,8 +307,8 @@ void SolverWindow::drawStep(const BoardCleared&) {
     board_->clear();
 }
 
-void SolverWindow::drawStep(const SpriteDrawn& sprite) {
-    board_->drawSprite(spriteSheet_->image(), sprite.from, sprite.to);
+void SolverWindow::drawStep(const CellDrawn& cell) {
+    board_->drawSprite(spriteSheet_->image(), SpriteOf(cell.shows), cellOrigin(cell.row, cell.col));
 }
 
 void SolverWindow::drawStep(const MessageShown& message) {

@@ -160,7 +160,7 @@ class SolverWindow : public QMainWindow {
     // from the session as it now is.
     void draw(const SessionChange& change);
     void drawStep(const BoardCleared& cleared);
-    void drawStep(const SpriteDrawn& sprite);
+    void drawStep(const CellDrawn& cell);
     void drawStep(const MessageShown& message);
     void drawStep(const ButtonEnabled& enabling);
     void drawStep(const CountsUpdated& counts);

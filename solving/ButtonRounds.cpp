@@ -78,16 +78,10 @@ bool HasEmptyCellWithoutCandidate(const Board& board) {
     return false;
 }
 
-SolveReport PressButtonsToTheEnd(Board& board, const PressObserver& onPress) {
-    CountingView view;
-    return PressButtonsToTheEnd(board, view, onPress);
-}
-
-SolveReport PressButtonsToTheEnd(Board& board, CountingView& view, const PressObserver& onPress,
-                                 const std::array<TechniqueButton, 18>& buttons,
+SolveReport PressButtonsToTheEnd(Board& board, const PressObserver& onPress, Searches searches,
                                  ButtonSet pressed) {
     SolveReport report;
-    const int duplicatesBefore = view.duplicateMessages;
+    PressReport press;
     KnownRefresh known;
     // Right after the singles fill: the digits of its refresh, every
     // exclusion of which the cube holds, with the masks matching the cube.
@@ -103,7 +97,8 @@ SolveReport PressButtonsToTheEnd(Board& board, CountingView& view, const PressOb
             if (!pressed.Contains(button)) {
                 continue;
             }
-            PressRecord record{report.rounds, button, 0, 0};
+            PressRecord record{report.rounds, button, 0, 0, &press};
+            press.Clear();
             if (IsFillButton(button)) {
                 const int filledBefore = FilledCells(board);
                 const ByteGrid digitsBefore = board.cellDigit;
@@ -114,13 +109,13 @@ SolveReport PressButtonsToTheEnd(Board& board, CountingView& view, const PressOb
                     fillStart = {&singlesFillDigits, true};
                 }
                 if (button == Button::FillBoxHiddenSingles) {
-                    PressFillBoxHiddenSingles(board, view, fillStart);
+                    PressFillBoxHiddenSingles(board, press, fillStart);
                     // Its last pass filled nothing after its refresh: the
                     // placed digits are ruled out and the masks match the cube.
                     known = {true, true, -1};
                     afterSinglesFill = false;
                 } else {
-                    PressFillSingles(board, view, fillStart);
+                    PressFillSingles(board, press, fillStart);
                     // Its fills placed digits after its refresh.
                     known = {};
                     afterSinglesFill = true;
@@ -129,10 +124,13 @@ SolveReport PressButtonsToTheEnd(Board& board, CountingView& view, const PressOb
                 record.placed = FilledCells(board) - filledBefore;
                 report.placed[NumberOf(button)] += record.placed;
             } else {
-                record.ruledOut = PressTechniqueButton(board, view, buttons[i], known);
+                record.ruledOut =
+                    PressTechniqueButton(board, press, techniqueButtons[i], known, searches);
                 afterSinglesFill = false;
                 report.ruledOut[NumberOf(button)] += record.ruledOut;
             }
+            report.duplicateShown =
+                report.duplicateShown || press.Said(PressMessage::Duplicate) > 0;
             if (onPress && !onPress(record, board)) {
                 report.stopped = true;
                 break;
@@ -141,7 +139,6 @@ SolveReport PressButtonsToTheEnd(Board& board, CountingView& view, const PressOb
         changed = !(ProgressOf(board) == start);
     }
     report.solved = IsSolved(board);
-    report.duplicateShown = view.duplicateMessages > duplicatesBefore;
     report.emptyCellWithoutCandidate = HasEmptyCellWithoutCandidate(board);
     return report;
 }

@@ -14,8 +14,8 @@
 #include <functional>
 
 #include "board/Board.h"
+#include "board/PressReport.h"
 #include "solving/ButtonSet.h"
-#include "solving/CountingView.h"
 #include "techniques/TechniqueFrame.h"
 
 namespace marvik {
@@ -34,6 +34,9 @@ struct PressRecord {
     int ruledOut = 0;
     // Empty cells a fill filled; 0 for a technique.
     int placed = 0;
+    // What the press marked, filled, said and enabled; valid while the
+    // observer is called.
+    const PressReport* report = nullptr;
 };
 
 // Called after every press with the board as the press left it; returning
@@ -61,14 +64,11 @@ struct SolveReport {
 };
 
 // Presses the rounds on board until one changes nothing (or the observer
-// stops the run). The view only counts; pass one to read its counts after.
-// buttons may name plainTechniqueButtons instead, to run the written loop
-// nests of the searches. Only the buttons of pressed are pressed, in their
+// stops the run). searches may be Plain, to run the written loop nests of the
+// technique searches. Only the buttons of pressed are pressed, in their
 // places in the round; a round of the others changes nothing and ends the run.
-SolveReport PressButtonsToTheEnd(Board& board, const PressObserver& onPress = {});
-SolveReport PressButtonsToTheEnd(Board& board, CountingView& view,
-                                 const PressObserver& onPress = {},
-                                 const std::array<TechniqueButton, 18>& buttons = techniqueButtons,
+SolveReport PressButtonsToTheEnd(Board& board, const PressObserver& onPress = {},
+                                 Searches searches = Searches::Fast,
                                  ButtonSet pressed = allRoundButtons);
 
 // Every cell holds a digit and each row, column and box holds each digit once.

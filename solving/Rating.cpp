@@ -44,13 +44,12 @@ bool Filled(const Board& board) {
 // is filled: the rounds after that change nothing on a board that the
 // buttons solve.
 bool PressUntilFilled(Board& board, ButtonSet buttons) {
-    CountingView view;
     const SolveReport report = PressButtonsToTheEnd(
-        board, view,
+        board,
         [](const PressRecord& press, const Board& after) {
             return press.placed == 0 || !Filled(after);
         },
-        techniqueButtons, buttons);
+        Searches::Fast, buttons);
     return report.solved;
 }
 

@@ -13,26 +13,27 @@ const TechniqueButton* FindTechniqueButton(Button button) {
     return nullptr;
 }
 
-void RunTechniqueProcedures(Board& board, const TechniqueButton& button) {
-    for (const TechniqueProcedure procedure : button.procedures) {
+void RunTechniqueProcedures(Board& board, const TechniqueButton& button, Searches searches) {
+    for (const TechniqueProcedure procedure :
+         searches == Searches::Fast ? button.searches : button.plainSearches) {
         if (procedure != nullptr) {
             procedure(board);
         }
     }
 }
 
-int PressTechniqueButton(Board& board, BoardView& view, Button button) {
+int PressTechniqueButton(Board& board, PressReport& report, Button button) {
     const TechniqueButton* entry = FindTechniqueButton(button);
-    return entry != nullptr ? PressTechniqueButton(board, view, *entry) : 0;
+    return entry != nullptr ? PressTechniqueButton(board, report, *entry) : 0;
 }
 
-int PressTechniqueButton(Board& board, BoardView& view, const TechniqueButton& button) {
+int PressTechniqueButton(Board& board, PressReport& report, const TechniqueButton& button) {
     KnownRefresh nothingKnown;
-    return PressTechniqueButton(board, view, button, nothingKnown);
+    return PressTechniqueButton(board, report, button, nothingKnown);
 }
 
-int PressTechniqueButton(Board& board, BoardView& view, const TechniqueButton& button,
-                         KnownRefresh& known) {
+int PressTechniqueButton(Board& board, PressReport& report, const TechniqueButton& button,
+                         KnownRefresh& known, Searches searches) {
     // Exclusions implied by the placed digits are made before the first
     // count, so they never count as the technique's work.
     if (!known.placementsRuledOut) {
@@ -42,24 +43,18 @@ int PressTechniqueButton(Board& board, BoardView& view, const TechniqueButton& b
     if (!known.placementsRuledOut || !known.masksMatchCube) {
         board.RebuildMasks();
     }
-    if (button.waitCursor) {
-        view.SetWaitCursor(true);
-    }
     const std::int16_t before = known.exclusions >= 0 ? known.exclusions : board.CountExclusions();
     const ExclusionCube start = board.excluded;
-    RunTechniqueProcedures(board, button);
+    RunTechniqueProcedures(board, button, searches);
     // Most presses leave the cube as it was, and with it its count; comparing
     // the cube costs less than counting it.
     const bool cubeChanged = std::memcmp(&start, &board.excluded, sizeof start) != 0;
     const std::int16_t after = cubeChanged ? board.CountExclusions() : before;
-    if (button.waitCursor) {
-        view.SetWaitCursor(false);
-    }
     if (after != before) {
-        view.ShowMessage("変化あり", "複合技");
-        SetGroupEnabled(view, fillAndTechniqueButtons, true);
+        report.Say(PressMessage::ChangeFound);
+        report.SetEnabled(fillAndTechniqueButtons, true);
     }
-    view.SetEnabled(button.button, false);
+    report.SetEnabled(button.button, false);
     known = {true, after == before, after};
     return after - before;
 }

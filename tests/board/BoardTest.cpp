@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "board/BoardView.h"
 #include "board/Candidates.h"
-#include "board/Sprites.h"
+#include "board/PressReport.h"
+#include "hints/BoardPicture.h"
 #include "tests/support/BoardFixture.h"
 
 namespace marvik {
@@ -30,7 +30,6 @@ TEST(Board, StartsAllZero) {
     EXPECT_EQ(board.inputMode, 0);
     EXPECT_EQ(board.selectedDigit, 0);
     EXPECT_EQ(board.snapshotInputMode, 0);
-    EXPECT_EQ(board.paletteSpriteX, 0);
     EXPECT_EQ(board.CountExclusions(), 0);
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {

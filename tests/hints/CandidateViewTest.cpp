@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "hints/SilentView.h"
+#include "board/PressReport.h"
 #include "tests/hints/HintsFixtures.h"
 #include "tests/support/BoardFixture.h"
 
@@ -66,8 +66,8 @@ TEST(PlanBoardView, ShowsTheRemainingCandidatesOfEmptyCellsOnlyWhenAsked) {
 // the candidates.
 TEST(PlanBoardView, PressEffectHighlightAndHintEachShowWhatTheyConcern) {
     Board pair = BoardFromCandidates("r0c0=37 r0c4=37 r0c8-3");
-    SilentView view;
-    const PressEffect press = PressButton(pair, view, Button::RowNakedPairs);
+    PressReport view;
+    const PressEffect press = PressButton(pair, Button::RowNakedPairs, view);
     ASSERT_EQ(RuledOutEntries(press), PerCell("r0c123567-37 r0c8-7"));
     for (const bool candidates : {false, true}) {
         SCOPED_TRACE(candidates);
@@ -79,7 +79,7 @@ TEST(PlanBoardView, PressEffectHighlightAndHintEachShowWhatTheyConcern) {
     }
 
     Board single = BoardFromCandidates("r0c5=3 r4-7 r4c6+7");
-    const PressEffect fill = PressButton(single, view, Button::FillSingles);
+    const PressEffect fill = PressButton(single, Button::FillSingles, view);
     ASSERT_EQ(FilledEntries(fill), "r0c5=3 r4c6=7");
     EXPECT_TRUE(Plain(PlanBoardView(single, {.lastPress = &fill})));
     const CellViews filled = PlanBoardView(single, {.candidates = true, .lastPress = &fill});

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "hints/SilentView.h"
+#include "board/PressReport.h"
 #include "tests/hints/HintsFixtures.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/ButtonPrinting.h"
@@ -136,8 +136,8 @@ TEST(FindHint, PredictsThePressOnRealPuzzlesUntilNothingApplies) {
         for (int step = 0; step < 500 && hint.button; ++step) {
             ASSERT_TRUE(hint.kind == HintKind::Fill || hint.kind == HintKind::Technique)
                 << hint.text;
-            SilentView view;
-            const PressEffect effect = PressButton(board, view, *hint.button);
+            PressReport view;
+            const PressEffect effect = PressButton(board, *hint.button, view);
             ASSERT_EQ(EffectEntries(effect), EffectEntries(hint.effect)) << hint.text;
             ASSERT_TRUE(effect.Changed()) << hint.text;
             hint = FindHint(board);
@@ -145,8 +145,8 @@ TEST(FindHint, PredictsThePressOnRealPuzzlesUntilNothingApplies) {
         ASSERT_EQ(hint.kind, HintKind::Nothing) << hint.text;
         for (const Button button : fillAndTechniqueButtons) {
             Board copy = board;
-            SilentView view;
-            EXPECT_FALSE(PressButton(copy, view, button).Changed()) << button;
+            PressReport view;
+            EXPECT_FALSE(PressButton(copy, button, view).Changed()) << button;
         }
         solved += hint.text == "すべてのマスが埋まっています。" ? 1 : 0;
     }

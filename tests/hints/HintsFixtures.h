@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "hints/PressEffect.h"
+#include "solving/PressEffect.h"
 #include "tests/support/BoardFixture.h"
 
 namespace marvik::testing {

@@ -19,8 +19,7 @@
 #include <memory>
 
 #include "appearance/Zoom.h"
-#include "board/Sprites.h"
-#include "hints/PressEffect.h"
+#include "hints/BoardPicture.h"
 #include "platform/Recovery.h"
 #include "puzzle_files/PuzzleFile.h"
 #include "puzzle_files/PuzzleText.h"
@@ -30,6 +29,7 @@
 #include "solver_session/RecoveryFile.h"
 #include "solver_window/PathWindow.h"
 #include "solver_window/SolverWindow.h"
+#include "solving/PressEffect.h"
 #include "tests/monkey/Monkey.h"
 #include "tests/support/PathRows.h"
 #include "tests/support/Puzzles.h"

@@ -72,11 +72,11 @@ TEST_F(TextFiles, OnlyRegularFilesAreReadAndNoMoreThanTheReaderNeeds) {
                                                      [&] { whole = ReadWholeFile(c.path); }));
         EXPECT_EQ(whole, c.whole);
         std::optional<puzzle_files::PuzzleData> read;
-        const std::uint64_t before = test_support::BytesReadByThisProcess();
+        const std::uint64_t before = test_support::BytesReadByThisThread();
         EXPECT_TRUE(test_support::EndsWithoutAWriter(pipe.toStdString(),
                                                      [&] { read = ReadPuzzleFromFile(c.path); }));
         // Reading the count reads a few bytes too.
-        EXPECT_LE(test_support::BytesReadByThisProcess() - before, c.mostBytesRead + 4096);
+        EXPECT_LE(test_support::BytesReadByThisThread() - before, c.mostBytesRead + 4096);
         EXPECT_EQ(read, c.hasPuzzle ? puzzle : std::nullopt);
     }
 }

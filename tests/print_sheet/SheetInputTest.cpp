@@ -462,12 +462,12 @@ TEST_F(SheetInputTest, OnlyRegularFilesAreReadAndALongOneNoFurtherThanNeeded) {
     const auto check = [&](const auto& way, const Case& c) {
         SCOPED_TRACE(std::string(way.what) + ": " + c.what);
         Reset();
-        const std::uint64_t bytesBefore = test_support::BytesReadByThisProcess();
+        const std::uint64_t bytesBefore = test_support::BytesReadByThisThread();
         EXPECT_TRUE(test_support::EndsWithoutAWriter(
             (c.path == puzzlePipe ? puzzlePipe : sheetPipe).toStdString(),
             [&] { way.bringIn(c.path); }));
         // Reading the count reads a few bytes too.
-        EXPECT_LE(test_support::BytesReadByThisProcess() - bytesBefore, c.mostBytesRead + 4096);
+        EXPECT_LE(test_support::BytesReadByThisThread() - bytesBefore, c.mostBytesRead + 4096);
         EXPECT_EQ(Messages(),
                   c.opens ? "" : "Lumesta: ファイルを開けませんでした。\n" + c.path + ";");
         EXPECT_EQ(window.sheetDigits(), c.opens.value_or(before));

@@ -11,7 +11,7 @@
 #include "singles/Singles.h"
 #include "tests/singles/SinglesFixtures.h"
 #include "tests/support/BoardFixture.h"
-#include "tests/support/RecordingView.h"
+#include "tests/support/ReportedCalls.h"
 
 namespace marvik {
 namespace {
@@ -44,11 +44,12 @@ TEST(FillNakedSingles, OneRowMajorScanPerDigitFromTheMasksWithoutRefreshing) {
                   ". . . . . . . . . "
                   ". . . . . . . . 9");
     const Board before = board;
-    RecordingView view;
+    PressReport view;
     FillNakedSingles(board, view);
 
-    EXPECT_EQ(view.calls, (std::vector<std::string>{BlackDigitIn(1, 1, 1), BlackDigitIn(3, 0, 5),
-                                                    BlackDigitIn(3, 4, 2), BlackDigitIn(9, 8, 8)}));
+    EXPECT_EQ(Calls(view),
+              (std::vector<std::string>{BlackDigitIn(1, 1, 1), BlackDigitIn(3, 0, 5),
+                                        BlackDigitIn(3, 4, 2), BlackDigitIn(9, 8, 8)}));
     EXPECT_EQ(board.cellDigit[0][5], 3);
     EXPECT_EQ(board.cellDigit[8][8], 9);
     EXPECT_EQ(board.cellFilled[4][2], 1);
@@ -64,7 +65,7 @@ TEST(FillNakedSingles, OneRowMajorScanPerDigitFromTheMasksWithoutRefreshing) {
 struct HiddenFillCase {
     const char* name;
     UnitKind kind;
-    void (*fill)(Board&, BoardView&);
+    void (*fill)(Board&, PressReport&);
     std::uint8_t fillMadeAfter;
     std::vector<std::tuple<int, int, int>> fills;  // digit, row, col
     friend void PrintTo(const HiddenFillCase& c, std::ostream* os) { *os << c.name; }
@@ -76,14 +77,14 @@ TEST_P(HiddenSingleFills, FillInVisitingOrderAndTheLaterDigitOfACellStays) {
     const HiddenFillCase& param = GetParam();
     Board board = HiddenSinglesBoard(param.kind);
     const Board before = board;
-    RecordingView view;
+    PressReport view;
     param.fill(board, view);
 
     std::vector<std::string> expected;
     for (const auto& [d, r, c] : param.fills) {
         expected.push_back(BlackDigitIn(d, r, c));
     }
-    EXPECT_EQ(view.calls, expected);
+    EXPECT_EQ(Calls(view), expected);
     EXPECT_EQ(board.cellDigit[0][5], 7);
     EXPECT_EQ(board.cellDigit[2][0], 2);
     EXPECT_EQ(board.cellDigit[3][1], 4);
@@ -93,7 +94,7 @@ TEST_P(HiddenSingleFills, FillInVisitingOrderAndTheLaterDigitOfACellStays) {
     EXPECT_EQ(board.excludedMask, before.excludedMask);
 }
 
-void BoxFillExpectingAFill(Board& board, BoardView& view) {
+void BoxFillExpectingAFill(Board& board, PressReport& view) {
     EXPECT_TRUE(FillBoxHiddenSingles(board, view));
 }
 
@@ -130,13 +131,13 @@ void PrintTo(ViewCase viewCase, std::ostream* os) {
 struct FillByKind {
     const char* name;
     UnitKind kind;
-    void (*fill)(Board&, BoardView&);
+    void (*fill)(Board&, PressReport&);
     int otherRow;
     int otherCol;
     friend void PrintTo(const FillByKind& f, std::ostream* os) { *os << f.name; }
 };
 
-void BoxFill(Board& board, BoardView& view) {
+void BoxFill(Board& board, PressReport& view) {
     FillBoxHiddenSingles(board, view);
 }
 
@@ -157,14 +158,14 @@ TEST_P(HiddenSingleTestViews, CubeForTheCellMasksForTheOthers) {
     } else if (viewCase == ViewCase::OtherCellRuledOutSinceRefresh) {
         ruleOut(board, 6, fill.otherRow, fill.otherCol);
     }
-    RecordingView view;
+    PressReport view;
     fill.fill(board, view);
 
     if (viewCase == ViewCase::OnlyPlaceInMasks) {
         // (4,4) keeps every digit in its mask; only the other cells matter.
-        EXPECT_EQ(view.calls, std::vector<std::string>{BlackDigitIn(6, 4, 4)});
+        EXPECT_EQ(Calls(view), std::vector<std::string>{BlackDigitIn(6, 4, 4)});
     } else {
-        EXPECT_EQ(view.calls, std::vector<std::string>{});
+        EXPECT_EQ(Calls(view), std::vector<std::string>{});
         EXPECT_EQ(board.cellDigit[4][4], 0);
     }
 }
@@ -191,7 +192,7 @@ TEST(SingleFillButton, NakedThenColumnThenRowFillsAllFromOneRefresh) {
     // single and the only place for its digit in its row and column. With no
     // refresh between the steps, every step fills all three again.
     Board board = WithEmptyCells({{0, 7}, {4, 1}, {8, 3}});  // 8, 6, 3
-    RecordingView view;
+    PressReport view;
     PressFillSingles(board, view);
 
     const std::vector<std::string> expected = {
@@ -203,7 +204,7 @@ TEST(SingleFillButton, NakedThenColumnThenRowFillsAllFromOneRefresh) {
         BlackDigitIn(8, 0, 7), BlackDigitIn(6, 4, 1), BlackDigitIn(3, 8, 3),
         // full and correct: no message
         "enable 9", "enable 10", "counts"};
-    EXPECT_EQ(view.calls, expected);
+    EXPECT_EQ(Calls(view), expected);
     EXPECT_EQ(board.cellDigit, BoardFromDigits(solvedGrid).cellDigit);
     EXPECT_EQ(board.cellFilled, BoardFromDigits(solvedGrid).cellFilled);
     EXPECT_EQ(board.fillMade, 1);
@@ -215,37 +216,37 @@ TEST(SingleFillButton, EachPressFillsWhatItsRefreshAllowsUntilAPressFillsNothing
     // 3 only at (6,0). (8,0) is settled only once those are placed, so it
     // waits for the second press.
     Board board = WithEmptyCells({{5, 6}, {6, 6}, {7, 3}, {6, 0}, {8, 0}, {8, 3}});
-    RecordingView view;
+    PressReport view;
     PressFillSingles(board, view);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{
-                              // naked
-                              BlackDigitIn(5, 5, 6), BlackDigitIn(9, 6, 6), BlackDigitIn(9, 7, 3),
-                              // columns
-                              BlackDigitIn(3, 8, 3), BlackDigitIn(5, 5, 6), BlackDigitIn(9, 6, 6),
-                              // rows
-                              BlackDigitIn(5, 5, 6), BlackDigitIn(3, 6, 0), BlackDigitIn(9, 7, 3),
-                              "enable 9", "enable 10", "counts"}));
+    EXPECT_EQ(Calls(view), (std::vector<std::string>{
+                               // naked
+                               BlackDigitIn(5, 5, 6), BlackDigitIn(9, 6, 6), BlackDigitIn(9, 7, 3),
+                               // columns
+                               BlackDigitIn(3, 8, 3), BlackDigitIn(5, 5, 6), BlackDigitIn(9, 6, 6),
+                               // rows
+                               BlackDigitIn(5, 5, 6), BlackDigitIn(3, 6, 0), BlackDigitIn(9, 7, 3),
+                               "enable 9", "enable 10", "counts"}));
     EXPECT_EQ(board.cellDigit[8][0], 0);
 
-    view.calls.clear();
+    view.Clear();
     PressFillSingles(board, view);
-    EXPECT_EQ(view.calls,
+    EXPECT_EQ(Calls(view),
               (std::vector<std::string>{BlackDigitIn(9, 8, 0), BlackDigitIn(9, 8, 0),
                                         BlackDigitIn(9, 8, 0), "enable 9", "enable 10", "counts"}));
     EXPECT_EQ(board.cellDigit, BoardFromDigits(solvedGrid).cellDigit);
 
-    view.calls.clear();
+    view.Clear();
     PressFillSingles(board, view);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"disable 10", "counts"}));
+    EXPECT_EQ(Calls(view), (std::vector<std::string>{"disable 10", "counts"}));
     EXPECT_EQ(board.fillMade, 0);
 }
 
 TEST(SingleFillButton, PressOnAnEmptyBoardResetsFillMadeAndDisablesOnlyItself) {
     Board board;
     board.fillMade = 1;
-    RecordingView view;
+    PressReport view;
     PressFillSingles(board, view);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"disable 10", "counts"}));
+    EXPECT_EQ(Calls(view), (std::vector<std::string>{"disable 10", "counts"}));
     EXPECT_EQ(board.fillMade, 0);
 }
 
@@ -263,7 +264,7 @@ TEST(SingleFillButton, ContradictoryBoardGetsADigitTwiceInABoxAndOneMessage) {
                   ". . . . . . . . . "
                   ". . . . . . . . . "
                   ". . . . . . . . .");
-    RecordingView view;
+    PressReport view;
     PressFillSingles(board, view);
 
     const std::vector<std::string> expected = {BlackDigitIn(1, 0, 0),
@@ -274,7 +275,7 @@ TEST(SingleFillButton, ContradictoryBoardGetsADigitTwiceInABoxAndOneMessage) {
                                                "enable 10",
                                                duplicateMessage,
                                                "counts"};
-    EXPECT_EQ(view.calls, expected);
+    EXPECT_EQ(Calls(view), expected);
     EXPECT_EQ(board.cellDigit[0][0], 1);
     EXPECT_EQ(board.cellDigit[1][1], 1);
 }
@@ -289,14 +290,14 @@ TEST(BoxFillButton, PassesRepeatUntilOneFillsNothing) {
     // show as a restart from an earlier box.
     Board board = WithEmptyCells({{3, 1}, {7, 4}, {7, 7}, {8, 1}, {8, 7}, {7, 1}});
     board.fillMade = 1;
-    RecordingView view;
+    PressReport view;
     PressFillBoxHiddenSingles(board, view);
 
     const std::vector<std::string> sprites = {
         BlackDigitIn(3, 3, 1), BlackDigitIn(1, 7, 4), BlackDigitIn(4, 7, 7),  // pass 1
         BlackDigitIn(1, 8, 1), BlackDigitIn(7, 8, 7),                         // pass 2
         BlackDigitIn(7, 7, 1)};                                               // pass 3
-    EXPECT_EQ(view.calls, Concat(Concat(sprites, {"counts"}), BoxFillEnabling()));
+    EXPECT_EQ(Calls(view), Concat(Concat(sprites, {"counts"}), BoxFillEnabling()));
     EXPECT_EQ(board.cellDigit, BoardFromDigits(solvedGrid).cellDigit);
     EXPECT_EQ(board.fillMade, 1);
 }
@@ -319,14 +320,14 @@ TEST(BoxFillButton, CheckThenCountsThenEnablingEvenWhenNothingIsFilled) {
         SCOPED_TRACE(c.name);
         Board board = BoardFromDigits(c.digits);
         board.fillMade = 0;
-        RecordingView view;
+        PressReport view;
         PressFillBoxHiddenSingles(board, view);
         std::vector<std::string> expected;
         if (c.message) {
             expected.push_back(duplicateMessage);
         }
         expected.push_back("counts");
-        EXPECT_EQ(view.calls, Concat(expected, BoxFillEnabling()));
+        EXPECT_EQ(Calls(view), Concat(expected, BoxFillEnabling()));
         EXPECT_EQ(board.fillMade, 0);
     }
 }

@@ -9,7 +9,7 @@
 #include "singles/Singles.h"
 #include "tests/singles/SinglesFixtures.h"
 #include "tests/support/BoardFixture.h"
-#include "tests/support/RecordingView.h"
+#include "tests/support/ReportedCalls.h"
 
 namespace marvik {
 namespace {
@@ -33,10 +33,10 @@ TEST(NakedSingleMarks, CircleOnEveryCellWithOneCandidateInRowMajorOrder) {
                   ". . . . . . . . . "
                   ". . . . . . . . 1");
     const Board before = board;
-    RecordingView view;
+    PressReport view;
     PressMarkNakedSingles(board, view);
 
-    EXPECT_EQ(view.calls,
+    EXPECT_EQ(Calls(view),
               (std::vector<std::string>{CircleIn(0, 0), CircleIn(2, 3), CircleIn(8, 8)}));
     EXPECT_EQ(board.cellDigit, before.cellDigit);
     EXPECT_EQ(board.cellFilled, before.cellFilled);
@@ -48,9 +48,9 @@ TEST(NakedSingleMarks, PressRefreshesFromThePlacedDigits) {
     Board board = BoardFromDigits(solvedGrid);
     board.cellDigit[4][4] = 0;
     board.cellFilled[4][4] = 0;
-    RecordingView view;
+    PressReport view;
     PressMarkNakedSingles(board, view);
-    EXPECT_EQ(view.calls, std::vector<std::string>{CircleIn(4, 4)});
+    EXPECT_EQ(Calls(view), std::vector<std::string>{CircleIn(4, 4)});
 }
 
 TEST(NakedSingleMarks, SecondPressCirclesAgainAndAddsCellsThatBecameSinglesThroughATechnique) {
@@ -65,19 +65,19 @@ TEST(NakedSingleMarks, SecondPressCirclesAgainAndAddsCellsThatBecameSinglesThrou
                   ". . . . . . . . . "
                   ". . . . . . . . . "
                   ". . . . . . . . 4");
-    RecordingView view;
+    PressReport view;
     PressMarkNakedSingles(board, view);
-    EXPECT_EQ(view.calls, std::vector<std::string>{CircleIn(8, 8)});
+    EXPECT_EQ(Calls(view), std::vector<std::string>{CircleIn(8, 8)});
 
     ruleOut(board, 2, 0, 0);  // as a technique would, after the refresh
-    view.calls.clear();
+    view.Clear();
     PressMarkNakedSingles(board, view);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{CircleIn(0, 0), CircleIn(8, 8)}));
+    EXPECT_EQ(Calls(view), (std::vector<std::string>{CircleIn(0, 0), CircleIn(8, 8)}));
 }
 
 // ---- Square and bar marks ----
 
-using MarkButton = void (*)(Board&, BoardView&);
+using MarkButton = void (*)(Board&, PressReport&);
 
 struct HiddenMarkCase {
     const char* name;
@@ -95,14 +95,14 @@ TEST_P(HiddenSingleMarks, MarkPerPassingDigitInVisitingOrderAndNothingElse) {
     const HiddenMarkCase& param = GetParam();
     Board board = HiddenSinglesBoard(param.kind);
     const Board before = board;
-    RecordingView view;
+    PressReport view;
     param.press(board, view);
 
     std::vector<std::string> expected;
     for (const auto& [r, c] : param.markedCells) {
         expected.push_back(param.mark(r, c));
     }
-    EXPECT_EQ(view.calls, expected);
+    EXPECT_EQ(Calls(view), expected);
     EXPECT_EQ(board.cellDigit, before.cellDigit);
     EXPECT_EQ(board.cellFilled, before.cellFilled);
     EXPECT_EQ(board.fillMade, 0);
@@ -141,9 +141,9 @@ TEST_P(HiddenSingleMarksOnDigits, PressRefreshesFirstAndMarksOnlyTheEmptyCells) 
     Board board = BoardFromDigits(solvedGrid);
     board.cellDigit[4][4] = 0;
     board.cellFilled[4][4] = 0;
-    RecordingView view;
+    PressReport view;
     GetParam().press(board, view);
-    EXPECT_EQ(view.calls, std::vector<std::string>{GetParam().mark(4, 4)});
+    EXPECT_EQ(Calls(view), std::vector<std::string>{GetParam().mark(4, 4)});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "board/Board.h"
-#include "board/BoardView.h"
 #include "board/Candidates.h"
-#include "board/Sprites.h"
+#include "board/PressReport.h"
+#include "tests/support/ReportedCalls.h"
 
 namespace marvik::testing {
 
@@ -23,29 +23,24 @@ inline constexpr const char* solvedGrid =
     "678912345"
     "912345678";
 
-// The recorded call for a sprite drawn in cell (r, c).
-inline std::string SpriteIn(PixelPoint sprite, int r, int c) {
-    const PixelPoint at = cellOrigin(r, c);
-    return "sprite " + std::to_string(sprite.x) + "," + std::to_string(sprite.y) + " -> " +
-           std::to_string(at.x) + "," + std::to_string(at.y);
-}
+// The reported line for a digit filled in cell (r, c), and for each mark.
 inline std::string BlackDigitIn(int d, int r, int c) {
-    return SpriteIn(blackDigitSprite(d), r, c);
+    return "fill " + CellName(r, c) + " " + std::to_string(d);
 }
 inline std::string CircleIn(int r, int c) {
-    return SpriteIn(circleMark, r, c);
+    return "mark " + CellName(r, c) + " naked";
 }
 inline std::string HorizontalBarIn(int r, int c) {
-    return SpriteIn(horizontalBarMark, r, c);
+    return "mark " + CellName(r, c) + " row";
 }
 inline std::string VerticalBarIn(int r, int c) {
-    return SpriteIn(verticalBarMark, r, c);
+    return "mark " + CellName(r, c) + " column";
 }
 inline std::string SquareIn(int r, int c) {
-    return SpriteIn(squareMark, r, c);
+    return "mark " + CellName(r, c) + " box";
 }
 
-inline const std::string duplicateMessage = "message 間違っています。 / 重複";
+inline const std::string duplicateMessage = "say duplicate";
 
 // The enabling at the end of a box-fill press: all fill and technique
 // buttons on, then the box fill itself off.

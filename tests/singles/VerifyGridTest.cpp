@@ -7,7 +7,7 @@
 #include "singles/Singles.h"
 #include "tests/singles/SinglesFixtures.h"
 #include "tests/support/BoardFixture.h"
-#include "tests/support/RecordingView.h"
+#include "tests/support/ReportedCalls.h"
 
 namespace marvik {
 namespace {
@@ -25,10 +25,10 @@ class VerifyGridCases : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(VerifyGridCases, ReportsAtMostOnceAndOnlyWhatTheBoardShows) {
     const Board board = BoardFromDigits(GetParam().digits);
-    RecordingView view;
+    PressReport view;
     VerifyGrid(board, view);
-    EXPECT_EQ(view.calls, GetParam().message ? std::vector<std::string>{duplicateMessage}
-                                             : std::vector<std::string>{});
+    EXPECT_EQ(Calls(view), GetParam().message ? std::vector<std::string>{duplicateMessage}
+                                              : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "hints/PressEffect.h"
+#include "board/PressReport.h"
 #include "solution_path/SolutionPath.h"
-#include "solving/CountingView.h"
+#include "solving/PressEffect.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/ButtonPrinting.h"
 #include "tests/support/Puzzles.h"
@@ -135,7 +135,7 @@ TEST(SolutionPath, StepsAreTheWindowsPressesAndAddUpToTheRounds) {
             const Board start = testing::PartlySolved(puzzles[i], answered);
             const SolutionPath path = FindPath(start);
             Board replay = start;
-            CountingView view;
+            PressReport view;
             std::array<int, buttonNumberEnd> ruledOut{};
             std::array<int, buttonNumberEnd> placed{};
             for (std::size_t k = 0; k < path.steps.size(); ++k) {
@@ -145,7 +145,7 @@ TEST(SolutionPath, StepsAreTheWindowsPressesAndAddUpToTheRounds) {
                 EXPECT_EQ(step.presses.back(), step.button);
                 PressEffect effect;
                 for (const Button button : step.presses) {
-                    effect = PressButton(replay, view, button);
+                    effect = PressButton(replay, button, view);
                 }
                 EXPECT_TRUE(replay == step.after) << "step " << step.number;
                 EXPECT_EQ(effect.ruledOut, step.effect.ruledOut) << "step " << step.number;

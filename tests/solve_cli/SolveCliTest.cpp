@@ -14,12 +14,12 @@
 
 #include "JsonValue.h"
 #include "hints/ButtonTexts.h"
-#include "hints/PressEffect.h"
 #include "puzzle_files/PuzzleFile.h"
 #include "puzzle_files/PuzzleText.h"
 #include "solution_path/SolutionPath.h"
 #include "solve_cli/SolveOptions.h"
 #include "solving/ButtonRounds.h"
+#include "solving/PressEffect.h"
 #include "solving/Rating.h"
 #include "tests/support/CommandRun.h"
 #include "tests/support/Puzzles.h"

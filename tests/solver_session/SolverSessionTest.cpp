@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "board/Sprites.h"
+#include "hints/BoardPicture.h"
 #include "puzzle_files/PuzzleText.h"
 #include "solution_path/SolutionPath.h"
 #include "tests/support/BoardFixture.h"
@@ -32,16 +32,21 @@ std::string AllButLast() {
     return digits;
 }
 
+std::string SpriteAt(PixelPoint sprite, int row, int col) {
+    const PixelPoint at = cellOrigin(row, col);
+    return "sprite " + std::to_string(sprite.x) + "," + std::to_string(sprite.y) + " -> " +
+           std::to_string(at.x) + "," + std::to_string(at.y) + "\n";
+}
+
 // The steps of a change as text, one a line, to compare in one piece.
 std::string StepsText(const SessionChange& change) {
     std::string text;
     for (const ViewStep& step : change.steps) {
         if (std::get_if<BoardCleared>(&step)) {
             text += "cleared\n";
-        } else if (const auto* sprite = std::get_if<SpriteDrawn>(&step)) {
-            text += "sprite " + std::to_string(sprite->from.x) + "," +
-                    std::to_string(sprite->from.y) + " -> " + std::to_string(sprite->to.x) + "," +
-                    std::to_string(sprite->to.y) + "\n";
+        } else if (const auto* cell = std::get_if<CellDrawn>(&step)) {
+            // The sprite the window copies there.
+            text += SpriteAt(SpriteOf(cell->shows), cell->row, cell->col);
         } else if (const auto* message = std::get_if<MessageShown>(&step)) {
             text += "message " + message->text + " / " + message->title + "\n";
         } else if (const auto* enabling = std::get_if<ButtonEnabled>(&step)) {
@@ -56,12 +61,6 @@ std::string StepsText(const SessionChange& change) {
         }
     }
     return text;
-}
-
-std::string SpriteAt(PixelPoint sprite, int row, int col) {
-    const PixelPoint at = cellOrigin(row, col);
-    return "sprite " + std::to_string(sprite.x) + "," + std::to_string(sprite.y) + " -> " +
-           std::to_string(at.x) + "," + std::to_string(at.y) + "\n";
 }
 
 bool AllToolButtonsEnabled(const SolverSession& session, bool enabled) {

@@ -5,7 +5,7 @@
 #include <QToolTip>
 
 #include "WindowFixture.h"
-#include "board/BoardView.h"
+#include "board/PressReport.h"
 #include "hints/ButtonTexts.h"
 
 namespace marvik::testing {

@@ -11,12 +11,12 @@
 #include "WindowFixture.h"
 #include "appearance/Zoom.h"
 #include "board/Candidates.h"
-#include "board/Sprites.h"
+#include "hints/BoardPicture.h"
 #include "hints/ButtonTexts.h"
-#include "hints/PressEffect.h"
 #include "puzzle_files/PuzzleText.h"
 #include "solver_window/GothicFont.h"
 #include "solver_window/HintNote.h"
+#include "solving/PressEffect.h"
 #include "tests/support/BoardFixture.h"
 
 namespace marvik::testing {

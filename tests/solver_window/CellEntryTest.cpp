@@ -3,7 +3,7 @@
 
 #include "WindowFixture.h"
 #include "board/Geometry.h"
-#include "board/Sprites.h"
+#include "hints/BoardPicture.h"
 #include "tests/support/BoardFixture.h"
 
 namespace marvik::testing {

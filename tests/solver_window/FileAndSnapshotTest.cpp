@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "WindowFixture.h"
-#include "board/Sprites.h"
+#include "hints/BoardPicture.h"
 #include "puzzle_files/PuzzleFile.h"
 #include "solver_session/BoardPuzzle.h"
 #include "tests/support/BoardFixture.h"

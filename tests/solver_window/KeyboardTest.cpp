@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
-#include "board/Sprites.h"
+#include "hints/BoardPicture.h"
 
 namespace marvik::testing {
 namespace {
@@ -56,13 +56,12 @@ class Keyboard : public WindowTest {
 TEST_F(Keyboard, DigitKeysChooseAsAPaletteClickDoes) {
     struct Choice {
         QImage palette;
-        int index, spriteX, spriteY, digit;
+        int digit;
         bool operator==(const Choice&) const = default;
     };
     const auto choice = [&] {
         const Board& b = board();
-        return Choice{form.palette().image(), b.paletteIndex, b.paletteSpriteX, b.paletteSpriteY,
-                      b.selectedDigit};
+        return Choice{form.palette().image(), b.selectedDigit};
     };
     for (int d = 1; d <= 9; ++d) {
         for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::KeypadModifier}) {

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <set>
 
-#include "board/Sprites.h"
+#include "hints/BoardPicture.h"
 
 // The images are compiled into the window library as resources.
 static void InitMarvikResources() {

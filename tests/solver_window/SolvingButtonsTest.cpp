@@ -1,7 +1,7 @@
 // The mark, fill and technique buttons pressed in the real window: what they
 // draw on the board, the messages they show and the enabling they leave.
 #include "WindowFixture.h"
-#include "board/Sprites.h"
+#include "hints/BoardPicture.h"
 #include "tests/support/BoardFixture.h"
 
 namespace marvik::testing {

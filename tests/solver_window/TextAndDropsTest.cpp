@@ -13,7 +13,7 @@
 #include <string>
 
 #include "WindowFixture.h"
-#include "board/Sprites.h"
+#include "hints/BoardPicture.h"
 #include "platform/TextFiles.h"
 #include "puzzle_files/PuzzleText.h"
 #include "tests/support/PuzzleLines.h"
@@ -516,11 +516,11 @@ TEST_F(TextAndDrops, OnlyRegularFilesOpenAndALongFileIsReadToItsFirstPuzzle) {
             MakeBusyState();
             const WindowState before = State();
             dialogs.shown.clear();
-            const std::uint64_t bytesBefore = test_support::BytesReadByThisProcess();
+            const std::uint64_t bytesBefore = test_support::BytesReadByThisThread();
             EXPECT_TRUE(
                 test_support::EndsWithoutAWriter(pipe.toStdString(), [&] { way.bringIn(c.path); }));
             // Reading the count reads a few bytes too.
-            EXPECT_LE(test_support::BytesReadByThisProcess() - bytesBefore, c.mostBytesRead + 4096);
+            EXPECT_LE(test_support::BytesReadByThisThread() - bytesBefore, c.mostBytesRead + 4096);
             if (c.opens) {
                 EXPECT_EQ(Messages(), "");
                 EXPECT_TRUE(SameState(State(), opened));

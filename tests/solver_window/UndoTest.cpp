@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "WindowFixture.h"
-#include "board/Sprites.h"
+#include "hints/BoardPicture.h"
 #include "tests/support/BoardFixture.h"
 
 namespace marvik::testing {
@@ -171,7 +171,6 @@ TEST_F(Undo, EveryKindOfStepIsUndoneAndRedoneWhole) {
 
         EXPECT_EQ(form.palette().image(), palette);
         EXPECT_EQ(board().selectedDigit, kept.selectedDigit);
-        EXPECT_EQ(board().paletteSpriteY, kept.paletteSpriteY);
         EXPECT_EQ(board().snapshotInputMode, kept.snapshotInputMode);
         EXPECT_EQ(board().snapshotDigit, kept.snapshotDigit);
         EXPECT_EQ(board().snapshotFilled, kept.snapshotFilled);

@@ -11,7 +11,7 @@
 #include <map>
 
 #include "WindowFixture.h"
-#include "board/Sprites.h"
+#include "hints/BoardPicture.h"
 #include "hints/CandidateView.h"
 #include "tests/hints/HintsFixtures.h"
 #include "tests/support/BoardFixture.h"

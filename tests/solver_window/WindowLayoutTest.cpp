@@ -8,7 +8,7 @@
 #include <QMenuBar>
 
 #include "WindowFixture.h"
-#include "board/Sprites.h"
+#include "hints/BoardPicture.h"
 #include "techniques/TechniqueFrame.h"
 
 namespace marvik::testing {
@@ -190,9 +190,6 @@ TEST_F(Window, PaletteRowsSelectDigitsWithThePaletteUnit) {
         SCOPED_TRACE(c.pixelRow);
         ClickPalette(c.pixelRow);
         EXPECT_EQ(board().selectedDigit, c.digit);
-        EXPECT_EQ(board().paletteIndex, c.digit - 1);
-        EXPECT_EQ(board().paletteSpriteX, 2);
-        EXPECT_EQ(board().paletteSpriteY, 30 * (c.digit - 1) + 2);
     }
 }
 

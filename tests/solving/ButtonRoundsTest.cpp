@@ -14,6 +14,7 @@
 #include "tests/support/BoardFixture.h"
 #include "tests/support/ButtonPrinting.h"
 #include "tests/support/Puzzles.h"
+#include "tests/support/ReportedCalls.h"
 
 namespace marvik {
 namespace {
@@ -116,14 +117,17 @@ TEST(PressButtonsToTheEnd, ReportsSolvedAndContradictoryBoards) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Board board = testing::BoardFromDigits(test.digits, /*given=*/true);
-        CountingView view;
-        const SolveReport report = PressButtonsToTheEnd(board, view);
+        int duplicates = 0;
+        const SolveReport report =
+            PressButtonsToTheEnd(board, [&](const PressRecord& press, const Board&) {
+                duplicates += press.report->Said(PressMessage::Duplicate);
+                return true;
+            });
         EXPECT_EQ(report.solved, test.solved);
         EXPECT_EQ(report.duplicateShown, test.duplicate);
-        EXPECT_EQ(report.duplicateShown, view.duplicateMessages > 0);
+        EXPECT_EQ(report.duplicateShown, duplicates > 0);
         EXPECT_EQ(report.emptyCellWithoutCandidate, test.emptyCell);
         EXPECT_EQ(report.Contradiction(), test.duplicate || test.emptyCell);
-        EXPECT_EQ(view.otherMessages, 0);
         if (test.rounds != 0) {
             EXPECT_EQ(report.rounds, test.rounds);
         }
@@ -195,10 +199,9 @@ TEST(PressButtonsToTheEnd, EveryPressLeavesWhatTheWindowsFullPressWould) {
             SCOPED_TRACE(name + ", buttons: " + setName);
             Board board = start;
             Board before = board;
-            CountingView view;
-            CountingView replayView;
             const auto replayPress = [&](const PressRecord& press, const Board& after) {
                 Board replay = before;
+                PressReport replayView;
                 int ruledOut = 0;
                 if (press.button == Button::FillBoxHiddenSingles) {
                     PressFillBoxHiddenSingles(replay, replayView);
@@ -209,15 +212,14 @@ TEST(PressButtonsToTheEnd, EveryPressLeavesWhatTheWindowsFullPressWould) {
                 }
                 EXPECT_TRUE(replay == after) << "round " << press.round << " " << press.button;
                 EXPECT_EQ(press.ruledOut, ruledOut) << press.button;
+                // The same marks, fills, messages and enabling, in order.
+                EXPECT_EQ(testing::Calls(*press.report), testing::Calls(replayView))
+                    << press.button;
                 changingPresses += press.ruledOut + press.placed != 0;
                 before = after;
                 return replay == after;
             };
-            PressButtonsToTheEnd(board, view, replayPress, techniqueButtons, pressed);
-            EXPECT_EQ(view.sprites, replayView.sprites);
-            EXPECT_EQ(view.changeMessages, replayView.changeMessages);
-            EXPECT_EQ(view.duplicateMessages, replayView.duplicateMessages);
-            EXPECT_EQ(view.otherMessages, replayView.otherMessages);
+            PressButtonsToTheEnd(board, replayPress, Searches::Fast, pressed);
         }
     }
     EXPECT_GT(changingPresses, 1000);
@@ -237,9 +239,8 @@ TEST(PressButtonsToTheEnd, PressesOnlyTheButtonsOfItsSet) {
         }
         Board board = testing::PartlySolved(testing::ReadPuzzles().at(1), 0);
         std::vector<std::vector<Button>> rounds;
-        CountingView view;
         const SolveReport report = PressButtonsToTheEnd(
-            board, view,
+            board,
             [&](const PressRecord& press, const Board&) {
                 if (static_cast<int>(rounds.size()) < press.round) {
                     rounds.emplace_back();
@@ -247,7 +248,7 @@ TEST(PressButtonsToTheEnd, PressesOnlyTheButtonsOfItsSet) {
                 rounds.back().push_back(press.button);
                 return true;
             },
-            techniqueButtons, pressed);
+            Searches::Fast, pressed);
         ASSERT_EQ(static_cast<int>(rounds.size()), report.rounds);
         for (const std::vector<Button>& round : rounds) {
             EXPECT_EQ(round, expectedRound);
@@ -262,15 +263,14 @@ TEST(PressButtonsToTheEnd, PressesOnlyTheButtonsOfItsSet) {
 
     Board board = testing::PartlySolved(testing::ReadPuzzles().at(1), 0);
     const Board start = board;
-    CountingView view;
     int presses = 0;
     const SolveReport report = PressButtonsToTheEnd(
-        board, view,
+        board,
         [&](const PressRecord&, const Board&) {
             ++presses;
             return true;
         },
-        techniqueButtons, ButtonSet{});
+        Searches::Fast, ButtonSet{});
     EXPECT_EQ(presses, 0);
     EXPECT_EQ(report.rounds, 1);
     EXPECT_TRUE(board == start);

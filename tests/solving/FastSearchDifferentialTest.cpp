@@ -22,7 +22,7 @@
 #include "techniques/TechniqueFrame.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/Puzzles.h"
-#include "tests/support/RecordingView.h"
+#include "tests/support/ReportedCalls.h"
 #include "tests/support/Sanitized.h"
 
 namespace marvik {
@@ -82,17 +82,17 @@ std::string Differences(const Board& expected, const Board& actual) {
 // loop nest starts from, and compares the two after each. Returns whether the
 // loop nests changed the cube.
 bool ExpectSameSearches(std::size_t button, const Board& state, const std::string& where) {
-    const TechniqueButton& plain = plainTechniqueButtons[button];
-    const TechniqueButton& fast = techniqueButtons[button];
+    const TechniqueButton& entry = techniqueButtons[button];
     Board expected = state;
-    for (std::size_t i = 0; i < plain.procedures.size() && plain.procedures[i] != nullptr; ++i) {
+    for (std::size_t i = 0; i < entry.plainSearches.size() && entry.plainSearches[i] != nullptr;
+         ++i) {
         const Board input = expected;
         Board actual = expected;
-        plain.procedures[i](expected);
-        fast.procedures[i](actual);
+        entry.plainSearches[i](expected);
+        entry.searches[i](actual);
         const std::string differences = Differences(expected, actual);
         if (!differences.empty()) {
-            ADD_FAILURE() << "button " << NumberOf(plain.button) << ", search " << i + 1 << ", "
+            ADD_FAILURE() << "button " << NumberOf(entry.button) << ", search " << i + 1 << ", "
                           << where << ":" << differences
                           << "\nstate before the search (candidates):\n"
                           << testing::CandidateGrid(input) << "masks:\n"
@@ -122,32 +122,35 @@ void ExpectSameBoardOperations(const Board& state, const std::string& where) {
 // same board, the same answer and the same view calls in the same order.
 // Returns whether the loops filled anything.
 bool ExpectSameFills(const Board& state, const std::string& where) {
-    using Fill = bool (*)(Board&, BoardView&);
+    using Fill = bool (*)(Board&, PressReport&);
     const struct {
         const char* name;
         Fill fast;
         Fill plain;
     } fills[] = {
         {"FillNakedSingles",
-         [](Board& b, BoardView& v) { return FillNakedSingles(b, v), b.fillMade == 1; },
-         [](Board& b, BoardView& v) { return plain::FillNakedSingles(b, v), b.fillMade == 1; }},
+         [](Board& b, PressReport& v) { return FillNakedSingles(b, v), b.fillMade == 1; },
+         [](Board& b, PressReport& v) { return plain::FillNakedSingles(b, v), b.fillMade == 1; }},
         {"FillRowHiddenSingles",
-         [](Board& b, BoardView& v) { return FillRowHiddenSingles(b, v), b.fillMade == 1; },
-         [](Board& b, BoardView& v) { return plain::FillRowHiddenSingles(b, v), b.fillMade == 1; }},
+         [](Board& b, PressReport& v) { return FillRowHiddenSingles(b, v), b.fillMade == 1; },
+         [](Board& b, PressReport& v) {
+             return plain::FillRowHiddenSingles(b, v), b.fillMade == 1;
+         }},
         {"FillColumnHiddenSingles",
-         [](Board& b, BoardView& v) { return FillColumnHiddenSingles(b, v), b.fillMade == 1; },
-         [](Board& b, BoardView& v) {
+         [](Board& b, PressReport& v) { return FillColumnHiddenSingles(b, v), b.fillMade == 1; },
+         [](Board& b, PressReport& v) {
              return plain::FillColumnHiddenSingles(b, v), b.fillMade == 1;
          }},
-        {"FillBoxHiddenSingles", [](Board& b, BoardView& v) { return FillBoxHiddenSingles(b, v); },
-         [](Board& b, BoardView& v) { return plain::FillBoxHiddenSingles(b, v); }},
+        {"FillBoxHiddenSingles",
+         [](Board& b, PressReport& v) { return FillBoxHiddenSingles(b, v); },
+         [](Board& b, PressReport& v) { return plain::FillBoxHiddenSingles(b, v); }},
         {"PressFillBoxHiddenSingles",
-         [](Board& b, BoardView& v) { return PressFillBoxHiddenSingles(b, v), false; },
-         [](Board& b, BoardView& v) { return plain::PressFillBoxHiddenSingles(b, v), false; }},
-        {"PressFillSingles", [](Board& b, BoardView& v) { return PressFillSingles(b, v), false; },
-         [](Board& b, BoardView& v) { return plain::PressFillSingles(b, v), false; }},
-        {"VerifyGrid", [](Board& b, BoardView& v) { return VerifyGrid(b, v), false; },
-         [](Board& b, BoardView& v) { return plain::VerifyGrid(b, v), false; }},
+         [](Board& b, PressReport& v) { return PressFillBoxHiddenSingles(b, v), false; },
+         [](Board& b, PressReport& v) { return plain::PressFillBoxHiddenSingles(b, v), false; }},
+        {"PressFillSingles", [](Board& b, PressReport& v) { return PressFillSingles(b, v), false; },
+         [](Board& b, PressReport& v) { return plain::PressFillSingles(b, v), false; }},
+        {"VerifyGrid", [](Board& b, PressReport& v) { return VerifyGrid(b, v), false; },
+         [](Board& b, PressReport& v) { return plain::VerifyGrid(b, v), false; }},
     };
     bool filled = false;
     for (const auto& fill : fills) {
@@ -155,13 +158,14 @@ bool ExpectSameFills(const Board& state, const std::string& where) {
         Board actual = state;
         expected.fillMade = 0;
         actual.fillMade = 0;
-        testing::RecordingView expectedView;
-        testing::RecordingView actualView;
+        PressReport expectedView;
+        PressReport actualView;
         const bool expectedAnswer = fill.plain(expected, expectedView);
         const bool actualAnswer = fill.fast(actual, actualView);
         EXPECT_TRUE(expected == actual) << fill.name << ", " << where << ": the boards differ";
         EXPECT_EQ(expectedAnswer, actualAnswer) << fill.name << ", " << where;
-        EXPECT_EQ(expectedView.calls, actualView.calls) << fill.name << ", " << where;
+        EXPECT_EQ(testing::Calls(expectedView), testing::Calls(actualView))
+            << fill.name << ", " << where;
         filled = filled || expected.cellDigit != state.cellDigit;
     }
     return filled;
@@ -420,7 +424,6 @@ class RandomStates : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(RandomStates, FastSearchesLeaveTheCubeOfTheLoopNests) {
     const std::size_t button = GetParam();
-    ASSERT_EQ(techniqueButtons[button].button, plainTechniqueButtons[button].button);
     std::uint64_t changed = 0;
     for (std::uint64_t i = 0; i < statesPerButton; ++i) {
         const std::uint64_t seed = baseSeed * 1000003 + button * 7919 + i * 104729;
@@ -458,12 +461,14 @@ TEST_P(SolveStates, FastSearchesLeaveTheCubeOfTheLoopNests) {
     const Board start = testing::PartlySolved(puzzle, 0);
     Board plainBoard = start;
     Board before = start;
-    CountingView plainView;
+    std::vector<std::string> plainCalls;
     int presses = 0;
     int states = 0;
     const SolveReport plainReport = PressButtonsToTheEnd(
-        plainBoard, plainView,
+        plainBoard,
         [&](const PressRecord& press, const Board& after) {
+            const std::vector<std::string> calls = testing::Calls(*press.report);
+            plainCalls.insert(plainCalls.end(), calls.begin(), calls.end());
             if (presses++ % solveStateStride == 0) {
                 const std::string where = puzzle.givens + " before round " +
                                           std::to_string(press.round) + " button " +
@@ -480,21 +485,26 @@ TEST_P(SolveStates, FastSearchesLeaveTheCubeOfTheLoopNests) {
             before = after;
             return !HasFailure();
         },
-        plainTechniqueButtons);
+        Searches::Plain);
     ASSERT_FALSE(HasFailure());
     RecordProperty("statesCompared", std::to_string(states));
     EXPECT_GE(states * solveStateStride, 40);
 
     Board fastBoard = start;
-    CountingView fastView;
-    const SolveReport fastReport = PressButtonsToTheEnd(fastBoard, fastView);
+    std::vector<std::string> fastCalls;
+    const SolveReport fastReport =
+        PressButtonsToTheEnd(fastBoard, [&](const PressRecord& press, const Board&) {
+            const std::vector<std::string> calls = testing::Calls(*press.report);
+            fastCalls.insert(fastCalls.end(), calls.begin(), calls.end());
+            return true;
+        });
     EXPECT_EQ(Differences(plainBoard, fastBoard), "");
     EXPECT_EQ(fastBoard.cellDigit, plainBoard.cellDigit);
     EXPECT_EQ(fastReport.rounds, plainReport.rounds);
     EXPECT_EQ(fastReport.ruledOut, plainReport.ruledOut);
     EXPECT_EQ(fastReport.placed, plainReport.placed);
     EXPECT_EQ(fastReport.solved, plainReport.solved);
-    EXPECT_EQ(fastView.changeMessages, plainView.changeMessages);
+    EXPECT_EQ(fastCalls, plainCalls);
 }
 
 INSTANTIATE_TEST_SUITE_P(FixturePuzzles, SolveStates,

@@ -91,9 +91,8 @@ TEST(RatePuzzle, RatesPuzzlesOfEveryLevel) {
         seen.insert(rating.level);
         if (test.level <= highestButtonLevel) {
             Board board = BoardFromGivens(givens);
-            CountingView view;
             EXPECT_TRUE(
-                PressButtonsToTheEnd(board, view, {}, techniqueButtons,
+                PressButtonsToTheEnd(board, {}, Searches::Fast,
                                      levels[static_cast<std::size_t>(test.level - 1)].buttons)
                     .solved);
             EXPECT_EQ(exact_solver::ToGrid(board.cellDigit),

@@ -131,8 +131,8 @@ bool MakeSparseFile(const std::string& path, const std::string& head, std::uint6
     return ::truncate(path.c_str(), static_cast<off_t>(size)) == 0;
 }
 
-std::uint64_t BytesReadByThisProcess() {
-    std::ifstream io("/proc/self/io");
+std::uint64_t BytesReadByThisThread() {
+    std::ifstream io("/proc/thread-self/io");
     std::string name;
     std::uint64_t value = 0;
     while (io >> name >> value) {

@@ -1,6 +1,6 @@
 // Files that are no plain small files, for the tests of reading what a person
 // names: a named pipe that nothing writes to, a huge sparse file, and the
-// count of bytes this process has read.
+// count of bytes this thread has read.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,8 @@ bool EndsWithoutAWriter(const std::string& path, const std::function<void()>& ca
 // of zero bytes that takes no room on the disk.
 bool MakeSparseFile(const std::string& path, const std::string& head, std::uint64_t size);
 
-// The bytes that the reads of this process have returned so far.
-std::uint64_t BytesReadByThisProcess();
+// The bytes that the reads of the calling thread have returned so far (what
+// other threads read, such as a watchdog's, does not count).
+std::uint64_t BytesReadByThisThread();
 
 }  // namespace test_support

@@ -7,17 +7,17 @@
 
 #include "techniques/TechniqueFrame.h"
 #include "tests/support/BoardFixture.h"
-#include "tests/support/RecordingView.h"
+#include "tests/support/ReportedCalls.h"
 #include "tests/techniques/TechniqueCases.h"
 
 namespace marvik {
 namespace {
 
 using testing::BoardFromDigits;
+using testing::Calls;
 using testing::CandidateChanges;
 using testing::DigitLayer;
 using testing::ExpectCases;
-using testing::RecordingView;
 using testing::SearchesOf;
 using testing::TechniqueCase;
 
@@ -83,10 +83,10 @@ TEST(ClaimSearches, PlacedDigitLeavesThePressWithoutChange) {
         ".........");
     Board refreshed = board;
     refreshed.RefreshCandidates();
-    RecordingView view;
+    PressReport view;
     PressTechniqueButton(board, view, Button::Claiming);
     EXPECT_EQ(CandidateChanges(refreshed, board), "");
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"disable 12"}));
+    EXPECT_EQ(Calls(view), (std::vector<std::string>{"disable 12"}));
 }
 
 }  // namespace

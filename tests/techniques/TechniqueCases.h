@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "board/Board.h"
-#include "board/BoardView.h"
+#include "board/PressReport.h"
 #include "techniques/TechniqueFrame.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/ButtonPrinting.h"
-#include "tests/support/RecordingView.h"
+#include "tests/support/ReportedCalls.h"
 
 namespace marvik::testing {
 
@@ -48,16 +48,12 @@ struct TechniqueCase {
     std::optional<std::string> again = std::nullopt;
 };
 
-// The view calls of one press: the hourglass except for the compound buttons
-// "複合1" and "複合2", then on a change the message and the enabling of every
+// What one press reports: on a change the message and the enabling of every
 // fill and technique button, last the pressed button disabling itself.
 inline std::vector<std::string> PressCalls(Button button, bool changed) {
     std::vector<std::string> calls;
-    if (button != Button::Pointing && button != Button::Claiming) {
-        calls = {"wait on", "wait off"};
-    }
     if (changed) {
-        calls.push_back("message 変化あり / 複合技");
+        calls.push_back("say change");
         for (const Button other : fillAndTechniqueButtons) {
             calls.push_back("enable " + std::to_string(NumberOf(other)));
         }
@@ -75,9 +71,9 @@ inline void ExpectRun(Board& board, const Run& run, const std::string& expected)
     ApplyCandidates(wanted, expected);
     const std::string changes = CandidateChanges(before, wanted);
     if (const Press* press = std::get_if<Press>(&run)) {
-        RecordingView view;
+        PressReport view;
         PressTechniqueButton(board, view, press->button);
-        EXPECT_EQ(view.calls, PressCalls(press->button, !changes.empty()));
+        EXPECT_EQ(Calls(view), PressCalls(press->button, !changes.empty()));
     } else {
         std::get<Search>(run)(board);
         EXPECT_EQ(MaskChanges(before, board), "");

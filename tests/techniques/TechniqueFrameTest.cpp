@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "board/Candidates.h"
-#include "tests/support/RecordingView.h"
+#include "tests/support/ReportedCalls.h"
 #include "tests/techniques/TechniqueCases.h"
 
 namespace marvik {
 namespace {
 
+using testing::Calls;
 using testing::ExpectCases;
 using testing::Press;
-using testing::RecordingView;
 using testing::TechniqueCase;
 
 void RuleOutNineAtTopLeft(Board& board) {
@@ -35,57 +35,60 @@ void Nothing(Board&) {}
 
 TEST(TechniqueFrame, PressThatChangesSomethingShowsMessageThenEnablesThenDisablesItself) {
     Board board;
-    RecordingView view;
-    const TechniqueButton button{Button::RowNakedPairs, true, {RuleOutNineAtTopLeft}};
+    PressReport view;
+    const TechniqueButton button{Button::RowNakedPairs, true, {RuleOutNineAtTopLeft}, {}};
     PressTechniqueButton(board, view, button);
 
-    std::vector<std::string> expected = {"wait on", "wait off", "message 変化あり / 複合技"};
+    std::vector<std::string> expected = {"say change"};
     for (const Button other : fillAndTechniqueButtons) {
         expected.push_back("enable " + std::to_string(NumberOf(other)));
     }
     expected.push_back("disable 14");
-    EXPECT_EQ(view.calls, expected);
+    EXPECT_EQ(Calls(view), expected);
     EXPECT_EQ(board.excluded[8][0][0], 1);
 }
 
 TEST(TechniqueFrame, PressThatChangesNothingOnlyDisablesThePressedButton) {
     Board board;
-    RecordingView view;
-    PressTechniqueButton(board, view, TechniqueButton{Button::BoxNakedTriples, true, {Nothing}});
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"wait on", "wait off", "disable 19"}));
+    PressReport view;
+    PressTechniqueButton(board, view,
+                         TechniqueButton{Button::BoxNakedTriples, true, {Nothing}, {}});
+    EXPECT_EQ(Calls(view), (std::vector<std::string>{"disable 19"}));
 }
 
 TEST(TechniqueFrame, PlacementExclusionsOfTheRefreshDoNotCountAsChange) {
     Board board;
     board.cellDigit[4][4] = 5;
     board.cellFilled[4][4] = 1;
-    RecordingView view;
-    PressTechniqueButton(board, view, TechniqueButton{Button::BoxNakedPairs, true, {Nothing}});
-    EXPECT_TRUE(view.Calls("message").empty());
+    PressReport view;
+    PressTechniqueButton(board, view, TechniqueButton{Button::BoxNakedPairs, true, {Nothing}, {}});
+    EXPECT_TRUE(Calls(view, "say").empty());
     EXPECT_EQ(board.CountExclusions(), 29);
     EXPECT_EQ(board.excludedMask[3][3], 16);
 }
 
+// The two compound buttons keep the pointer (no hourglass while they
+// search); each reports its change once.
 TEST(TechniqueFrame, CompoundButtonsKeepThePointer) {
     for (const Button compound : {Button::Pointing, Button::Claiming}) {
         const TechniqueButton* button = FindTechniqueButton(compound);
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->waitCursor);
         Board board;
-        RecordingView view;
-        PressTechniqueButton(board, view, TechniqueButton{compound, false, {RuleOutNineAtTopLeft}});
-        EXPECT_TRUE(view.Calls("wait").empty());
-        EXPECT_EQ(view.Calls("message").size(), 1u);
+        PressReport view;
+        PressTechniqueButton(board, view,
+                             TechniqueButton{compound, false, {RuleOutNineAtTopLeft}, {}});
+        EXPECT_EQ(Calls(view, "say").size(), 1u);
     }
 }
 
 TEST(TechniqueFrame, LaterProcedureSeesCubeButNotMaskOfEarlierOne) {
     Board board;
-    RecordingView view;
+    PressReport view;
     PressTechniqueButton(
         board, view,
         TechniqueButton{
-            Button::CrossBandXWings, true, {RuleOutEightAtTopLeft, DependsOnMaskOfTopLeft}});
+            Button::CrossBandXWings, true, {RuleOutEightAtTopLeft, DependsOnMaskOfTopLeft}, {}});
     // The mask of (0,0) was rebuilt before the first procedure only.
     EXPECT_EQ(board.excluded[6][8][8], 1);
     EXPECT_EQ(board.excludedMask[0][0], 0);
@@ -101,7 +104,8 @@ TEST(TechniqueButtons, EighteenButtonsWithTheirPointerRule) {
         EXPECT_EQ(entry.waitCursor,
                   entry.button != Button::Pointing && entry.button != Button::Claiming);
         EXPECT_EQ(FindTechniqueButton(entry.button), &entry);
-        EXPECT_NE(entry.procedures[0], nullptr) << entry.button;
+        EXPECT_NE(entry.searches[0], nullptr) << entry.button;
+        EXPECT_NE(entry.plainSearches[0], nullptr) << entry.button;
     }
     std::sort(buttons.begin(), buttons.end());
     std::vector<Button> expected;

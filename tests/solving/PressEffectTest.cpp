@@ -1,4 +1,4 @@
-#include "hints/PressEffect.h"
+#include "solving/PressEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "tests/support/BoardFixture.h"
 #include "tests/support/ButtonPrinting.h"
 #include "tests/support/Puzzles.h"
-#include "tests/support/RecordingView.h"
+#include "tests/support/ReportedCalls.h"
 
 namespace marvik {
 namespace {
@@ -51,12 +51,12 @@ TEST(RemainingCandidates, LeavesTheNextPressAsItWouldBeWithoutIt) {
         Board plain = UnrefreshedBoard();
         Board viewed = UnrefreshedBoard();
         RemainingCandidates(viewed);
-        RecordingView plainView;
-        RecordingView viewedView;
-        const PressEffect plainEffect = PressButton(plain, plainView, button);
-        const PressEffect viewedEffect = PressButton(viewed, viewedView, button);
+        PressReport plainView;
+        PressReport viewedView;
+        const PressEffect plainEffect = PressButton(plain, button, plainView);
+        const PressEffect viewedEffect = PressButton(viewed, button, viewedView);
         EXPECT_EQ(viewed, plain);
-        EXPECT_EQ(viewedView.calls, plainView.calls);
+        EXPECT_EQ(Calls(viewedView), Calls(plainView));
         EXPECT_EQ(RuledOutEntries(viewedEffect), RuledOutEntries(plainEffect));
     }
 }
@@ -101,8 +101,8 @@ TEST(PressButton, ReportsWhatTheSearchesRuledOutAndWhatTheFillsFilled) {
         const Board digits = BoardFromDigits(test.placed);
         board.cellDigit = digits.cellDigit;
         board.cellFilled = digits.cellFilled;
-        RecordingView view;
-        const PressEffect effect = PressButton(board, view, test.button);
+        PressReport view;
+        const PressEffect effect = PressButton(board, test.button, view);
         EXPECT_EQ(effect.button, test.button);
         EXPECT_EQ(RuledOutEntries(effect), PerCell(test.ruledOut));
         EXPECT_EQ(FilledEntries(effect), test.filled);
@@ -111,7 +111,7 @@ TEST(PressButton, ReportsWhatTheSearchesRuledOutAndWhatTheFillsFilled) {
 }
 
 // What each tool button runs, called directly.
-void PressDirectly(Board& board, BoardView& view, Button button) {
+void PressDirectly(Board& board, PressReport& view, Button button) {
     switch (button) {
         case Button::MarkBoxHiddenSingles:
             return PressMarkBoxHiddenSingles(board, view);
@@ -153,15 +153,15 @@ TEST(PressButton, DoesWhatTheHandlerDoesAndReportsExactlyItsChange) {
         for (const Button button : order) {
             SCOPED_TRACE(button);
             Board direct = board;
-            RecordingView directView;
+            PressReport directView;
             PressDirectly(direct, directView, button);
             Board refreshed = board;
             refreshed.RefreshCandidates();
 
-            RecordingView view;
-            const PressEffect effect = PressButton(board, view, button);
+            PressReport view;
+            const PressEffect effect = PressButton(board, button, view);
             ASSERT_EQ(board, direct);
-            EXPECT_EQ(view.calls, directView.calls);
+            EXPECT_EQ(Calls(view), Calls(directView));
 
             EXPECT_EQ(RuledOutEntries(effect), IsMarkButton(button) || IsFillButton(button)
                                                    ? ""

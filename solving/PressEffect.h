@@ -1,19 +1,15 @@
-// The candidates as the next press would test them, and what one press of a
-// tool button ruled out or filled, for a view of the candidates beside the
-// board. Nothing here changes what a press does.
+// Pressing a tool button: what the press ruled out or filled, with the
+// candidates as the next press would test them. The window, the hint, the
+// path and the command line all press through PressButton.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "board/Board.h"
-#include "board/BoardView.h"
+#include "board/PressReport.h"
 
 namespace marvik {
-
-// One digit set per cell, indexed (row, col): bit d - 1 (digitBit[d - 1]) set
-// means digit d.
-using DigitSets = std::array<std::array<std::uint16_t, 9>, 9>;
 
 // The digits of a set, counted.
 int DigitCount(std::uint16_t set);
@@ -48,9 +44,11 @@ DigitSets RuledOutBetween(const ExclusionCube& start, const ExclusionCube& after
 // The digits of after in the cells empty in before.
 ByteGrid FilledBetween(const ByteGrid& before, const ByteGrid& after);
 
-// Presses a tool button exactly as the window does, through `view`, and
-// returns what the press ruled out or filled. The marks fill and rule out
-// nothing, so their effect is empty; any other button does nothing.
-PressEffect PressButton(Board& board, BoardView& view, Button button);
+// Presses a mark, fill or technique button exactly as the window does:
+// what it marked, filled, said and enabled goes into report (after what the
+// report holds), and the return says what it ruled out or filled. The marks
+// fill and rule out nothing, so their effect is empty; any other button does
+// nothing.
+PressEffect PressButton(Board& board, Button button, PressReport& report);
 
 }  // namespace marvik

@@ -1,4 +1,4 @@
-#include "hints/PressEffect.h"
+#include "solving/PressEffect.h"
 
 #include <bit>
 
@@ -78,17 +78,17 @@ ByteGrid FilledBetween(const ByteGrid& before, const ByteGrid& after) {
     return filled;
 }
 
-PressEffect PressButton(Board& board, BoardView& view, Button button) {
+PressEffect PressButton(Board& board, Button button, PressReport& report) {
     PressEffect effect;
     effect.button = button;
-    using MarkOrFill = void (*)(Board&, BoardView&);
+    using MarkOrFill = void (*)(Board&, PressReport&);
     // From MarkBoxHiddenSingles to FillSingles, in number order.
     constexpr std::array<MarkOrFill, 6> singles{
         PressMarkBoxHiddenSingles,    PressMarkNakedSingles,     PressMarkRowHiddenSingles,
         PressMarkColumnHiddenSingles, PressFillBoxHiddenSingles, PressFillSingles};
     if (IsMarkButton(button) || IsFillButton(button)) {
         const ByteGrid before = board.cellDigit;
-        singles[NumberOf(button) - NumberOf(Button::MarkBoxHiddenSingles)](board, view);
+        singles[NumberOf(button) - NumberOf(Button::MarkBoxHiddenSingles)](board, report);
         // A fill only ever writes cells that were empty at its refresh.
         effect.filled = FilledBetween(before, board.cellDigit);
     } else if (const TechniqueButton* technique = FindTechniqueButton(button)) {
@@ -97,7 +97,7 @@ PressEffect PressButton(Board& board, BoardView& view, Button button) {
         // therefore gives the cube the searches start from, and the board is
         // refreshed once, by the press itself, as without this wrapper.
         const ExclusionCube start = RefreshedCube(board);
-        PressTechniqueButton(board, view, *technique);
+        PressTechniqueButton(board, report, *technique);
         effect.ruledOut = RuledOutBetween(start, board.excluded);
     }
     return effect;
