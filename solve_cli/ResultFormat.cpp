@@ -105,6 +105,84 @@ void AppendJsonLevel(int level, std::string& out) {
     out += JsonString(LevelName(level));
 }
 
+// The hardest strategy's columns of a CSV row: its id, name and score, all
+// empty for none.
+void AppendCsvHardest(const std::optional<HardestStrategy>& hardest, std::string& out) {
+    if (!hardest) {
+        out += ",,,";
+        return;
+    }
+    out += ',';
+    out += hardest->id;
+    out += ',';
+    out += CsvField(hardest->name);
+    out += ',';
+    AppendNumber(hardest->score, out);
+}
+
+// The hardest strategy's keys of a JSON object, null for none.
+void AppendJsonHardest(const std::optional<HardestStrategy>& hardest, std::string& out) {
+    if (!hardest) {
+        out +=
+            ",\"hardest_strategy_id\":null,\"hardest_strategy_name\":null,"
+            "\"hardest_strategy_score\":null";
+        return;
+    }
+    out += ",\"hardest_strategy_id\":";
+    out += JsonString(hardest->id);
+    out += ",\"hardest_strategy_name\":";
+    out += JsonString(hardest->name);
+    out += ",\"hardest_strategy_score\":";
+    AppendNumber(hardest->score, out);
+}
+
+// Cells and digits as a JSON array of [row, column, digit], from 1.
+void AppendJsonCellDigits(const std::vector<strategies::CellDigit>& entries, std::string& out) {
+    out += '[';
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        out += i == 0 ? "[" : ",[";
+        AppendNumber(entries[i].row + 1, out);
+        out += ',';
+        AppendNumber(entries[i].col + 1, out);
+        out += ',';
+        AppendNumber(static_cast<int>(entries[i].digit), out);
+        out += ']';
+    }
+    out += ']';
+}
+
+// A step of the explained path as a JSON object.
+void AppendJsonStep(const PrintedStep& step, std::string& out) {
+    out += "{\"number\":";
+    AppendNumber(step.number, out);
+    out += step.byStrategy ? ",\"by\":\"strategy\"" : ",\"by\":\"button\"";
+    out += ",\"name\":";
+    out += JsonString(step.name);
+    if (step.byStrategy) {
+        out += ",\"id\":";
+        out += JsonString(step.id);
+        out += ",\"family\":";
+        out += JsonString(step.family);
+        out += ",\"score\":";
+        AppendNumber(step.score, out);
+    } else {
+        out += ",\"command\":";
+        AppendNumber(step.command, out);
+        out += ",\"round\":";
+        AppendNumber(step.round, out);
+        out += step.duplicate ? ",\"duplicate\":true" : ",\"duplicate\":false";
+    }
+    out += ",\"placed\":";
+    AppendJsonCellDigits(step.placed, out);
+    out += ",\"ruled_out\":";
+    AppendJsonCellDigits(step.ruledOut, out);
+    out += ",\"text\":";
+    out += JsonString(step.text);
+    out += ",\"line\":";
+    out += JsonString(step.line);
+    out += '}';
+}
+
 }  // namespace
 
 void AppendFixed(double value, int decimals, std::string& out) {
@@ -188,11 +266,21 @@ std::string JsonString(std::string_view text) {
     return json + '"';
 }
 
-void AppendCsvHeader(std::string& out, bool withCount, bool rate) {
+void AppendCsvHeader(std::string& out, bool withCount, bool rate, bool hardest) {
     out += "file,line,board,status,rounds,duplicate,contradiction";
     AppendCsvButtonColumns(out);
     out += withCount ? ",solutions" : "";
-    out += rate ? ",level,level_name\n" : "\n";
+    out += rate ? ",level,level_name" : "";
+    out += rate && hardest ? ",hardest_strategy_id,hardest_strategy_name,hardest_strategy_score\n"
+                           : "\n";
+}
+
+std::string HardestText(const std::optional<HardestStrategy>& hardest) {
+    if (!hardest) {
+        return "なし";
+    }
+    return std::string(hardest->name) + "（" + std::string(hardest->id) + "、難易度 " +
+           std::to_string(hardest->score) + "）";
 }
 
 std::string LevelText(int level) {
@@ -239,6 +327,9 @@ void AppendResult(Format format, std::string_view file, int line, const SolvedPu
             }
             if (puzzle.rating) {
                 out += "  レベル: " + LevelText(puzzle.rating->level) + "\n";
+                if (puzzle.hardestAsked && puzzle.rating->level == highestLevel) {
+                    out += "  最も難しい戦略: " + HardestText(puzzle.hardest) + "\n";
+                }
             }
             break;
         case Format::Csv:
@@ -263,6 +354,9 @@ void AppendResult(Format format, std::string_view file, int line, const SolvedPu
             }
             if (puzzle.rating) {
                 AppendCsvLevel(puzzle.rating->level, out);
+                if (puzzle.hardestAsked) {
+                    AppendCsvHardest(puzzle.hardest, out);
+                }
             }
             out += '\n';
             break;
@@ -286,7 +380,20 @@ void AppendResult(Format format, std::string_view file, int line, const SolvedPu
                 out += ",\"solutions\":";
                 AppendNumber(std::min(puzzle.solutions, 2), out);
             }
-            if (!puzzle.path.empty()) {
+            if (puzzle.explainedEnd) {
+                out += ",\"path\":[";
+                for (std::size_t i = 0; i < puzzle.steps.size(); ++i) {
+                    out += i == 0 ? "" : ",";
+                    AppendJsonStep(puzzle.steps[i], out);
+                }
+                out += "],\"path_end\":{\"status\":";
+                out += JsonString(puzzle.explainedEnd->status);
+                out += ",\"board\":";
+                out += JsonString(puzzle.explainedEnd->board);
+                out += ",\"line\":";
+                out += JsonString(puzzle.explainedEnd->line);
+                out += '}';
+            } else if (!puzzle.path.empty()) {
                 out += ",\"path\":[";
                 for (std::size_t i = 0; i < puzzle.path.size(); ++i) {
                     out += i == 0 ? "" : ",";
@@ -296,6 +403,9 @@ void AppendResult(Format format, std::string_view file, int line, const SolvedPu
             }
             if (puzzle.rating) {
                 AppendJsonLevel(puzzle.rating->level, out);
+                if (puzzle.hardestAsked) {
+                    AppendJsonHardest(puzzle.hardest, out);
+                }
             }
             out += "}\n";
             break;

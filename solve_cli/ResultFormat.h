@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,12 +40,17 @@ std::string_view SolutionsText(int solutions);
 
 // The header line of the CSV results, with its line end; withCount adds the
 // column of the solutions' count at the end, rate the level's columns after
-// everything else.
-void AppendCsvHeader(std::string& out, bool withCount = false, bool rate = false);
+// everything else, and hardest (with rate) the hardest strategy's columns
+// after those.
+void AppendCsvHeader(std::string& out, bool withCount = false, bool rate = false,
+                     bool hardest = false);
 
 // One puzzle's result in the format, with its line end(s). file and line
 // name where the puzzle starts. A puzzle whose solutions were counted has
-// its count last, a rated puzzle's level after that.
+// its count last, a rated puzzle's level after that, and then, when it was
+// asked for, the hardest strategy of a level 6 puzzle. An explained path's
+// steps are JSON objects (with the key "path_end" after them), in place of
+// the lines of the path of the buttons alone.
 void AppendResult(Format format, std::string_view file, int line, const SolvedPuzzle& puzzle,
                   std::string& out);
 
@@ -94,6 +100,10 @@ void AppendSummary(Format format, const Totals& totals, double seconds, int jobs
 // A level's number and name as the text results say it: "3 中級", or "なし"
 // for none.
 std::string LevelText(int level);
+
+// A level 6 puzzle's hardest strategy as the text results say it:
+// "X-Wing（x-wing、難易度 36）", or "なし".
+std::string HardestText(const std::optional<HardestStrategy>& hardest);
 
 // Text quoted for a CSV field when it needs it, and for a JSON string.
 std::string CsvField(std::string_view text);

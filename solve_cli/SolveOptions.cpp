@@ -116,6 +116,9 @@ std::string GenerateConflict(const SolveOptions& options, const std::string& lon
     if (options.path) {
         return "--generate は --path と一緒には使えません。";
     }
+    if (options.explain) {
+        return "--generate は --explain と一緒には使えません。";
+    }
     return {};
 }
 
@@ -213,6 +216,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             options.solution = true;
         } else if (argument == "--path") {
             options.path = true;
+        } else if (argument == "--explain") {
+            options.explain = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--version") {
@@ -255,6 +260,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (parsed.ok() && options.rate && options.countOnly) {
         parsed.error = "--rate は --count-only と一緒には使えません。";
+    }
+    // What --explain adds is the path's steps and the level's hardest
+    // strategy: nothing without them, nothing beside the totals alone.
+    if (parsed.ok() && options.explain && !options.path && !options.rate) {
+        parsed.error = "--explain は --path か --rate と一緒に使います。";
+    } else if (parsed.ok() && options.explain && options.summary == Summary::Only) {
+        parsed.error = "--explain は --summary-only と一緒には使えません。";
     }
     if (parsed.ok()) {
         parsed.error = GenerateConflict(options, lonely);
@@ -346,6 +358,29 @@ std::string HelpText() {
                   候補付きの問題は、候補に合う解がひとつのとき、その候補の
                   盤面からボタンで測る（候補に合う解がなければレベルなし）。
                   合計にはレベルごとの問題の数が加わる
+  --explain       --path か --rate と一緒に使う。--path では、ボタンで進め
+                  なくなったところで、いちばん簡単な戦略の手をひとつ入れ、
+                  またボタンで進める。これを最後まで続ける。戦略の手は
+                  「14. X-Wing: 2 行目、6 行目 の 4 は…から 4 を除外」の
+                  ように手の番号、戦略の名前、説明の 1 行（フォーシングの
+                  枝は字下げした次の行から 1 行に 1 つ）。最後の行は「完成」、
+                  「ここから先はボタンでも戦略でも進めません（残り N マス）」
+                  または「盤面に矛盾があるので、ここから先は進めません
+                  （残り N マス）」。ボタンだけで解ける問題は --path と同じ。
+                  一意性を使う戦略は、解がひとつと確かめられた問題にだけ
+                  使う。JSON では "path" の手が 1 手 1 つのオブジェクト
+                  （"by" は "button" か "strategy"、"name"、戦略の "id" と
+                  "score"、"placed" と "ruled_out" は [行, 列, 数字] の
+                  リスト、"text"、テキストの行 "line"）になり、そのあとに
+                  "path_end"（"status"、"board"、"line"）が続く。見出しの行と
+                  ボタンの数はボタンだけの結果のまま。--rate では、レベル 6
+                  の問題に手順で使った最も難しい戦略と難易度を加える:
+                  テキストでは「最も難しい戦略: X-Wing（x-wing、難易度 36）」
+                  の行、CSV では最後の列 hardest_strategy_id、
+                  hardest_strategy_name、hardest_strategy_score、JSON では
+                  同じ名前のキー。戦略なしで解けるか、戦略でも解き終えられ
+                  ないときは「なし」、空の欄、null。合計は変わらない。
+                  --summary-only、--generate とは使えない
 
 解の数（ボタンの手順ではなく、すべてのマスを試す探索で 2 つまで数えます。
 候補付きの問題では、候補に合う解だけを数えます）:

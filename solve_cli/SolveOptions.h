@@ -36,6 +36,10 @@ struct SolveOptions {
     // --path: each puzzle's steps as lines a person reads, in place of the
     // board and the counts (text), or as the array "path" (JSON).
     bool path = false;
+    // --explain: the path goes on past the buttons with the simplest
+    // strategy step wherever they stop (with --path), and a level 6 puzzle
+    // gets its hardest strategy (with --rate).
+    bool explain = false;
     // Solving threads; 0 until chosen: every core the process may use.
     int jobs = 0;
     bool help = false;

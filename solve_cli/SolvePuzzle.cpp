@@ -1,5 +1,7 @@
 #include "solve_cli/SolvePuzzle.h"
 
+#include <utility>
+
 #include "exact_solver/ExactSolver.h"
 #include "puzzle_files/PuzzleText.h"
 #include "solution_path/SolutionPath.h"
@@ -24,7 +26,7 @@ exact_solver::RuledOut RuledOutBy(const puzzle_files::CandidateGrid& candidates)
 
 }  // namespace
 
-SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens, bool withPath, bool rate,
+SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens, const SolveRequest& request,
                          const puzzle_files::CandidateGrid* candidates) {
     SolvedPuzzle result;
     // What "問題入力" leaves: problem entry on a cleared board.
@@ -51,10 +53,30 @@ SolvedPuzzle SolveGivens(const puzzle_files::DigitGrid& givens, bool withPath, b
     if (candidates != nullptr) {
         PutCandidates(board, *candidates);
     }
-    if (rate) {
+    if (request.rate) {
         result.rating = candidates != nullptr ? RateBoard(board) : RatePuzzle(givens);
     }
-    if (withPath) {
+    // The explained path where it is printed, or where a level 6 puzzle
+    // needs its hardest strategy; the rounds' report and board below stay
+    // those of the buttons alone.
+    result.hardestAsked = request.rate && request.explain;
+    const bool hardestNeeded = result.hardestAsked && result.rating->level == highestLevel;
+    const bool explainPath = request.explain && request.path;
+    if (explainPath || hardestNeeded) {
+        ExplainedPuzzle explained = ExplainBoard(board, explainPath);
+        if (hardestNeeded) {
+            result.hardest = explained.hardest;
+        }
+        if (explainPath) {
+            for (const PrintedStep& step : explained.steps) {
+                result.path.push_back(step.line);
+            }
+            result.path.push_back(explained.end.line);
+            result.steps = std::move(explained.steps);
+            result.explainedEnd = std::move(explained.end);
+        }
+    }
+    if (request.path && !explainPath) {
         const PathEnd end = WalkPath(board, [&](PathStep&& step) {
             result.path.push_back(StepLine(step));
             return true;

@@ -52,7 +52,9 @@ void Solve(Work& work, const SolveOptions& options) {
     } else if (options.countOnly) {
         work.result = CountGivens(work.input.givens, options.solution, candidates);
     } else {
-        work.result = SolveGivens(work.input.givens, options.path, options.rate, candidates);
+        work.result = SolveGivens(
+            work.input.givens,
+            {.path = options.path, .rate = options.rate, .explain = options.explain}, candidates);
         if (options.count && work.result.ok()) {
             work.result.solutions = CountGivens(work.input.givens, false, candidates).solutions;
         }
@@ -166,7 +168,7 @@ class Run {
             if (options_.countOnly) {
                 AppendCountCsvHeader(options_.solution, out_.Results());
             } else {
-                AppendCsvHeader(out_.Results(), options_.count, options_.rate);
+                AppendCsvHeader(out_.Results(), options_.count, options_.rate, options_.explain);
             }
         }
         if (jobs_ > 1) {

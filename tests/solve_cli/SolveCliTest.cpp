@@ -79,6 +79,9 @@ TEST(SolveCommandLine, ReadsOptionsAndFilesInAnyOrder) {
     }
     EXPECT_FALSE(ParseCommandLine({"--json"}).options.path);
     EXPECT_TRUE(ParseCommandLine({"--json", "--path", "--summary"}).options.path);
+    EXPECT_FALSE(ParseCommandLine({"--path", "--rate"}).options.explain);
+    EXPECT_TRUE(ParseCommandLine({"--explain", "x", "--path"}).options.explain);
+    EXPECT_TRUE(ParseCommandLine({"--csv", "--explain", "--rate"}).options.explain);
     EXPECT_TRUE(ParseCommandLine({"x", "-h"}).options.help);
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
     EXPECT_TRUE(ParseCommandLine({"--version"}).options.version);
@@ -834,28 +837,39 @@ TEST_F(SolveCli, EveryBadNumberIsAUsageError) {
 // Many puzzles with bad ones among them: the same output, in input order,
 // on one thread as on several, in every format and with every addition.
 TEST_F(SolveCli, JobsDoNotChangeTheOutput) {
-    std::string text;
-    for (int copy = 0; copy < 40; ++copy) {
-        for (std::size_t i = 0; i < puzzles_.size(); ++i) {
-            text += puzzles_[(i + copy) % puzzles_.size()].givens + "\n";
-            if ((i + copy) % 5 == 0) {
-                text += "12345\n";  // a bad grid row
+    const auto write = [&](const std::string& name, int copies) {
+        std::string text;
+        for (int copy = 0; copy < copies; ++copy) {
+            for (std::size_t i = 0; i < puzzles_.size(); ++i) {
+                text += puzzles_[(i + copy) % puzzles_.size()].givens + "\n";
+                if ((i + copy) % 5 == 0) {
+                    text += "12345\n";  // a bad grid row
+                }
             }
         }
-    }
-    const std::string path = Write("many.txt", text);
-    const std::vector<std::vector<std::string>> requests = {
-        {"--text"},
-        {"--csv"},
-        {"--json", "--path", "--count", "--rate"},
-        {"--csv", "--count", "--rate", "--stuck-only"},
-        {"--count-only", "--solution"},
+        return Write(name, text);
     };
-    for (const std::vector<std::string>& request : requests) {
-        SCOPED_TRACE(::testing::PrintToString(request));
+    const std::string path = write("many.txt", 40);
+    // The explained paths take longer: fewer puzzles, still many a thread.
+    const std::string explained = write("explained.txt", 6);
+    const struct {
+        std::vector<std::string> options;
+        const std::string& file;
+    } requests[] = {
+        {{"--text"}, path},
+        {{"--csv"}, path},
+        {{"--json", "--path", "--count", "--rate"}, path},
+        {{"--csv", "--count", "--rate", "--stuck-only"}, path},
+        {{"--count-only", "--solution"}, path},
+        {{"--path", "--explain", "--rate"}, explained},
+        {{"--json", "--path", "--explain", "--count"}, explained},
+        {{"--csv", "--rate", "--explain"}, explained},
+    };
+    for (const auto& request : requests) {
+        SCOPED_TRACE(::testing::PrintToString(request.options));
         const auto run = [&](const char* jobs) {
-            std::vector<std::string> arguments = request;
-            arguments.insert(arguments.end(), {"--jobs", jobs, path});
+            std::vector<std::string> arguments = request.options;
+            arguments.insert(arguments.end(), {"--jobs", jobs, request.file});
             return Run(arguments);
         };
         const CommandOutput one = run("1");
