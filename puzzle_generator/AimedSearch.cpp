@@ -47,29 +47,36 @@ std::optional<GeneratedPuzzle> AimedSearch::Attempt(SplitMix64& random) {
         emptiedFromSolution_ = 0;
         start = test_->Solution();
         order = Orbits(symmetry_);
+        random.Shuffle(order);
     } else {
+        // The orbits the last puzzle gives, in a random order, then those
+        // given back: these stay given while the others are tried, so that
+        // the next puzzle is not the last one again.
         start = last_.givens;
-        random.Shuffle(last_.emptied);
-        const std::size_t back = GivenBack(last_.emptied.size());
-        for (std::size_t i = 0; i < last_.emptied.size(); ++i) {
-            if (i < back) {
-                SetOrbit(start, last_.emptied[i], test_->Solution());
-            } else {
-                stillEmpty.push_back(last_.emptied[i]);
-            }
-        }
         for (const Orbit& orbit : Orbits(symmetry_)) {
             if (start[orbit.cells[0]] != 0) {
                 order.push_back(orbit);
             }
         }
+        random.Shuffle(order);
+        random.Shuffle(last_.emptied);
+        const std::size_t back = GivenBack(last_.emptied.size());
+        for (std::size_t i = 0; i < last_.emptied.size(); ++i) {
+            if (i < back) {
+                SetOrbit(start, last_.emptied[i], test_->Solution());
+                order.push_back(last_.emptied[i]);
+            } else {
+                stillEmpty.push_back(last_.emptied[i]);
+            }
+        }
     }
-    random.Shuffle(order);
     EmptiedPuzzle emptied = EmptyOrbits(start, order, *test_);
     emptied.emptied.insert(emptied.emptied.end(), stillEmpty.begin(), stillEmpty.end());
     ++emptiedFromSolution_;
+    // The same puzzle again was looked at before.
+    const bool seen = emptiedFromSolution_ > 1 && emptied.givens == last_.givens;
     last_ = emptied;
-    const std::optional<Grid> givens = PuzzleOfTheLevel(emptied, random);
+    const std::optional<Grid> givens = seen ? std::nullopt : PuzzleOfTheLevel(emptied, random);
     if (!givens) {
         return std::nullopt;
     }
