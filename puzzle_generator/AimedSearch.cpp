@@ -94,14 +94,15 @@ bool AimedSearch::HasTheLevel(const Grid& givens) const {
 // The puzzle, or the first of it with one emptied orbit given back (in a
 // random order), that the buttons of the level below leave unfinished and
 // the level's own buttons finish. The quick logic rules out the puzzles that
-// the level below finishes, and for levels up to highestLogicLevel also
-// those the level's own families do not; the buttons rate the rest.
+// the level below finishes or the level's own families do not; the buttons
+// rate the rest.
 std::optional<Grid> AimedSearch::PuzzleOfTheLevel(EmptiedPuzzle& emptied,
                                                   SplitMix64& random) const {
+    static_assert(highestLogicLevel >= 5, "the quick logic reaches every level searched for");
     const Grid& solution = test_->Solution();
-    const int below = std::min(level_ - 1, highestLogicLevel);
+    const int below = level_ - 1;
     const auto worthRating = [this](LogicState state) {
-        return level_ > highestLogicLevel || state.Close(level_) == LogicState::Outcome::Solved;
+        return state.Close(level_) == LogicState::Outcome::Solved;
     };
     LogicState atBelow = LogicState::FromGivens(emptied.givens);
     if (atBelow.Close(below) != LogicState::Outcome::Stuck) {

@@ -9,6 +9,7 @@
 #include "exact_solver/ExactSolver.h"
 #include "puzzle_generator/AimedSearch.h"
 #include "puzzle_generator/Emptying.h"
+#include "puzzle_generator/LevelLogic.h"
 #include "puzzle_generator/Random.h"
 #include "solving/Rating.h"
 
@@ -33,12 +34,24 @@ std::optional<GeneratedPuzzle> Attempt(const PuzzleRequest& request, SplitMix64&
     EmptiedPuzzle emptied = EmptyOrbits(test.Solution(), orbits, test);
     Grid& puzzle = emptied.givens;
     const Grid& solution = test.Solution();
+    // Above the level asked for, how far above does not matter.
+    const int highest = request.level == anyLevel ? marvik::highestButtonLevel : request.level;
+    // The buttons' level up to highest. Above level 1 the quick logic, which
+    // finds the same level for less, answers first, and the buttons rate the
+    // puzzles it finds of the level asked for.
+    const auto levelOf = [&](const Grid& givens) {
+        if (request.level > marvik::lowestLevel) {
+            const int level = LogicLevel(givens, highest);
+            if (level != request.level) {
+                return level;
+            }
+        }
+        return marvik::ButtonLevel(exact_solver::ToDigitGrid(givens), highest);
+    };
     GeneratedPuzzle made;
     made.solution = exact_solver::ToDigitGrid(solution);
     made.givens = exact_solver::ToDigitGrid(puzzle);
-    // Above the level asked for, how far above does not matter.
-    made.level = marvik::ButtonLevel(
-        made.givens, request.level == anyLevel ? marvik::highestButtonLevel : request.level);
+    made.level = levelOf(puzzle);
     if (request.level == anyLevel || made.level == request.level) {
         return made;
     }
@@ -48,8 +61,8 @@ std::optional<GeneratedPuzzle> Attempt(const PuzzleRequest& request, SplitMix64&
     random.Shuffle(emptied.emptied);
     for (const Orbit& orbit : emptied.emptied) {
         SetOrbit(puzzle, orbit, solution);
-        made.givens = exact_solver::ToDigitGrid(puzzle);
-        if (marvik::ButtonLevel(made.givens, request.level) == request.level) {
+        if (levelOf(puzzle) == request.level) {
+            made.givens = exact_solver::ToDigitGrid(puzzle);
             made.level = request.level;
             return made;
         }
