@@ -98,6 +98,7 @@ void LogicState::Place(int cell, int digit) {
     }
     digit_[cell] = static_cast<std::uint8_t>(digit);
     candidates_[cell] = 0;
+    positionsTaken_ = false;
     --open_;
     placed_[RowOf(cell)] |= bit;
     placed_[9 + ColumnOf(cell)] |= bit;
@@ -115,6 +116,7 @@ bool LogicState::RuleOut(int cell, std::uint16_t digits) {
         return false;
     }
     candidates_[cell] &= static_cast<std::uint16_t>(~digits);
+    positionsTaken_ = false;
     if (candidates_[cell] == 0) {
         contradiction_ = true;
     }
@@ -167,6 +169,10 @@ bool LogicState::CloseSingles() {
 }
 
 void LogicState::TakePositions() {
+    if (positionsTaken_) {
+        return;
+    }
+    positionsTaken_ = true;
     for (auto& unit : positions_) {
         unit.fill(0);
     }
@@ -244,13 +250,24 @@ bool LogicState::RuleOutLockedCandidates() {
 // size cells of a unit, each with two to size candidates, that hold size
 // digits between them: those digits leave the unit's other cells.
 bool LogicState::RuleOutNakedSets(int unit, int size) {
-    std::array<std::uint8_t, 9> members{};
+    // The masks as the search begins: a set found on them is one on the
+    // cube as it is, which only ever has fewer candidates.
+    std::array<std::uint16_t, 9> masks{};
+    std::array<std::uint16_t, 9> members{};
     int n = 0;
+    int open = 0;
     for (int k = 0; k < 9; ++k) {
-        const int count = Count(candidates_[unitCells[unit][k]]);
+        const std::uint16_t set = candidates_[unitCells[unit][k]];
+        const int count = Count(set);
+        open += count != 0 ? 1 : 0;
         if (count >= 2 && count <= size) {
-            members[n++] = static_cast<std::uint8_t>(k);
+            masks[n] = set;
+            members[n++] = static_cast<std::uint16_t>(1u << k);
         }
+    }
+    // Without a cell outside the set there is nothing to rule out.
+    if (n < size || open <= size) {
+        return false;
     }
     bool ruledOut = false;
     const auto ruleOutOthers = [&](std::uint16_t digits, std::uint16_t set) {
@@ -260,29 +277,34 @@ bool LogicState::RuleOutNakedSets(int unit, int size) {
             }
         }
     };
-    const auto cand = [&](int i) { return candidates_[unitCells[unit][members[i]]]; };
-    const auto bit = [&](int i) { return static_cast<std::uint16_t>(1u << members[i]); };
+    // A union of more than size digits stays so with more cells.
     for (int i = 0; i < n; ++i) {
         for (int j = i + 1; j < n; ++j) {
-            const std::uint16_t two = cand(i) | cand(j);
+            const std::uint16_t two = masks[i] | masks[j];
+            if (Count(two) > size) {
+                continue;
+            }
             if (size == 2) {
                 if (Count(two) == 2) {
-                    ruleOutOthers(two, bit(i) | bit(j));
+                    ruleOutOthers(two, members[i] | members[j]);
                 }
                 continue;
             }
             for (int k = j + 1; k < n; ++k) {
-                const std::uint16_t three = two | cand(k);
+                const std::uint16_t three = two | masks[k];
+                if (Count(three) > size) {
+                    continue;
+                }
                 if (size == 3) {
                     if (Count(three) == 3) {
-                        ruleOutOthers(three, bit(i) | bit(j) | bit(k));
+                        ruleOutOthers(three, members[i] | members[j] | members[k]);
                     }
                     continue;
                 }
                 for (int m = k + 1; m < n; ++m) {
-                    const std::uint16_t four = three | cand(m);
+                    const std::uint16_t four = three | masks[m];
                     if (Count(four) == 4) {
-                        ruleOutOthers(four, bit(i) | bit(j) | bit(k) | bit(m));
+                        ruleOutOthers(four, members[i] | members[j] | members[k] | members[m]);
                     }
                 }
             }

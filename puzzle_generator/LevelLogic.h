@@ -61,8 +61,10 @@ class LogicState {
     // Digits placed in each unit: rows 0-8, columns 9-17, boxes 18-26.
     std::array<std::uint16_t, 27> placed_{};
     // Per unit and digit, the unit's cells (bit k for its k-th cell) that
-    // still hold the digit as a candidate; filled by TakePositions.
+    // still hold the digit as a candidate; filled by TakePositions, again
+    // only after a candidate went.
     std::array<std::array<std::uint16_t, 9>, 27> positions_{};
+    bool positionsTaken_ = false;
     int open_ = 81;
     bool contradiction_ = false;
 };
