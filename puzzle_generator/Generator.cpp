@@ -7,6 +7,9 @@
 #include <thread>
 
 #include "exact_solver/ExactSolver.h"
+#include "puzzle_generator/AimedSearch.h"
+#include "puzzle_generator/Emptying.h"
+#include "puzzle_generator/LevelLogic.h"
 #include "puzzle_generator/Random.h"
 #include "solving/Rating.h"
 
@@ -14,55 +17,6 @@ namespace puzzle_generator {
 namespace {
 
 using exact_solver::Grid;
-
-// Three groups of three lines, the groups and the lines in each in a random
-// order: moving a solution's bands and rows within bands (or stacks and
-// columns) this way leaves a solution.
-std::array<int, 9> ShuffledLines(SplitMix64& random) {
-    std::array<int, 3> groups{0, 1, 2};
-    random.Shuffle(groups);
-    std::array<int, 9> lines{};
-    for (int g = 0; g < 3; ++g) {
-        std::array<int, 3> members{0, 1, 2};
-        random.Shuffle(members);
-        for (int m = 0; m < 3; ++m) {
-            lines[3 * g + m] = 3 * groups[g] + members[m];
-        }
-    }
-    return lines;
-}
-
-// A whole grid: the three boxes on the diagonal, which share no row or
-// column, filled at random and completed by the exact solver, then its rows
-// and columns moved at random and perhaps mirrored on the diagonal, so that
-// the solver's own order does not show.
-Grid RandomSolution(SplitMix64& random) {
-    Grid start{};
-    for (const int box : {0, 4, 8}) {
-        std::array<std::uint8_t, 9> digits{1, 2, 3, 4, 5, 6, 7, 8, 9};
-        random.Shuffle(digits);
-        for (int k = 0; k < 9; ++k) {
-            start[9 * (box / 3 * 3 + k / 3) + box % 3 * 3 + k % 3] = digits[k];
-        }
-    }
-    const Grid filled = exact_solver::CountSolutions(start, 1).first;
-    const std::array<int, 9> rows = ShuffledLines(random);
-    const std::array<int, 9> columns = ShuffledLines(random);
-    const bool transpose = (random.Next() & 1) != 0;
-    Grid solution{};
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            solution[transpose ? 9 * c + r : 9 * r + c] = filled[9 * rows[r] + columns[c]];
-        }
-    }
-    return solution;
-}
-
-void SetOrbit(Grid& puzzle, const Orbit& orbit, const Grid& from) {
-    for (int k = 0; k < orbit.size; ++k) {
-        puzzle[orbit.cells[k]] = from[orbit.cells[k]];
-    }
-}
 
 // One attempt: a random solution emptied orbit by orbit, in a random order,
 // as long as one solution is left. The puzzle then has the fewest givens its
@@ -73,37 +27,42 @@ void SetOrbit(Grid& puzzle, const Orbit& orbit, const Grid& from) {
 // another until the level's buttons finish the puzzle mostly overshoots to
 // level 1: a quarter fewer puzzles of levels 3 and 5 a second.)
 std::optional<GeneratedPuzzle> Attempt(const PuzzleRequest& request, SplitMix64& random) {
-    const Grid solution = RandomSolution(random);
+    OneSolutionTest test(RandomSolution(random), false);
     std::vector<Orbit> orbits = Orbits(request.symmetry);
     random.Shuffle(orbits);
     const Grid empty{};
-    Grid puzzle = solution;
-    std::vector<Orbit> emptied;
-    for (const Orbit& orbit : orbits) {
-        SetOrbit(puzzle, orbit, empty);
-        if (exact_solver::CountSolutions(puzzle, 2).count == 1) {
-            emptied.push_back(orbit);
-        } else {
-            SetOrbit(puzzle, orbit, solution);
+    EmptiedPuzzle emptied = EmptyOrbits(test.Solution(), orbits, test);
+    Grid& puzzle = emptied.givens;
+    const Grid& solution = test.Solution();
+    // Above the level asked for, how far above does not matter.
+    const int highest = request.level == anyLevel ? marvik::highestButtonLevel : request.level;
+    // The buttons' level up to highest. Above level 1 the quick logic, which
+    // finds the same level for less, answers first, and the buttons rate the
+    // puzzles it finds of the level asked for.
+    const auto levelOf = [&](const Grid& givens) {
+        if (request.level > marvik::lowestLevel) {
+            const int level = LogicLevel(givens, highest);
+            if (level != request.level) {
+                return level;
+            }
         }
-    }
+        return marvik::ButtonLevel(exact_solver::ToDigitGrid(givens), highest);
+    };
     GeneratedPuzzle made;
     made.solution = exact_solver::ToDigitGrid(solution);
     made.givens = exact_solver::ToDigitGrid(puzzle);
-    // Above the level asked for, how far above does not matter.
-    made.level = marvik::ButtonLevel(
-        made.givens, request.level == anyLevel ? marvik::highestButtonLevel : request.level);
+    made.level = levelOf(puzzle);
     if (request.level == anyLevel || made.level == request.level) {
         return made;
     }
     if (made.level < request.level) {
         return std::nullopt;
     }
-    random.Shuffle(emptied);
-    for (const Orbit& orbit : emptied) {
+    random.Shuffle(emptied.emptied);
+    for (const Orbit& orbit : emptied.emptied) {
         SetOrbit(puzzle, orbit, solution);
-        made.givens = exact_solver::ToDigitGrid(puzzle);
-        if (marvik::ButtonLevel(made.givens, request.level) == request.level) {
+        if (levelOf(puzzle) == request.level) {
+            made.givens = exact_solver::ToDigitGrid(puzzle);
             made.level = request.level;
             return made;
         }
@@ -121,12 +80,17 @@ std::optional<GeneratedPuzzle> GeneratePuzzle(const PuzzleRequest& request, std:
         throw std::invalid_argument("puzzle level out of range");
     }
     SplitMix64 random(seed);
+    std::optional<AimedSearch> aimed;
+    if (AimsAtLevel(request)) {
+        aimed.emplace(request.level, request.symmetry);
+    }
     for (std::uint64_t attempt = 1; request.maxAttempts == 0 || attempt <= request.maxAttempts;
          ++attempt) {
         if (stop.stop_requested()) {
             return std::nullopt;
         }
-        if (std::optional<GeneratedPuzzle> made = Attempt(request, random)) {
+        if (std::optional<GeneratedPuzzle> made =
+                aimed ? aimed->Attempt(random) : Attempt(request, random)) {
             made->attempts = attempt;
             return made;
         }

@@ -8,8 +8,12 @@
 // rated; for one too hard for the level asked for, the puzzles with one of
 // the emptied orbits given back are rated in turn. Without a puzzle of the
 // level the next attempt starts. Puzzles emptied this far are mostly of level
-// 1 or 6 and seldom of level 4, so that level takes by far the most attempts
-// (some hundreds with a half turn).
+// 1 or 6, seldom of level 4 (one in some hundreds with a half turn, one in
+// some thousands with a quarter turn) and not often of level 5, nor of level 3
+// with a quarter turn or a mirror: for those an attempt instead empties the
+// puzzle before it again with a few of its orbits given back, on the same
+// grid for 64 attempts (AimedSearch.h), and a quick logic of the buttons'
+// families decides which puzzles the buttons rate (LevelLogic.h).
 #pragma once
 
 #include <cstddef>

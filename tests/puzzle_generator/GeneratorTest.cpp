@@ -64,19 +64,22 @@ std::string Line(const DigitGrid& grid) {
 }
 
 TEST(GeneratePuzzle, EveryPuzzleHasOneSolutionTheLevelAskedForAndTheSymmetry) {
-    // Level 4 is the rarest by far.
+    // Level 4 is the rarest by far, above all with a quarter turn.
 #ifdef MARVIK_SANITIZED
     const std::size_t perRequest = 1;
     const std::size_t ofLevel4 = 1;
 #else
     const std::size_t perRequest = 20;
-    const std::size_t ofLevel4 = 3;
+    const std::size_t ofLevel4 = 6;
 #endif
     std::set<std::string> all;
     int notHalfTurn = 0;
     for (const Symmetry symmetry : allSymmetries) {
         for (int level = anyLevel; level <= marvik::highestLevel; ++level) {
-            const PuzzleRequest request{level, symmetry};
+            // Bounded, so that a generator that cannot make the level fails
+            // here rather than running on: level 4 with a quarter turn, the
+            // rarest, takes some thousands of attempts.
+            const PuzzleRequest request{level, symmetry, 500000};
             const std::size_t count = level == 4 ? ofLevel4 : perRequest;
             const std::vector<GeneratedPuzzle> puzzles =
                 GeneratePuzzles(request, 100 + static_cast<std::uint64_t>(level), count, 2);
@@ -162,31 +165,121 @@ TEST(Symmetry, IsSymmetricLooksAtTheGivenCellsOnly) {
 }
 
 TEST(GeneratePuzzle, TheSameSeedGivesTheSamePuzzleWithAnyNumberOfThreads) {
-    const PuzzleRequest request{3, Symmetry::Mirror};
-    const std::optional<GeneratedPuzzle> first = GeneratePuzzle(request, 77);
-    const std::optional<GeneratedPuzzle> again = GeneratePuzzle(request, 77);
-    const std::optional<GeneratedPuzzle> other = GeneratePuzzle(request, 78);
-    ASSERT_TRUE(first && again && other);
-    EXPECT_EQ(first->givens, again->givens);
-    EXPECT_EQ(first->attempts, again->attempts);
-    EXPECT_NE(first->givens, other->givens);
+    // Requests the emptied grids serve and requests of the aimed search.
+    struct Case {
+        PuzzleRequest request;
+        std::size_t count;
+    };
+    const std::vector<Case> cases = {
+        {{anyLevel, Symmetry::QuarterTurn}, 12},
+        {{2, Symmetry::HalfTurn}, 12},
+        {{6, Symmetry::None}, 8},
+        {{3, Symmetry::Mirror}, 12},
+        {{4, Symmetry::HalfTurn}, 4},
+        {{5, Symmetry::QuarterTurn}, 6},
+    };
+    for (const Case& test : cases) {
+        PuzzleRequest request = test.request;
+        request.maxAttempts = 500000;
+        SCOPED_TRACE(std::string(SymmetryName(request.symmetry)) + " level " +
+                     std::to_string(request.level));
+        const std::optional<GeneratedPuzzle> first = GeneratePuzzle(request, 77);
+        const std::optional<GeneratedPuzzle> again = GeneratePuzzle(request, 77);
+        const std::optional<GeneratedPuzzle> other = GeneratePuzzle(request, 78);
+        ASSERT_TRUE(first && again && other);
+        EXPECT_EQ(first->givens, again->givens);
+        EXPECT_EQ(first->attempts, again->attempts);
+        EXPECT_NE(first->givens, other->givens);
 
-    const std::size_t count = 12;
-    const std::vector<GeneratedPuzzle> alone = GeneratePuzzles(request, 5, count, 1);
-    ASSERT_EQ(alone.size(), count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::optional<GeneratedPuzzle> single = GeneratePuzzle(request, PuzzleSeed(5, i));
-        ASSERT_TRUE(single);
-        EXPECT_EQ(alone[i].givens, single->givens) << i;
-    }
-    for (const int threads : {2, 5, 64}) {
-        const std::vector<GeneratedPuzzle> shared = GeneratePuzzles(request, 5, count, threads);
-        ASSERT_EQ(shared.size(), count);
-        for (std::size_t i = 0; i < count; ++i) {
-            EXPECT_EQ(shared[i].givens, alone[i].givens) << threads << " threads, puzzle " << i;
+        const std::vector<GeneratedPuzzle> alone = GeneratePuzzles(request, 5, test.count, 1);
+        ASSERT_EQ(alone.size(), test.count);
+        for (std::size_t i = 0; i < test.count; ++i) {
+            const std::optional<GeneratedPuzzle> single = GeneratePuzzle(request, PuzzleSeed(5, i));
+            ASSERT_TRUE(single);
+            EXPECT_EQ(alone[i].givens, single->givens) << i;
+            EXPECT_EQ(alone[i].attempts, single->attempts) << i;
         }
+        for (const int threads : {2, 5, 64}) {
+            const std::vector<GeneratedPuzzle> shared =
+                GeneratePuzzles(request, 5, test.count, threads);
+            ASSERT_EQ(shared.size(), test.count);
+            for (std::size_t i = 0; i < test.count; ++i) {
+                EXPECT_EQ(shared[i].givens, alone[i].givens) << threads << " threads, puzzle " << i;
+            }
+        }
+        EXPECT_TRUE(GeneratePuzzles(request, 5, 0, 2).empty());
     }
-    EXPECT_TRUE(GeneratePuzzles(request, 5, 0, 2).empty());
+}
+
+// The first puzzle of a seed, as the generator made it when these lines were
+// written: a seed makes these puzzles on every platform and in every later
+// build. (The puzzles of levels 4 and 5, and of level 3 with a quarter turn or
+// a mirror, changed once, when the search for them was aimed at their level;
+// those of the other requests are still the first generator's.)
+TEST(GeneratePuzzle, ASeedKeepsItsPuzzles) {
+    struct Case {
+        PuzzleRequest request;
+        std::uint64_t seed;
+        const char* givens;
+    };
+    const std::vector<Case> cases = {
+        {{anyLevel, Symmetry::HalfTurn},
+         1,
+         "..4.3152..75...1...3.5...7.7...82.....9...8.....17...2.5...9.8...6...34..9246.7.."},
+        {{anyLevel, Symmetry::None},
+         12,
+         "28....5.......5..8.5.....7...2..7......1.3.6.5.9...2..8..34...26......9...12....3"},
+        {{1, Symmetry::None},
+         2,
+         "6.7...94....34...123.....6.....7...6.78...59....1......6......23...5....5.96..4.."},
+        {{1, Symmetry::QuarterTurn},
+         11,
+         "7....6.483.2...7...46..913.6.98.2.......5.......1.49.7.672..35...3...8.698.6....1"},
+        {{2, Symmetry::QuarterTurn},
+         3,
+         "5....2..9.9..4..2...167.3..1.....8...84.9.26...9.....7..7.645...3..1..4.4..8....3"},
+        {{2, Symmetry::Mirror},
+         10,
+         ".8.6.3.9..........7.68.24.54.......1.2.4.9.7..5.1.8.3..7.....4..........14.7.5.68"},
+        {{3, Symmetry::HalfTurn},
+         4,
+         "..649...81.83.......2.18..3.4....7.27.......12.1....5.6..83.2.......28.58...793.."},
+        {{3, Symmetry::None},
+         5,
+         "9......58.2..3..9.....6924.......476.84...1..57........96.41.........8.....7.8..."},
+        {{6, Symmetry::Mirror},
+         6,
+         "26.....974.9...5.2...........24.19..37.8.9.46..........2.3.6.5..9..1..7.13.....28"},
+        {{6, Symmetry::HalfTurn},
+         13,
+         "....8.9..8......32.297..1.....6..79.19..2..86.47..9.....4..826.53......7..2.3...."},
+        {{3, Symmetry::Mirror},
+         9,
+         "..85279...........7..6.3..4...........69843...8..5..1..7.....2.3.......6.29...43."},
+        {{3, Symmetry::QuarterTurn},
+         14,
+         "4..53...9.6.....4...1...3.....283..52..6.1..38..957.....2...6...9.....8.7...16..4"},
+        {{4, Symmetry::HalfTurn},
+         7,
+         "4..32.5..2....1..........93.1...8..4..27.38..9..6...5.67..........1....9..4.37..5"},
+        {{4, Symmetry::None},
+         15,
+         "..1.......4.3..6.9...7.4...6.5..1.24.1.......8....2....8..3..6...2..74.........35"},
+        {{5, Symmetry::QuarterTurn},
+         8,
+         "..1..83...7....41.48..7...69..6.3.....3...1.....1.9..58...1..23.37....9...95..7.."},
+        {{5, Symmetry::Mirror},
+         16,
+         "4..3.9..77.38.29.4..........86...74.3..2.7..9...4.8...1..9.3..657.....92...5.4..."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(SymmetryName(test.request.symmetry)) + " level " +
+                     std::to_string(test.request.level) + ", seed " + std::to_string(test.seed));
+        const std::optional<GeneratedPuzzle> made =
+            GeneratePuzzle(test.request, PuzzleSeed(test.seed, 0));
+        ASSERT_TRUE(made);
+        EXPECT_EQ(Line(made->givens), test.givens);
+    }
 }
 
 // SplitMix64's published first outputs for the seed 1234567: the puzzles of
