@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "tests/print_sheet/PageMeasure.h"
-#include "tests/print_sheet/WindowFixture.h"
+#include "tests/sheet_window/PageMeasure.h"
+#include "tests/sheet_window/WindowFixture.h"
 #include "tests/support/WriteFaults.h"
 
 namespace pressik::sheet_test {
@@ -25,7 +25,7 @@ class PrintPageTest : public SheetWindowTest {
         const std::pair<QPoint, const char*> entries[] = {
             {{28 * 13 + 15, 28 * 4 + 15}, "writeDigit5"}, {{15, 15}, "writeDigit1"}};
         for (const auto& [at, item] : entries) {
-            view.pressSheet(Qt::RightButton, at.x(), at.y());
+            window.pressSheet(Qt::RightButton, at.x(), at.y());
             Action(item)->trigger();
             Popup()->close();
         }
