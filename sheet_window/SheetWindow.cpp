@@ -1,10 +1,8 @@
 #include "sheet_window/SheetWindow.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QIcon>
-#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -383,11 +381,21 @@ void SheetWindow::savePdf(const QImage& image, int offsetY) {
     saveOrSay(path, bytes);
 }
 
+// The preview and the print dialog come with the print system, which is
+// loaded at their first use; without it they say why and show nothing.
 void SheetWindow::previewSheet() {
+    if (const QString reason = printer_->Ready(); !reason.isEmpty()) {
+        dialogs_->Message(reason, caption);
+        return;
+    }
     printer_->PreviewImage(view_->sheetImage(), printOffset, printOffset, this);
 }
 
 void SheetWindow::choosePrinter() {
+    if (const QString reason = printer_->Ready(); !reason.isEmpty()) {
+        dialogs_->Message(reason, caption);
+        return;
+    }
     if (const auto chosen = dialogs_->ChoosePrinter(printer_->CurrentSetup())) {
         printer_->ChooseSetup(*chosen);
     }
