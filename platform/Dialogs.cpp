@@ -1,14 +1,11 @@
 #include "platform/Dialogs.h"
 
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPushButton>
 
 #include "platform/Appearance.h"
+#include "platform/PrintSystem.h"
 
 namespace platform {
 
@@ -86,30 +83,14 @@ QString QtDialogs::SaveFileName(const FileFilter& filter) {
     return ChooseFile(parent_, {filter}, QFileDialog::AcceptSave);
 }
 
+// The dialog comes with the print system module; without it nothing is
+// chosen (Printer::Ready says why).
 std::optional<PageSetup> QtDialogs::ChoosePrinter(const PageSetup& current) {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!current.printerName.isEmpty()) {
-        printer.setPrinterName(current.printerName);
-    }
-    printer.setPageLayout(current.layout);
-    QPrintDialog dialog(&printer, parent_);
-    FollowProgramZoom(dialog);
-    // The printer and its paper only: copies are asked for when printing, and
-    // every copy is the whole sheet.
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-    // Accepting chooses; it prints nothing, so its button says OK, not Print.
-    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
-        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
-            ok->setText(QDialogButtonBox::tr("OK"));
-        }
-    }
-    if (dialog.exec() != QDialog::Accepted || printer.outputFormat() != QPrinter::NativeFormat ||
-        printer.printerName().isEmpty()) {
+    PrintSystem* system = ProgramPrintSystem().Get();
+    if (system == nullptr) {
         return std::nullopt;
     }
-    QPageLayout layout = printer.pageLayout();
-    layout.setMargins(layout.minimumMargins());
-    return PageSetup{printer.printerName(), layout};
+    return system->ChoosePrinter(current, parent_, FollowProgramZoom);
 }
 
 }  // namespace platform

@@ -21,10 +21,34 @@ for program in marvik pressik; do
   done
   expected+=("usr/share/icons/hicolor/scalable/apps/$program.svg")
 done
+# The print system module, in the programs' own folder of the library folder
+# (lib, or lib/ARCH when configured for /usr), which the programs load at the
+# first print: it brings Qt's print support, which the programs themselves do
+# not load.
+module=$(cd "$stage" && find usr/lib -path '*/kivaro-lumesta/libkivaro-lumesta-print.so')
+[ -n "$module" ] || fail "missing from the install tree: the print system module"
+expected+=("$module")
 for path in "${expected[@]}"; do
   [ -s "$stage/$path" ] || fail "missing from the install tree: $path"
 done
 echo "install tree: ${#expected[@]} files present"
+needed() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
+for program in marvik pressik; do
+  ! needed "$stage/usr/bin/$program" | grep -q PrintSupport ||
+    fail "$program links Qt's print support, which the print system module should bring"
+done
+needed "$stage/$module" | grep -q '^libQt6PrintSupport' ||
+  fail "the print system module does not link Qt's print support"
+if ldd "$stage/$module" | grep -q 'not found'; then
+  fail "the print system module lacks libraries: $(ldd "$stage/$module" | grep 'not found')"
+fi
+# The programs look for it in the folder they name relative to their own.
+for program in marvik pressik; do
+  folder=$(strings "$stage/usr/bin/$program" | grep -m 1 -x '[./a-zA-Z0-9_-]*/kivaro-lumesta/' || true)
+  [ -n "$folder" ] && [ -s "$stage/usr/bin/$folder/libkivaro-lumesta-print.so" ] ||
+    fail "$program looks for the print system module in '$folder', which does not hold it"
+done
+echo "print system module: $module"
 
 desktop-file-validate "$stage"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$stage"/usr/share/metainfo/*.metainfo.xml
@@ -97,10 +121,14 @@ else
     QT_QPA_PLATFORM=offscreen timeout 3 "/usr/bin/$program" >/dev/null 2>&1 || status=$?
     [ "$status" -eq 124 ] || fail "$program from the package ended at start with status $status"
   done
+  # The module is installed, and the programs start without it.
+  [ -s "/$module" ] || fail "/$module is not installed"
+  "$(dirname "$0")/../tests/platform/starts_without_print_support.sh" /usr/bin/marvik /usr/bin/pressik >/dev/null ||
+    fail "the programs from the package load Qt's print support at start"
   apt-get remove -y -qq kivaro-lumesta >/dev/null
-  for path in usr/bin/marvik usr/bin/pressik usr/bin/marvik-solve \
+  for path in usr/bin/marvik usr/bin/pressik usr/bin/marvik-solve "$module" \
               usr/share/applications/org.numberplace.kivaro.desktop; do
     [ ! -e "/$path" ] || fail "/$path is left after removing the package"
   done
-  echo "package: installed with apt-get, both programs started, marvik-solve solved, removed cleanly"
+  echo "package: installed with apt-get, both programs started without Qt's print support, marvik-solve solved, removed cleanly"
 fi

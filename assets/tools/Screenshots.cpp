@@ -13,9 +13,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "print_sheet/SheetView.h"
-#include "print_sheet/SheetWindow.h"
 #include "puzzle_files/PuzzleText.h"
+#include "sheet_window/SheetView.h"
+#include "sheet_window/SheetWindow.h"
 #include "solver_window/SolverWindow.h"
 
 namespace {
@@ -140,7 +140,7 @@ QImage PressikShots() {
     window.show();
     for (int grid = 0; grid < 2; ++grid) {
         const puzzle_files::TextPuzzle puzzle = puzzle_files::ReadPuzzleText(sheetPuzzles[grid]);
-        window.sheetView().putPuzzle({0, 10 * grid}, puzzle.givens);
+        window.putPuzzle({0, 10 * grid}, puzzle.givens);
     }
     QApplication::processEvents();
     Shots light = Take(window, window.sheetView().viewport(), QSize(300, 240));

@@ -16,7 +16,7 @@
 #include <cstring>
 #include <thread>
 
-#include "print_sheet/SheetWindow.h"
+#include "sheet_window/SheetWindow.h"
 #include "solver_window/SolverWindow.h"
 #include "tests/support/ScriptedDialogs.h"
 

@@ -16,9 +16,9 @@
 #include <QThread>
 #include <QTimer>
 
-#include "print_sheet/SheetView.h"
-#include "print_sheet/SheetWindow.h"
-#include "tests/print_sheet/PageMeasure.h"
+#include "sheet_window/SheetView.h"
+#include "sheet_window/SheetWindow.h"
+#include "tests/sheet_window/PageMeasure.h"
 #include "tests/support/ScriptedDialogs.h"
 
 namespace pressik::sheet_test {
@@ -86,7 +86,7 @@ void FillAndScroll(SheetWindow& window) {
     const std::pair<QPoint, const char*> entries[] = {{{28 * 13 + 15, 28 * 4 + 15}, "writeDigit5"},
                                                       {{15, 15}, "writeDigit1"}};
     for (const auto& [at, item] : entries) {
-        window.sheetView().pressSheet(Qt::RightButton, at.x(), at.y());
+        window.pressSheet(Qt::RightButton, at.x(), at.y());
         window.findChild<QAction*>(item)->trigger();
         window.findChild<QMenu*>("digitPopup")->close();
     }

@@ -1,5 +1,5 @@
 // The monkey on pressik's window: presses on the sheet and its popup menu,
-// every menu item (new puzzles and the answer sheet among them), keys over
+// every menu item (new puzzles and the answer page among them), keys over
 // the sheet, clipboard texts, dropped files, scrolling and resizing, with
 // dialogs that answer at random and a fake printer; after every event the
 // sheet picture must agree with sheetDigits, and a busy cursor must show
@@ -22,10 +22,10 @@
 
 #include "platform/Recovery.h"
 #include "print_sheet/SheetGrids.h"
-#include "print_sheet/SheetView.h"
-#include "print_sheet/SheetWindow.h"
+#include "sheet_window/SheetView.h"
+#include "sheet_window/SheetWindow.h"
 #include "tests/monkey/Monkey.h"
-#include "tests/print_sheet/WindowFixture.h"
+#include "tests/sheet_window/WindowFixture.h"
 #include "tests/support/RecoveryRuns.h"
 #include "tests/support/SpecialFiles.h"
 
@@ -168,9 +168,9 @@ class PressikMonkey : public ::testing::Test {
         }
         // Now and then: the recovery file holds the sheet.
         if (monkey.Current() % 997 == 996) {
-            window->Recovery().WriteNow();
+            window->recovery().WriteNow();
             const std::string expected = digits == SheetDigits{} ? "" : WriteSheetFile(digits);
-            if (test_support::FileText(window->Recovery().Path()) != expected) {
+            if (test_support::FileText(window->recovery().Path()) != expected) {
                 return "the recovery file does not hold the sheet";
             }
         }
@@ -318,8 +318,8 @@ TEST_F(PressikMonkey, RandomEventsKeepTheSheetWholeAndExitLeavesNoRecoveryFile) 
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    window->StartRecovery();
-    ASSERT_TRUE(window->Recovery().Started());
+    window->startRecovery();
+    ASSERT_TRUE(window->recovery().Started());
     if (!monkey.Run(
             dialogs, [&] { return Event(); }, [&] { return Check(); })) {
         return;
@@ -337,7 +337,7 @@ TEST_F(PressikMonkey, RandomEventsKeepTheSheetWholeAndExitLeavesNoRecoveryFile) 
     ASSERT_NE(exit, nullptr);
     QTimer::singleShot(0, exit, &QAction::trigger);
     EXPECT_EQ(QApplication::exec(), 0);
-    const QString folder = QFileInfo(window->Recovery().Path()).path();
+    const QString folder = QFileInfo(window->recovery().Path()).path();
     window.reset();
     EXPECT_EQ(test_support::FilesIn(folder), std::vector<std::string>());
 }

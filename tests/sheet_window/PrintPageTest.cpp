@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "tests/print_sheet/PageMeasure.h"
-#include "tests/print_sheet/WindowFixture.h"
+#include "tests/sheet_window/PageMeasure.h"
+#include "tests/sheet_window/WindowFixture.h"
 #include "tests/support/WriteFaults.h"
 
 namespace pressik::sheet_test {
@@ -25,7 +25,7 @@ class PrintPageTest : public SheetWindowTest {
         const std::pair<QPoint, const char*> entries[] = {
             {{28 * 13 + 15, 28 * 4 + 15}, "writeDigit5"}, {{15, 15}, "writeDigit1"}};
         for (const auto& [at, item] : entries) {
-            view.pressSheet(Qt::RightButton, at.x(), at.y());
+            window.pressSheet(Qt::RightButton, at.x(), at.y());
             Action(item)->trigger();
             Popup()->close();
         }
@@ -179,6 +179,44 @@ TEST(PrintPreview, ShowsOnePageAndLeavesPrintingToTheWindow) {
     EXPECT_FALSE(visibleActions.contains("Page setup"));
     EXPECT_TRUE(visibleActions.contains("Zoom in"));
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Without the print system module (a broken install), printing, the preview
+// and the printer choice say why in a message and show no dialog of their
+// own; a PDF, which needs no printer, is still saved, on A4.
+TEST(PrintWithoutTheModule, SaysWhyAndStillSavesThePdf) {
+    platform::ScriptedDialogs dialogs;
+    platform::PrintSystemLoader missing(
+        {QStringLiteral("/nonexistent/libkivaro-lumesta-print.so")});
+    platform::SystemPrinter printer(QStringLiteral("Lumesta"), missing);
+    SheetWindow window(&dialogs, &printer);
+    window.show();
+    const QString missingModule = "印刷の仕組みを読み込めませんでした。";
+    dialogs.inputAnswers = {"1", "2"};
+    window.printSheet();
+    window.printAnswers();
+    EXPECT_EQ(dialogs.Messages(), "Lumesta: 印刷できませんでした。\n" + missingModule +
+                                      ";Lumesta: 印刷できませんでした。\n" + missingModule + ";");
+    dialogs.shown.clear();
+    dialogs.printerAnswers = {platform::PageSetup{"Office", platform::NoPrinterSetup().layout}};
+    window.previewSheet();
+    window.choosePrinter();
+    EXPECT_EQ(dialogs.Messages(), "Lumesta: " + missingModule + ";Lumesta: " + missingModule + ";");
+    EXPECT_EQ(dialogs.shown.size(), 2u);  // no print dialog
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.pdf");
+    dialogs.shown.clear();
+    dialogs.fileAnswers = {path};
+    window.saveSheetAsPdf();
+    EXPECT_EQ(dialogs.Messages(), "");
+    const std::optional<SheetOnPage> page = MeasureSheet(path);
+    ASSERT_TRUE(page.has_value());
+    EXPECT_NEAR(page->pageMm.width(), 210, 0.5);
+    EXPECT_NEAR(page->pageMm.height(), 297, 0.5);
+    EXPECT_NEAR(page->originMm.x(), SheetOffsetMm(), 0.5);
+    EXPECT_NEAR(page->originMm.y(), SheetOffsetMm(), 0.5);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 
 #include "appearance/Zoom.h"
 #include "platform/Appearance.h"
-#include "tests/print_sheet/PageMeasure.h"
-#include "tests/print_sheet/WindowFixture.h"
+#include "tests/sheet_window/PageMeasure.h"
+#include "tests/sheet_window/WindowFixture.h"
 
 namespace pressik::sheet_test {
 namespace {
@@ -147,7 +147,7 @@ TEST_F(SheetZoomTest, PressesThePopupAndKeysReachTheSameCellsAtEveryZoom) {
         view.horizontalScrollBar().setValue(Scaled(28 * 4 + 10, percent));
         view.verticalScrollBar().setValue(Scaled(28 * 24 + 10, percent));
         QCursor::setPos(view.sheetPicture().mapToGlobal(ScaledMiddle(24, 4, percent)));
-        ASSERT_EQ(view.gridCellAtPointer(), (SheetPlace{24, 4}));
+        ASSERT_EQ(window.gridCellAtPointer(), (SheetPlace{24, 4}));
         // The popup took the activation with it.
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -162,7 +162,7 @@ TEST_F(SheetZoomTest, PressesThePopupAndKeysReachTheSameCellsAtEveryZoom) {
 // The screen's sheet through the dark colours; the sheet the window prints,
 // previews and saves as a PDF keeps its own, at 200 % as at 100 %.
 TEST_F(SheetZoomTest, PrintsAndPdfsAreTheSameAtEveryZoomAndScheme) {
-    view.pressSheet(Qt::RightButton, 28 * 13 + 15, 28 * 4 + 15);
+    window.pressSheet(Qt::RightButton, 28 * 13 + 15, 28 * 4 + 15);
     Action("writeDigit5")->trigger();
     Popup()->close();
     const QTemporaryDir dir;

@@ -1,4 +1,4 @@
-#include "tests/print_sheet/PageMeasure.h"
+#include "tests/sheet_window/PageMeasure.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "print_sheet/SheetView.h"
+#include "sheet_window/SheetView.h"
 
 #include <QAction>
 #include <QCursor>
+#include <QKeySequence>
 #include <QMenu>
 #include <QScrollBar>
 #include <algorithm>
@@ -18,19 +19,8 @@ constexpr int sheetHeight = 832;
 constexpr int barThickness = 17;
 constexpr int barSingleStep = 10;
 constexpr int barPageStep = 280;
-// The digit strip holds a tile every 28 pixels down, "1" to "9" and then the
-// blank tile; a tile is 24 pixels square.
-constexpr int stripPitch = 28;
 
 }  // namespace
-
-int StripY(std::uint8_t value) {
-    return value == 0 ? 9 * stripPitch : stripPitch * (value - 1);
-}
-
-QPoint TilePixel(SheetPlace place) {
-    return {placePitch * place.col + sheetMargin, placePitch * place.row + sheetMargin};
-}
 
 SheetView::SheetView(QWidget* parent) : QWidget(parent) {
     viewport_ = new QWidget(this);
@@ -56,7 +46,7 @@ SheetView::SheetView(QWidget* parent) : QWidget(parent) {
             [this](int value) { sheetPicture_->move(-value, sheetPicture_->y()); });
     connect(verticalScrollBar_, &QScrollBar::valueChanged, this,
             [this](int value) { sheetPicture_->move(sheetPicture_->x(), -value); });
-    connect(sheetPicture_, &platform::Picture::pixelPressed, this, &SheetView::pressSheet);
+    connect(sheetPicture_, &platform::Picture::pixelPressed, this, &SheetView::sheetPressed);
 
     // "1" to "9" write the digit's tile, "c" the blank tile.
     digitPopup_ = new QMenu(QStringLiteral("入力"), this);
@@ -66,8 +56,28 @@ SheetView::SheetView(QWidget* parent) : QWidget(parent) {
             digitPopup_->addAction(value == 0 ? QStringLiteral("c") : QString::number(value));
         item->setObjectName(value == 0 ? QStringLiteral("clearCell")
                                        : QStringLiteral("writeDigit%1").arg(value));
-        connect(item, &QAction::triggered, this, [this, value] { writeDigitAtPopup(value); });
+        connect(item, &QAction::triggered, this, [this, value] { emit popupDigitChosen(value); });
     }
+    buildKeys();
+}
+
+// Shortcuts of actions that no menu shows, for the whole window whatever has
+// the focus: a digit 1 to 9 (0 and the others clear), and the paste.
+void SheetView::buildKeys() {
+    const auto addKeys = [this](const QList<QKeySequence>& keys, auto handler) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+    };
+    for (int d = 1; d <= 9; ++d) {
+        addKeys({QKeySequence(Qt::Key_0 + d)}, [this, d] { emit digitTyped(d); });
+    }
+    addKeys({QKeySequence(Qt::Key_0), QKeySequence(Qt::Key_C), QKeySequence(Qt::Key_Space),
+             QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)},
+            [this] { emit digitTyped(0); });
+    addKeys(QKeySequence::keyBindings(QKeySequence::Paste), [this] { emit pasteTyped(); });
 }
 
 const QImage& SheetView::sheetImage() const {
@@ -135,40 +145,14 @@ std::optional<QPoint> SheetView::sheetPixelAt(QPoint point) const {
     return sheetPicture_->pixelAt(sheetPicture_->mapFrom(this, point));
 }
 
-std::optional<SheetPlace> SheetView::gridCellAtPointer() const {
-    const auto pixel = sheetPixelAt(mapFromGlobal(QCursor::pos()));
-    return pixel ? GridCellAt(pixel->x(), pixel->y()) : std::nullopt;
+std::optional<QPoint> SheetView::sheetPixelAtPointer() const {
+    return sheetPixelAt(mapFromGlobal(QCursor::pos()));
 }
 
-// ---- Digits
+// ---- Drawing
 
-void SheetView::pressSheet(Qt::MouseButton button, int x, int y) {
-    if (button != Qt::RightButton) {
-        return;
-    }
-    popupPixel_ = QPoint(x, y);
-    digitPopup_->popup(sheetPicture_->mapToGlobal(sheetPicture_->widgetPoint(popupPixel_)));
-}
-
-void SheetView::writeDigitAtPopup(int value) {
-    writeDigitAt(popupPixel_, static_cast<std::uint8_t>(value));
-}
-
-void SheetView::writeDigitAtPointer(std::uint8_t value) {
-    if (const auto pixel = sheetPixelAt(mapFromGlobal(QCursor::pos()))) {
-        writeDigitAt(*pixel, value);
-    }
-}
-
-void SheetView::writeDigitAt(QPoint sheetPixel, std::uint8_t value) {
-    const std::optional<SheetPlace> place = GridCellAt(sheetPixel.x(), sheetPixel.y());
-    if (!place) {
-        return;
-    }
-    drawTile(*place, value);
-    sheetPicture_->repaintNow();
-    sheetDigits_[place->row][place->col] = value;
-    emit sheetChanged();
+void SheetView::openDigitPopup(QPoint sheetPixel) {
+    digitPopup_->popup(sheetPicture_->mapToGlobal(sheetPicture_->widgetPoint(sheetPixel)));
 }
 
 const QImage& SheetView::digitStrip() {
@@ -179,53 +163,36 @@ const QImage& SheetView::digitStrip() {
 }
 
 void SheetView::drawTile(SheetPlace place, std::uint8_t value) {
-    const QPoint at = TilePixel(place);
-    sheetPicture_->copyBlock(digitStrip(), 0, StripY(value), tileBlock, tileBlock, at.x(), at.y());
+    const SheetPixel at = TilePixel(place);
+    sheetPicture_->copyBlock(digitStrip(), 0, StripY(value), tileBlock, tileBlock, at.x, at.y);
 }
 
-void SheetView::putPuzzle(SheetPlace cell, const puzzle_files::DigitGrid& givens) {
-    const SheetPlace origin = GridOrigin(cell);
-    PutGrid(sheetDigits_, origin, givens);
-    for (int r = origin.row; r < origin.row + 9; ++r) {
-        for (int c = origin.col; c < origin.col + 9; ++c) {
-            drawTile({r, c}, sheetDigits_[r][c]);
-        }
-    }
-    sheetPicture_->repaintNow();
-    emit sheetChanged();
-}
-
-// ---- The whole sheet
-
-void SheetView::showSheet(const SheetDigits& digits) {
-    sheetPicture_->clear();
-    sheetDigits_ = digits;
-    redrawSheet();
-    sheetPicture_->repaintNow();
-    emit sheetChanged();
-}
-
-void SheetView::redrawSheet() {
-    for (int c = 0; c < sheetCols; ++c) {
-        for (int r = 0; r < sheetRows; ++r) {
-            const std::uint8_t d = sheetDigits_[r][c];
-            if (d >= 1 && d <= 9) {
-                drawTile({r, c}, d);
-            } else {
-                // The white inside of the blank tile, which leaves the grid
-                // lines of a gap place.
-                const QPoint at = TilePixel({r, c});
-                sheetPicture_->copyBlock(digitStrip(), 1, StripY(0) + 1, tileBlock, tileBlock,
-                                         at.x() + 1, at.y() + 1);
+void SheetView::drawChange(const Sheet& sheet, const SheetChange& change) {
+    const SheetDigits& digits = sheet.sheetDigits();
+    switch (change.kind) {
+        case SheetChange::Kind::Nothing:
+            return;
+        case SheetChange::Kind::Places:
+            for (int r = change.first.row; r < change.first.row + change.rows; ++r) {
+                for (int c = change.first.col; c < change.first.col + change.cols; ++c) {
+                    drawTile({r, c}, digits[r][c]);
+                }
             }
-        }
+            break;
+        case SheetChange::Kind::WholeSheet:
+            // An empty place keeps the empty sheet's lines: inside them it is
+            // as white as the blank tile.
+            sheetPicture_->clear();
+            for (int r = 0; r < sheetRows; ++r) {
+                for (int c = 0; c < sheetCols; ++c) {
+                    if (digits[r][c] != 0) {
+                        drawTile({r, c}, digits[r][c]);
+                    }
+                }
+            }
+            break;
     }
-}
-
-void SheetView::clearSheet() {
-    sheetPicture_->clear();
-    sheetDigits_ = {};
-    emit sheetChanged();
+    sheetPicture_->repaintNow();
 }
 
 }  // namespace pressik

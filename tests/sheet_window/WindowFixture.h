@@ -13,8 +13,8 @@
 #include <tuple>
 #include <vector>
 
-#include "print_sheet/SheetView.h"
-#include "print_sheet/SheetWindow.h"
+#include "sheet_window/SheetView.h"
+#include "sheet_window/SheetWindow.h"
 #include "tests/support/ScriptedDialogs.h"
 
 namespace pressik::sheet_test {

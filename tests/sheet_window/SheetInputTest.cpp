@@ -21,7 +21,7 @@
 #include "puzzle_files/PuzzleFile.h"
 #include "puzzle_files/PuzzleText.h"
 #include "tests/print_sheet/SamplePuzzles.h"
-#include "tests/print_sheet/WindowFixture.h"
+#include "tests/sheet_window/WindowFixture.h"
 #include "tests/support/SpecialFiles.h"
 
 namespace pressik::sheet_test {
@@ -88,7 +88,7 @@ class SheetInputTest : public SheetWindowTest {
 
     // Back to the sheet of before.lmp, with no dialogs recorded.
     void Reset() {
-        window.OpenSheetFile(beforePath);
+        window.openSheetFile(beforePath);
         ASSERT_EQ(window.sheetDigits(), before);
         dialogs.shown.clear();
     }
@@ -369,14 +369,14 @@ TEST_F(SheetInputTest, AFileNamedAtStartIsOpenedAsTheOpenCommandWould) {
     const QString broken = Write("broken.lmp", "\"1\"\r\n");
     const QString missing = dir.filePath("missing.lmp");
 
-    window.OpenCommandLine({"pressik"});
+    window.openCommandLine({"pressik"});
     EXPECT_EQ(window.windowTitle(), "Lumesta");
     EXPECT_TRUE(dialogs.shown.empty());
 
     for (const QString& path : {broken, missing}) {
         SCOPED_TRACE(path.toStdString());
         dialogs.shown.clear();
-        window.OpenCommandLine({"pressik", path});
+        window.openCommandLine({"pressik", path});
         EXPECT_EQ(Messages(), "Lumesta: ファイルを開けませんでした。\n" + path + ";");
         EXPECT_EQ(window.windowTitle(), "Lumesta");
         EXPECT_TRUE(TableIsEmpty());
@@ -386,7 +386,7 @@ TEST_F(SheetInputTest, AFileNamedAtStartIsOpenedAsTheOpenCommandWould) {
     dialogs.shown.clear();
     const QString working = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    window.OpenCommandLine({"pressik", "before.lmp"});
+    window.openCommandLine({"pressik", "before.lmp"});
     QDir::setCurrent(working);
     EXPECT_EQ(Messages(), "");
     EXPECT_EQ(window.windowTitle(), "Lumesta " + beforePath);
@@ -435,7 +435,7 @@ TEST_F(SheetInputTest, OnlyRegularFilesAreReadAndALongOneNoFurtherThanNeeded) {
          }},
         {"named at start",
          [&](const QString& path) {
-             window.OpenCommandLine({"pressik", path});
+             window.openCommandLine({"pressik", path});
          }},
         {"dropped", dropOnGrid},
     };

@@ -1,4 +1,4 @@
-// The answer sheet: the solutions of the sheet's six grids laid out as the
+// The answer page: the solutions of the sheet's six grids laid out as the
 // sheet lays out the grids, drawn with the sheet's own grid and digit tiles,
 // each grid numbered in a band above it, and a grid without exactly one
 // solution crossed out with the reason.
@@ -17,6 +17,6 @@ inline constexpr int answerBandPixels = 18;
 
 // The whole page's picture: answerBandPixels, then the sheet's size. It
 // reads the sheet's images from the program's resources.
-QImage AnswerSheetImage(const SheetDigits& digits);
+QImage DrawAnswerPage(const SheetDigits& digits);
 
 }  // namespace pressik

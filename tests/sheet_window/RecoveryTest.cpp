@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "tests/print_sheet/WindowFixture.h"
+#include "tests/sheet_window/WindowFixture.h"
 #include "tests/support/RecoveryRuns.h"
 
 namespace pressik::sheet_test {
@@ -44,8 +44,8 @@ class Recovery : protected WithStateFolder, public SheetWindowTest {
   protected:
     QString Folder() { return platform::RecoveryFolder("pressik"); }
     static std::string Kept(SheetWindow& w) {
-        w.Recovery().WriteNow();
-        return FileText(w.Recovery().Path());
+        w.recovery().WriteNow();
+        return FileText(w.recovery().Path());
     }
 
     // A window started as main() starts it, with the program's arguments.
@@ -53,7 +53,7 @@ class Recovery : protected WithStateFolder, public SheetWindowTest {
         explicit Run(std::deque<bool> answers, const QStringList& arguments = {"pressik"}) {
             dialogs.askAnswers = std::move(answers);
             window.show();
-            window.Start(arguments);
+            window.start(arguments);
         }
         platform::ScriptedDialogs dialogs;
         FakePrinter printer;
@@ -75,7 +75,7 @@ class Recovery : protected WithStateFolder, public SheetWindowTest {
 // empty sheet leaves nothing to keep.
 TEST_F(Recovery, EveryChangeOfTheSheetIsKeptAMomentLater) {
     ShowWithClientArea(600, 900);
-    window.StartRecovery();
+    window.startRecovery();
     const QString path = SheetFile(SampleSheet());
     const struct {
         const char* name;
@@ -85,14 +85,14 @@ TEST_F(Recovery, EveryChangeOfTheSheetIsKeptAMomentLater) {
         {"a key",
          [&] {
              QCursor::setPos(view.sheetPicture().mapToGlobal(QPoint(300, 300)));
-             view.writeDigitAtPointer(8);
+             window.writeDigitAtPointer(8);
          }},
         {"a paste",
          [&] {
              QGuiApplication::clipboard()->setText(QString(80, '.') + "2");
              window.pastePuzzleAtPointer();
          }},
-        {"a file opened", [&] { window.OpenSheetFile(path); }},
+        {"a file opened", [&] { window.openSheetFile(path); }},
         {"c", [&] { Choose(20, 20, "clearCell"); }},
     };
     std::string before;
@@ -101,14 +101,14 @@ TEST_F(Recovery, EveryChangeOfTheSheetIsKeptAMomentLater) {
         const SheetDigits old = window.sheetDigits();
         change.act();
         ASSERT_NE(window.sheetDigits(), old);
-        EXPECT_TRUE(window.Recovery().Pending());
-        EXPECT_EQ(FileText(window.Recovery().Path()), before);
+        EXPECT_TRUE(window.recovery().Pending());
+        EXPECT_EQ(FileText(window.recovery().Path()), before);
         before = Kept(window);
         EXPECT_EQ(before, WriteSheetFile(window.sheetDigits()));
     }
     window.clearSheet();
     Kept(window);
-    EXPECT_FALSE(QFile::exists(window.Recovery().Path()));
+    EXPECT_FALSE(QFile::exists(window.recovery().Path()));
 }
 
 // Yes shows the sheet as opening its file does, but the caption stays.
@@ -118,9 +118,9 @@ TEST_F(Recovery, YesShowsTheLeftSheetAsAFileOpenWouldUnderTheBareCaption) {
     EXPECT_TRUE(test_support::AskedOnce(restarted.dialogs, "Lumesta"));
     EXPECT_EQ(restarted.window.sheetDigits(), SampleSheet());
     EXPECT_EQ(restarted.window.windowTitle(), "Lumesta");
-    window.OpenSheetFile(SheetFile(SampleSheet()));
+    window.openSheetFile(SheetFile(SampleSheet()));
     EXPECT_EQ(restarted.window.sheetView().sheetPicture().image(), view.sheetPicture().image());
-    EXPECT_EQ(FileText(restarted.window.Recovery().Path()), WriteSheetFile(SampleSheet()));
+    EXPECT_EQ(FileText(restarted.window.recovery().Path()), WriteSheetFile(SampleSheet()));
     EXPECT_EQ(FilesIn(Folder()).size(), 2u);
 }
 
@@ -150,7 +150,7 @@ TEST_F(Recovery, DamagedFilesAreRemovedWithoutAQuestion) {
 // "終了" ends the program normally: the run's file goes with the window.
 TEST_F(Recovery, ANormalEndLeavesNoFile) {
     auto run = std::make_unique<Run>(std::deque<bool>{});
-    run->window.OpenSheetFile(SheetFile(SampleSheet()));
+    run->window.openSheetFile(SheetFile(SampleSheet()));
     ASSERT_EQ(Kept(run->window), WriteSheetFile(SampleSheet()));
     QTimer::singleShot(0, run->window.findChild<QAction*>("quit"), &QAction::trigger);
     EXPECT_EQ(QApplication::exec(), 0);
@@ -161,9 +161,9 @@ TEST_F(Recovery, ANormalEndLeavesNoFile) {
 TEST_F(Recovery, TwoRunsAtOnceKeepTheirOwnFiles) {
     Run first({});
     Run second({});
-    first.window.OpenSheetFile(SheetFile(SampleSheet()));
-    second.window.sheetView().pressSheet(Qt::RightButton, 20, 20);
-    second.window.sheetView().writeDigitAtPopup(4);
+    first.window.openSheetFile(SheetFile(SampleSheet()));
+    second.window.pressSheet(Qt::RightButton, 20, 20);
+    second.window.writeDigitAtPopup(4);
     const std::string firstText = Kept(first.window);
     const std::string secondText = Kept(second.window);
     EXPECT_EQ(firstText, WriteSheetFile(SampleSheet()));
@@ -172,8 +172,8 @@ TEST_F(Recovery, TwoRunsAtOnceKeepTheirOwnFiles) {
 
     Run third({true});
     EXPECT_TRUE(third.dialogs.shown.empty());
-    EXPECT_EQ(FileText(first.window.Recovery().Path()), firstText);
-    EXPECT_EQ(FileText(second.window.Recovery().Path()), secondText);
+    EXPECT_EQ(FileText(first.window.recovery().Path()), firstText);
+    EXPECT_EQ(FileText(second.window.recovery().Path()), secondText);
 }
 
 // A recovery write that fails part-way leaves the last file whole and says
@@ -183,18 +183,18 @@ TEST_F(Recovery, AFailedWriteKeepsTheLastFileSilentlyAndTheNextChangeWritesAgain
     test_support::ForEachWriteFault([&](test_support::WriteFault& fault) {
         auto run = std::make_unique<Run>(std::deque<bool>{});
         SheetWindow& w = run->window;
-        w.sheetView().pressSheet(Qt::RightButton, 20, 20);
-        w.sheetView().writeDigitAtPopup(1);
+        w.pressSheet(Qt::RightButton, 20, 20);
+        w.writeDigitAtPopup(1);
         const std::string last = Kept(w);
-        const QString path = w.Recovery().Path();
+        const QString path = w.recovery().Path();
         const bool wentOn = fault.Run([&] {
-            w.sheetView().writeDigitAtPopup(2);
+            w.writeDigitAtPopup(2);
             const bool kept = Kept(w) == last && w.sheetDigits()[0][0] == 2;
-            w.sheetView().pressSheet(Qt::RightButton, 48, 20);
-            w.sheetView().writeDigitAtPopup(3);
+            w.pressSheet(Qt::RightButton, 48, 20);
+            w.writeDigitAtPopup(3);
             const bool placed = w.sheetDigits()[0][1] == 3;
             fault.Lift();
-            w.sheetView().writeDigitAtPopup(5);
+            w.writeDigitAtPopup(5);
             return kept && placed && Kept(w) == WriteSheetFile(w.sheetDigits()) &&
                    w.sheetDigits()[0][1] == 5 && run->dialogs.shown.empty();
         });
@@ -210,8 +210,8 @@ TEST_F(Recovery, AKilledRunIsOfferedAtTheNextStartExactlyAsItWasLast) {
     const auto play = [](SheetWindow& w, const test_support::Report& report) {
         const int places[][2] = {{20, 20}, {48, 48}, {300, 20}, {20, 300}, {540, 820}, {48, 48}};
         for (int i = 0; i < 6; ++i) {
-            w.sheetView().pressSheet(Qt::RightButton, places[i][0], places[i][1]);
-            w.sheetView().writeDigitAtPopup(i % 2 == 0 ? 7 : 0);
+            w.pressSheet(Qt::RightButton, places[i][0], places[i][1]);
+            w.writeDigitAtPopup(i % 2 == 0 ? 7 : 0);
             report("entry " + std::to_string(i));
         }
         QGuiApplication::clipboard()->setText("12345678" + QString(73, '.'));
@@ -224,9 +224,9 @@ TEST_F(Recovery, AKilledRunIsOfferedAtTheNextStartExactlyAsItWasLast) {
         auto& w = *new SheetWindow(&answers, new FakePrinter);
         w.show();
         w.resize(600, 900);
-        w.StartRecovery();
+        w.startRecovery();
         play(w, report);
-        while (w.Recovery().Pending()) {
+        while (w.recovery().Pending()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         report("kept");
@@ -243,7 +243,7 @@ TEST_F(Recovery, AKilledRunIsOfferedAtTheNextStartExactlyAsItWasLast) {
     Run restarted({true});
     EXPECT_TRUE(test_support::AskedOnce(restarted.dialogs, "Lumesta"));
     EXPECT_EQ(restarted.window.sheetDigits(), last);
-    window.OpenSheetFile(SheetFile(last));
+    window.openSheetFile(SheetFile(last));
     EXPECT_EQ(restarted.window.sheetView().sheetPicture().image(), view.sheetPicture().image());
 }
 

@@ -4,7 +4,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-#include "tests/print_sheet/WindowFixture.h"
+#include "tests/sheet_window/WindowFixture.h"
 #include "tests/support/WriteFaults.h"
 
 namespace pressik::sheet_test {
@@ -35,7 +35,7 @@ TEST_F(SheetWindowTest, StartsWithItsCaptionClientAreaAndMenus) {
     EXPECT_EQ(file,
               QStringList({"開く(&O)...", "保存(&S)...", "-", "印刷(&P)...", "PDFに保存(&D)...",
                            "印刷プレビュー(&V)...", "プリンタの設定(&R)...", "-",
-                           // New puzzles and the answer sheet after printing, 終了 last.
+                           // New puzzles and the answer page after printing, 終了 last.
                            "新しい問題で埋める(&G)", "解答を印刷(&A)...", "解答をPDFに保存(&B)...",
                            "-", "終了(&X)"}));
     QStringList popup;
@@ -113,11 +113,11 @@ TEST_F(SheetWindowTest, EveryPopupItemCopiesItsOwnTileAndStoresItsValue) {
         for (const bool throughMenu : {false, true}) {
             window.clearSheet();
             Choose(28 * col + 20, 28 * row + 20, "writeDigit5");  // something to overwrite
-            view.pressSheet(Qt::RightButton, 28 * col + 20, 28 * row + 20);
+            window.pressSheet(Qt::RightButton, 28 * col + 20, 28 * row + 20);
             if (throughMenu) {
                 Action(c.item)->trigger();
             } else {
-                view.writeDigitAtPopup(c.value);
+                window.writeDigitAtPopup(c.value);
             }
             Popup()->close();
             EXPECT_EQ(window.sheetDigits()[row][col], c.value);
@@ -246,7 +246,7 @@ TEST_F(SheetWindowTest, CopiesAnswerDecidesThePrintJobs) {
 
 TEST_F(SheetWindowTest, PrintsTheWholeSheetAsDrawnWhateverIsScrolledIntoView) {
     ShowWithClientArea(322, 295);
-    view.pressSheet(Qt::RightButton, 500, 800);
+    window.pressSheet(Qt::RightButton, 500, 800);
     Action("writeDigit8")->trigger();
     Popup()->close();
     view.verticalScrollBar().setValue(554);

@@ -1,32 +1,30 @@
 // The sheet on screen: the sheet picture in a viewport with two scroll bars,
-// the digits it shows, and the popup that writes a digit into a grid cell. It
-// knows no window: it says when the sheet changed, and files, printing and
-// the caption are left to whoever holds it.
+// and the popup that offers a digit for a grid cell. It draws the sheet it is
+// given and reports presses, popup choices and keys as signals; the window
+// owns the sheet and is the only one to change it.
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
 
 #include "appearance/Colours.h"
 #include "platform/Picture.h"
-#include "print_sheet/SheetFile.h"
-#include "print_sheet/SheetGrids.h"
-#include "puzzle_files/DigitGrid.h"
+#include "print_sheet/Sheet.h"
 
 class QMenu;
 class QScrollBar;
 
 namespace pressik {
 
-// The digit strip's tiles are tileBlock pixels square, one every 28 pixels
-// down. StripY: the strip's row of the tile for value, the digit's (1 to 9)
-// or the blank tile (0). TilePixel: where a cell place's tile goes on the
-// sheet.
-inline constexpr int tileBlock = 24;
-int StripY(std::uint8_t value);
-QPoint TilePixel(SheetPlace place);
+inline QPoint ToQPoint(SheetPixel pixel) {
+    return {pixel.x, pixel.y};
+}
+inline SheetPixel ToSheetPixel(QPoint point) {
+    return {point.x(), point.y()};
+}
 
 class SheetView : public QWidget {
     Q_OBJECT
@@ -34,7 +32,6 @@ class SheetView : public QWidget {
   public:
     explicit SheetView(QWidget* parent = nullptr);
 
-    const SheetDigits& sheetDigits() const { return sheetDigits_; }
     QWidget& viewport() { return *viewport_; }
     platform::Picture& sheetPicture() { return *sheetPicture_; }
     QScrollBar& horizontalScrollBar() { return *horizontalScrollBar_; }
@@ -42,21 +39,16 @@ class SheetView : public QWidget {
     // The whole sheet as drawn, also where it is scrolled out of view.
     const QImage& sheetImage() const;
 
-    // A press on sheet pixel (x, y): the right button opens the digit popup
-    // there, any other does nothing.
-    void pressSheet(Qt::MouseButton button, int x, int y);
-    // The popup's choice: value (1 to 9, or 0 for "c", the blank tile) into
-    // the grid cell of the last right press; a press outside the grids is
-    // ignored.
-    void writeDigitAtPopup(int value);
-    // The same for the grid cell under the mouse pointer, as a typed key does.
-    void writeDigitAtPointer(std::uint8_t value);
+    // Draws what change wrote of sheet and shows it at once.
+    void drawChange(const Sheet& sheet, const SheetChange& change);
+    // Opens the digit popup at the sheet pixel.
+    void openDigitPopup(QPoint sheetPixel);
 
-    // The grid cell under the mouse pointer, where the viewport shows it.
-    std::optional<SheetPlace> gridCellAtPointer() const;
     // The sheet pixel at point of this widget, when the viewport shows the
     // sheet there.
     std::optional<QPoint> sheetPixelAt(QPoint point) const;
+    // The sheet pixel under the mouse pointer, where the viewport shows it.
+    std::optional<QPoint> sheetPixelAtPointer() const;
 
     // Shows the sheet, the bars and their steps at percent of their size.
     void setZoom(int percent);
@@ -68,37 +60,34 @@ class SheetView : public QWidget {
     // own.
     void setScheme(appearance::Scheme scheme);
 
-    // Fills the grid that holds the grid cell place with givens, drawing all
-    // its cells.
-    void putPuzzle(SheetPlace cell, const puzzle_files::DigitGrid& givens);
-    // Shows digits as the whole sheet, as opening a sheet file does.
-    void showSheet(const SheetDigits& digits);
-    // The empty sheet.
-    void clearSheet();
-
   signals:
-    // The digits of the sheet were written to (the picture shows them).
-    void sheetChanged();
+    // A mouse button was pressed on sheet pixel (x, y).
+    void sheetPressed(Qt::MouseButton button, int x, int y);
+    // The popup's choice: 1 to 9, or 0 for "c".
+    void popupDigitChosen(int value);
+    // A key typed anywhere in the window: digit 1 to 9, or 0 for the keys
+    // that clear (0, c, Space, Delete, Backspace).
+    void digitTyped(int value);
+    // The paste key typed anywhere in the window.
+    void pasteTyped();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The window-wide keys, reported by digitTyped and pasteTyped.
+    void buildKeys();
     // Places the viewport and the bars in this widget and sets the bars'
     // ranges; the sheet stays where the bars say.
     void layoutViewport();
-    void writeDigitAt(QPoint sheetPixel, std::uint8_t value);
     // Copies the digit strip's tile for value (the blank tile for 0) to the
-    // cell place.
+    // place.
     void drawTile(SheetPlace place, std::uint8_t value);
-    void redrawSheet();
     // The tiles, read when the first one is drawn: the sheet's first picture
     // does not need them.
     const QImage& digitStrip();
 
     int zoom_ = 100;
-    SheetDigits sheetDigits_{};
-    QPoint popupPixel_;  // the sheet pixel of the last right press
     QImage digitStrip_;  // never shown
     QWidget* viewport_ = nullptr;
     platform::Picture* sheetPicture_ = nullptr;

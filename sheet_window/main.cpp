@@ -5,7 +5,7 @@
 
 #include "platform/AccessibilityGuard.h"
 #include "platform/ProgramSettings.h"
-#include "print_sheet/SheetWindow.h"
+#include "sheet_window/SheetWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -17,6 +17,6 @@ int main(int argc, char** argv) {
     window.show();
     // The recovery file and the file named at start follow in the event
     // loop's first turn: after the window is on screen, before any input.
-    QTimer::singleShot(0, &window, [&window] { window.Start(QApplication::arguments()); });
+    QTimer::singleShot(0, &window, [&window] { window.start(QApplication::arguments()); });
     return app.exec();
 }

@@ -1,6 +1,6 @@
 // "新しい問題で埋める(&G)" on the real window: six puzzles of the level, the
 // question before a sheet with digits is replaced, cancelling and closing;
-// and the answer sheet: its picture from the sheet as it stands, printed with
+// and the answer page: its picture from the sheet as it stands, printed with
 // the copies prompt and saved as a PDF page whose grids lie where the sheet's
 // do.
 #include <QApplication>
@@ -16,12 +16,11 @@
 #include <thread>
 
 #include "exact_solver/ExactSolver.h"
-#include "print_sheet/AnswerSheet.h"
-#include "print_sheet/SheetAnswers.h"
 #include "puzzle_files/PuzzleText.h"
+#include "sheet_window/AnswerPage.h"
 #include "solving/Rating.h"
-#include "tests/print_sheet/PageMeasure.h"
-#include "tests/print_sheet/WindowFixture.h"
+#include "tests/sheet_window/PageMeasure.h"
+#include "tests/sheet_window/WindowFixture.h"
 #include "tests/support/Puzzles.h"
 
 namespace pressik::sheet_test {
@@ -136,7 +135,7 @@ TEST_F(NewPuzzles, ASheetWithDigitsIsReplacedOnlyAfterYes) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray::fromStdString(WriteSheetFile(digits)));
     file.close();
-    window.OpenSheetFile(path);
+    window.openSheetFile(path);
     const QImage before = view.sheetPicture().image();
 
     dialogs.askAnswers = {false};
@@ -258,7 +257,7 @@ TEST_F(NewPuzzles, CancellingOrClosingLeavesTheSheetAsItWas) {
     EXPECT_EQ(window.sheetDigits(), digits);
 }
 
-// ---- The answer sheet
+// ---- The answer page
 
 // Grids with one solution, none or several, and a gap digit.
 class Answers : public SheetWindowTest {
@@ -279,7 +278,7 @@ class Answers : public SheetWindowTest {
             PutGrid(digits, GridOriginOf(grid), Digits(grids[grid - 1]));
         }
         digits[9][4] = 6;
-        view.showSheet(digits);
+        window.showSheet(digits);
     }
 
     // The solution digit of cell (r, c) of a solved grid.
@@ -289,7 +288,7 @@ class Answers : public SheetWindowTest {
     }
     static QPoint CellAt(int grid, int r, int c) {
         const SheetPlace origin = GridOriginOf(grid);
-        return TilePixel({origin.row + r, origin.col + c});
+        return ToQPoint(TilePixel({origin.row + r, origin.col + c}));
     }
     // Points of the sheet on the grid's diagonals, in the corners of cells
     // that a digit's glyph does not reach.
@@ -311,21 +310,11 @@ bool Dark(const QImage& image, QPoint at) {
     return qGray(image.pixel(at)) < 128;
 }
 
-TEST_F(Answers, TheGridsAnswersByTheExactSolver) {
-    const std::array<GridAnswer, sheetGrids> answers = SheetAnswers(digits);
-    const int solutions[] = {1, 2, 0, 2, 0, 1};
-    for (int grid = 1; grid <= sheetGrids; ++grid) {
-        EXPECT_EQ(answers[grid - 1].solutions, solutions[grid - 1]) << grid;
-    }
-    EXPECT_EQ(puzzle_files::WritePuzzleLine(answers[0].solution), first.solution);
-    EXPECT_EQ(puzzle_files::WritePuzzleLine(answers[5].solution), sixth.solution);
-}
-
 // The picture: the sheet a band lower; a solved grid shows its solution in
 // the sheet's tiles, the others a cross and the reason; every grid its
 // number above it; nothing of the gaps.
 TEST_F(Answers, ThePictureShowsTheSolutionsOrACrossAndTheNumbers) {
-    const QImage page = AnswerSheetImage(digits);
+    const QImage page = DrawAnswerPage(digits);
     ASSERT_EQ(page.size(), QSize(552, 832 + band));
     const QImage sheet = EmptySheet();
     for (int grid = 1; grid <= sheetGrids; ++grid) {
@@ -373,8 +362,8 @@ TEST_F(Answers, ThePictureShowsTheSolutionsOrACrossAndTheNumbers) {
     }
     EXPECT_EQ(labels.size(), 6u);
     // A gap place shows the bare sheet, whatever it holds.
-    EXPECT_EQ(page.copy(QRect(TilePixel({9, 4}) + QPoint(0, band), QSize(24, 24))),
-              sheet.copy(QRect(TilePixel({9, 4}), QSize(24, 24))));
+    EXPECT_EQ(page.copy(QRect(ToQPoint(TilePixel({9, 4})) + QPoint(0, band), QSize(24, 24))),
+              sheet.copy(QRect(ToQPoint(TilePixel({9, 4})), QSize(24, 24))));
     // Pure black and white, as the page is printed.
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x) {
@@ -395,7 +384,7 @@ TEST_F(Answers, PrintedWithTheCopiesPromptFromTheSheetAsItStands) {
     EXPECT_EQ(dialogs.shown[0].title, "印刷部数");
     EXPECT_EQ(printer.jobs, 2);
     EXPECT_EQ(printer.lastOffset, QPoint(860, 860 - band * 15));
-    EXPECT_EQ(printer.lastImage, AnswerSheetImage(digits));
+    EXPECT_EQ(printer.lastImage, DrawAnswerPage(digits));
 
     // Grid 1 made to clash: it is crossed out now.
     Choose(15 + 28, 15, "writeDigit5");
@@ -433,7 +422,7 @@ TEST_F(Answers, ThePdfPageHasTheGridsWhereTheSheetHasThem) {
     SheetDigits solved = digits;
     PutGrid(solved, GridOriginOf(1), Digits(first.solution));
     PutGrid(solved, GridOriginOf(6), Digits(sixth.solution));
-    view.showSheet(solved);
+    window.showSheet(solved);
     const QString sheetPath = dir.filePath("sheet.pdf");
     dialogs.fileAnswers = {sheetPath};
     window.saveSheetAsPdf();

@@ -1,10 +1,8 @@
-#include "print_sheet/SheetWindow.h"
+#include "sheet_window/SheetWindow.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QIcon>
-#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -15,10 +13,10 @@
 #include "platform/Menus.h"
 #include "platform/PuzzleClipboard.h"
 #include "platform/TextFiles.h"
-#include "print_sheet/AnswerSheet.h"
 #include "print_sheet/Copies.h"
-#include "print_sheet/SheetView.h"
 #include "puzzle_files/PuzzleText.h"
+#include "sheet_window/AnswerPage.h"
+#include "sheet_window/SheetView.h"
 
 // Resources of a static library have to be registered by name, outside any
 // namespace.
@@ -36,7 +34,7 @@ const platform::FileFilter pdfFileFilter{"PDF(*.pdf)", "*.pdf"};
 
 // The printed sheet's top-left corner, in 1/1440 inch from the printable area's.
 constexpr int printOffset = 860;
-// The answer sheet's picture starts its band higher, at 96 pixels an inch.
+// The answer page's picture starts its band higher, at 96 pixels an inch.
 constexpr int answersOffsetY = printOffset - answerBandPixels * 1440 / 96;
 
 bool IsSheetFile(const QString& path) {
@@ -61,17 +59,16 @@ SheetWindow::SheetWindow(platform::Dialogs* dialogs, platform::Printer* printer,
     setWindowIcon(QIcon(":/pressik/pressik_icon.png"));
     view_ = new SheetView(this);
     setCentralWidget(view_);
-    connect(view_, &SheetView::sheetChanged, this, [this] { recovery_.Changed(); });
-    BuildMenus();
-    BuildKeys();
+    connectView();
+    buildMenus();
     setAcceptDrops(true);
     // The client area starts at 322 x 295 pixels below the menu bar.
     view_->resize(322, 295);
     resize(322, 295 + menuBar()->sizeHint().height());
     // The last run's zoom and scheme.
     zoomedFont_ = std::make_unique<platform::ZoomedLayout>(*this, nullptr);
-    ApplyZoom(appearance_->zoom());
-    ApplyScheme(appearance_->scheme());
+    applyZoom(appearance_->zoom());
+    applyScheme(appearance_->scheme());
 }
 
 // The application's palette is the window's: it goes back with the window.
@@ -79,11 +76,7 @@ SheetWindow::~SheetWindow() {
     platform::ApplyScheme(appearance::Scheme::Light);
 }
 
-const SheetDigits& SheetWindow::sheetDigits() const {
-    return view_->sheetDigits();
-}
-
-void SheetWindow::BuildMenus() {
+void SheetWindow::buildMenus() {
     const platform::MenuItem<SheetWindow> fileItems[] = {
         {"openSheet", "開く(&O)...", &SheetWindow::openSheet},
         {"saveSheet", "保存(&S)...", &SheetWindow::saveSheet},
@@ -95,7 +88,7 @@ void SheetWindow::BuildMenus() {
         {"printSeparator", nullptr, nullptr},
     };
     QMenu* file = platform::AddMenu(*this, "fileMenu", "ファイル(&F)", fileItems);
-    // New puzzles and the answer sheet after the printing items, 終了 last.
+    // New puzzles and the answer page after the printing items, 終了 last.
     platform::AddLevelMenu(*file, "fillSheetMenu", "新しい問題で埋める(&G)", this,
                            [this](int level) { fillSheet(level); });
     const platform::MenuItem<SheetWindow> answerItems[] = {
@@ -111,14 +104,14 @@ void SheetWindow::BuildMenus() {
     };
     platform::AddMenuItems(*menuBar(), *this, barItems);
     // Right of the others: the zoom and the colour scheme.
-    QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
-    view->setObjectName("viewMenu");
-    appearance_ = new platform::AppearanceMenu(*view);
-    connect(appearance_, &platform::AppearanceMenu::zoomChanged, this, &SheetWindow::ApplyZoom);
-    connect(appearance_, &platform::AppearanceMenu::schemeChanged, this, &SheetWindow::ApplyScheme);
+    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+    viewMenu->setObjectName("viewMenu");
+    appearance_ = new platform::AppearanceMenu(*viewMenu);
+    connect(appearance_, &platform::AppearanceMenu::zoomChanged, this, &SheetWindow::applyZoom);
+    connect(appearance_, &platform::AppearanceMenu::schemeChanged, this, &SheetWindow::applyScheme);
 }
 
-void SheetWindow::ApplyZoom(int percent) {
+void SheetWindow::applyZoom(int percent) {
     const int before = zoomedFont_->zoom();
     if (percent == before) {
         return;
@@ -153,45 +146,72 @@ void SheetWindow::ApplyZoom(int percent) {
     view_->scrollTo(corner);
 }
 
-void SheetWindow::ApplyScheme(appearance::Scheme scheme) {
+void SheetWindow::applyScheme(appearance::Scheme scheme) {
     platform::ApplyScheme(scheme);
     view_->setScheme(scheme);
 }
 
-// Window-wide shortcuts of actions that no menu shows: a digit 1 to 9 (0 and
-// the others clear) for the grid cell under the pointer, and a paste into its
-// grid.
-void SheetWindow::BuildKeys() {
-    const auto addKeys = [this](const QList<QKeySequence>& keys, auto handler) {
-        auto* action = new QAction(this);
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, handler);
-        addAction(action);
-    };
-    for (std::uint8_t d = 1; d <= 9; ++d) {
-        addKeys({QKeySequence(Qt::Key_0 + d)}, [this, d] { view_->writeDigitAtPointer(d); });
+// ---- The sheet
+
+void SheetWindow::connectView() {
+    connect(view_, &SheetView::sheetPressed, this, &SheetWindow::pressSheet);
+    connect(view_, &SheetView::popupDigitChosen, this, &SheetWindow::writeDigitAtPopup);
+    connect(view_, &SheetView::digitTyped, this, &SheetWindow::writeDigitAtPointer);
+    connect(view_, &SheetView::pasteTyped, this, &SheetWindow::pastePuzzleAtPointer);
+}
+
+void SheetWindow::showChange(const SheetChange& change) {
+    view_->drawChange(sheet_, change);
+    if (change.kind != SheetChange::Kind::Nothing) {
+        recovery_.Changed();
     }
-    addKeys({QKeySequence(Qt::Key_0), QKeySequence(Qt::Key_C), QKeySequence(Qt::Key_Space),
-             QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)},
-            [this] { view_->writeDigitAtPointer(0); });
-    addKeys(QKeySequence::keyBindings(QKeySequence::Paste), [this] { pastePuzzleAtPointer(); });
+}
+
+void SheetWindow::pressSheet(Qt::MouseButton button, int x, int y) {
+    if (button != Qt::RightButton) {
+        return;
+    }
+    sheet_.PlacePopup({x, y});
+    view_->openDigitPopup(QPoint(x, y));
+}
+
+void SheetWindow::writeDigitAtPopup(int value) {
+    showChange(sheet_.WriteDigitAtPopup(static_cast<std::uint8_t>(value)));
+}
+
+void SheetWindow::writeDigitAtPointer(int value) {
+    if (const auto pixel = view_->sheetPixelAtPointer()) {
+        showChange(sheet_.WriteDigitAt(ToSheetPixel(*pixel), static_cast<std::uint8_t>(value)));
+    }
+}
+
+std::optional<SheetPlace> SheetWindow::gridCellAtPointer() const {
+    const auto pixel = view_->sheetPixelAtPointer();
+    return pixel ? GridCellAt(pixel->x(), pixel->y()) : std::nullopt;
+}
+
+void SheetWindow::putPuzzle(SheetPlace cell, const puzzle_files::DigitGrid& givens) {
+    showChange(sheet_.PutPuzzle(cell, givens));
+}
+
+void SheetWindow::showSheet(const SheetDigits& digits) {
+    showChange(sheet_.ReplaceSheet(digits));
 }
 
 // ---- Puzzles pasted and dropped
 
 void SheetWindow::pastePuzzleAtPointer() {
-    const std::optional<SheetPlace> cell = view_->gridCellAtPointer();
+    const std::optional<SheetPlace> cell = gridCellAtPointer();
     if (!cell) {
         return;
     }
     // A sheet holds digits only: of a puzzle with candidates, its givens.
     if (const auto pasted = platform::PastedPuzzle(*dialogs_, caption)) {
-        view_->putPuzzle(*cell, pasted->givens);
+        putPuzzle(*cell, pasted->givens);
     }
 }
 
-std::optional<QPoint> SheetWindow::SheetPixelAt(QPointF windowPoint) const {
+std::optional<QPoint> SheetWindow::sheetPixelAt(QPointF windowPoint) const {
     const QPoint at(static_cast<int>(std::floor(windowPoint.x())),
                     static_cast<int>(std::floor(windowPoint.y())));
     return view_->sheetPixelAt(view_->mapFrom(this, at));
@@ -204,7 +224,7 @@ void SheetWindow::dragEnterEvent(QDragEnterEvent* event) {
 void SheetWindow::dragMoveEvent(QDragMoveEvent* event) {
     // A sheet file may be dropped anywhere, a puzzle only onto a grid.
     const QString path = platform::DraggedFile(event->mimeData());
-    const auto pixel = SheetPixelAt(event->position());
+    const auto pixel = sheetPixelAt(event->position());
     platform::AcceptAsCopy(
         event,
         !path.isEmpty() && (IsSheetFile(path) || (pixel && GridCellAt(pixel->x(), pixel->y()))));
@@ -216,13 +236,13 @@ void SheetWindow::dropEvent(QDropEvent* event) {
         return;
     }
     if (IsSheetFile(path)) {
-        OpenSheetFile(path);
-    } else if (const auto pixel = SheetPixelAt(event->position())) {
-        DropPuzzleFile(path, *pixel);
+        openSheetFile(path);
+    } else if (const auto pixel = sheetPixelAt(event->position())) {
+        dropPuzzleFile(path, *pixel);
     }
 }
 
-void SheetWindow::DropPuzzleFile(const QString& path, QPoint sheetPixel) {
+void SheetWindow::dropPuzzleFile(const QString& path, QPoint sheetPixel) {
     const std::optional<SheetPlace> cell = GridCellAt(sheetPixel.x(), sheetPixel.y());
     if (!cell) {
         return;  // between grids
@@ -233,30 +253,30 @@ void SheetWindow::DropPuzzleFile(const QString& path, QPoint sheetPixel) {
         dialogs_->Message("ファイルを開けませんでした。\n" + path, caption);
         return;
     }
-    view_->putPuzzle(*cell, puzzle_files::GivensOf(*puzzle));
+    putPuzzle(*cell, puzzle_files::GivensOf(*puzzle));
 }
 
 // ---- Sheet file
 
 void SheetWindow::clearSheet() {
     setWindowTitle(caption);
-    view_->clearSheet();
+    showChange(sheet_.ClearSheet());
 }
 
 // Asked before the puzzles are made, so that a No costs no wait, and asked
-// again when they come if the sheet was changed to one with digits while they
-// were being made; the sheet has no undo, so Enter answers No. The new sheet holds the six puzzles
-// and nothing in the gaps, and names no file.
+// again when they come if the digits were changed while they were being made
+// (the sheet's revision moved) and some are left; the sheet has no undo, so
+// Enter answers No. The new sheet holds the six puzzles and nothing in the
+// gaps, and names no file.
 void SheetWindow::fillSheet(int level) {
     const QString question = QStringLiteral("シートに数字があります。新しい問題で置き換えますか。");
-    if (sheetDigits() != SheetDigits{} &&
-        !dialogs_->Ask(question, caption, platform::DefaultAnswer::No)) {
+    if (!sheet_.IsEmpty() && !dialogs_->Ask(question, caption, platform::DefaultAnswer::No)) {
         return;
     }
     puzzleMaker_->Make(
         level, sheetGrids,
-        [this, question, asked = sheetDigits()](const platform::NewPuzzles& puzzles) {
-            if (sheetDigits() != asked && sheetDigits() != SheetDigits{} &&
+        [this, question, asked = sheet_.revision()](const platform::NewPuzzles& puzzles) {
+            if (sheet_.revision() != asked && !sheet_.IsEmpty() &&
                 !dialogs_->Ask(question, caption, platform::DefaultAnswer::No)) {
                 return;
             }
@@ -266,11 +286,11 @@ void SheetWindow::fillSheet(int level) {
                         puzzles[static_cast<std::size_t>(grid - 1)].givens);
             }
             setWindowTitle(caption);
-            view_->showSheet(digits);
+            showSheet(digits);
         });
 }
 
-bool SheetWindow::SaveOrSay(const QString& path, std::optional<std::string_view> bytes) {
+bool SheetWindow::saveOrSay(const QString& path, std::optional<std::string_view> bytes) {
     if (!bytes || !platform::SaveWholeFile(path, *bytes)) {
         dialogs_->Message("ファイルを保存できませんでした。\n" + path, caption);
         return false;
@@ -279,12 +299,12 @@ bool SheetWindow::SaveOrSay(const QString& path, std::optional<std::string_view>
 }
 
 void SheetWindow::saveSheet() {
-    const std::string text = WriteSheetFile(sheetDigits());
+    const std::string text = WriteSheetFile(sheet_.sheetDigits());
     const QString path = dialogs_->SaveFileName(sheetFileFilter);
     if (path.isEmpty()) {
         return;  // cancelled
     }
-    if (SaveOrSay(path, text)) {
+    if (saveOrSay(path, text)) {
         setWindowTitle(caption + " " + path);
     }
 }
@@ -294,16 +314,16 @@ void SheetWindow::openSheet() {
     if (path.isEmpty()) {
         return;  // cancelled
     }
-    OpenSheetFile(path);
+    openSheetFile(path);
 }
 
-void SheetWindow::OpenCommandLine(const QStringList& arguments) {
+void SheetWindow::openCommandLine(const QStringList& arguments) {
     if (const QString path = platform::CommandLineFile(arguments); !path.isEmpty()) {
-        OpenSheetFile(path);
+        openSheetFile(path);
     }
 }
 
-void SheetWindow::OpenSheetFile(const QString& path) {
+void SheetWindow::openSheetFile(const QString& path) {
     std::optional<SheetDigits> read;
     if (const auto text = platform::ReadWholeFile(path)) {
         read = ReadSheetFile(*text);
@@ -313,20 +333,20 @@ void SheetWindow::OpenSheetFile(const QString& path) {
         return;
     }
     setWindowTitle(caption + " " + path);
-    view_->showSheet(*read);
+    showSheet(*read);
 }
 
 // ---- Printing
 
 void SheetWindow::printSheet() {
-    PrintCopies(view_->sheetImage(), printOffset);
+    printCopies(view_->sheetImage(), printOffset);
 }
 
 void SheetWindow::printAnswers() {
-    PrintCopies(AnswerSheetImage(sheetDigits()), answersOffsetY);
+    printCopies(DrawAnswerPage(sheet_.sheetDigits()), answersOffsetY);
 }
 
-void SheetWindow::PrintCopies(const QImage& image, int offsetY) {
+void SheetWindow::printCopies(const QImage& image, int offsetY) {
     const std::optional<QString> answer =
         dialogs_->InputText("部数を入力してください。", "印刷部数", "1");
     const std::int32_t copies = CopiesFromAnswer(answer.value_or(QString()).toStdString());
@@ -340,14 +360,14 @@ void SheetWindow::PrintCopies(const QImage& image, int offsetY) {
 }
 
 void SheetWindow::saveSheetAsPdf() {
-    SavePdf(view_->sheetImage(), printOffset);
+    savePdf(view_->sheetImage(), printOffset);
 }
 
 void SheetWindow::saveAnswersAsPdf() {
-    SavePdf(AnswerSheetImage(sheetDigits()), answersOffsetY);
+    savePdf(DrawAnswerPage(sheet_.sheetDigits()), answersOffsetY);
 }
 
-void SheetWindow::SavePdf(const QImage& image, int offsetY) {
+void SheetWindow::savePdf(const QImage& image, int offsetY) {
     const QString path = dialogs_->SaveFileName(pdfFileFilter);
     if (path.isEmpty()) {
         return;  // cancelled
@@ -358,14 +378,24 @@ void SheetWindow::SavePdf(const QImage& image, int offsetY) {
     if (!pdf.isEmpty()) {
         bytes.emplace(pdf.constData(), static_cast<std::size_t>(pdf.size()));
     }
-    SaveOrSay(path, bytes);
+    saveOrSay(path, bytes);
 }
 
+// The preview and the print dialog come with the print system, which is
+// loaded at their first use; without it they say why and show nothing.
 void SheetWindow::previewSheet() {
+    if (const QString reason = printer_->Ready(); !reason.isEmpty()) {
+        dialogs_->Message(reason, caption);
+        return;
+    }
     printer_->PreviewImage(view_->sheetImage(), printOffset, printOffset, this);
 }
 
 void SheetWindow::choosePrinter() {
+    if (const QString reason = printer_->Ready(); !reason.isEmpty()) {
+        dialogs_->Message(reason, caption);
+        return;
+    }
     if (const auto chosen = dialogs_->ChoosePrinter(printer_->CurrentSetup())) {
         printer_->ChooseSetup(*chosen);
     }
@@ -377,21 +407,20 @@ void SheetWindow::quit() {
 
 // ---- Recovery
 
-void SheetWindow::Start(const QStringList& arguments) {
-    StartRecovery(platform::CommandLineFile(arguments).isEmpty());
-    OpenCommandLine(arguments);
+void SheetWindow::start(const QStringList& arguments) {
+    startRecovery(platform::CommandLineFile(arguments).isEmpty());
+    openCommandLine(arguments);
 }
 
-void SheetWindow::StartRecovery(bool offerLeftFiles) {
+void SheetWindow::startRecovery(bool offerLeftFiles) {
     if (recovery_.Start(platform::RecoveryFolder("pressik")) && offerLeftFiles) {
         recovery_.OfferAbandoned(*dialogs_, caption, ReadExactSheetFile,
-                                 [this](const SheetDigits& digits) { view_->showSheet(digits); });
+                                 [this](const SheetDigits& digits) { showSheet(digits); });
     }
 }
 
-std::string SheetWindow::RecoveryText() const {
-    const SheetDigits& digits = sheetDigits();
-    return digits == SheetDigits{} ? std::string() : WriteSheetFile(digits);
+std::string SheetWindow::recoveryText() const {
+    return sheet_.IsEmpty() ? std::string() : WriteSheetFile(sheet_.sheetDigits());
 }
 
 }  // namespace pressik

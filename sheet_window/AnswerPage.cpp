@@ -1,11 +1,11 @@
-#include "print_sheet/AnswerSheet.h"
+#include "sheet_window/AnswerPage.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "print_sheet/SheetAnswers.h"
-#include "print_sheet/SheetView.h"
+#include "print_sheet/GridSolutions.h"
+#include "print_sheet/Sheet.h"
 
 namespace pressik {
 
@@ -47,7 +47,7 @@ void DrawNoAnswer(QPainter& painter, const QRect& grid, int solutions) {
 
 }  // namespace
 
-QImage AnswerSheetImage(const SheetDigits& digits) {
+QImage DrawAnswerPage(const SheetDigits& digits) {
     const QImage sheet = QImage(":/pressik/sheet.png").convertToFormat(QImage::Format_RGB32);
     const QImage strip = QImage(":/pressik/digit_strip.png").convertToFormat(QImage::Format_RGB32);
     QImage page(sheet.width(), sheet.height() + answerBandPixels, QImage::Format_RGB32);
@@ -58,23 +58,25 @@ QImage AnswerSheetImage(const SheetDigits& digits) {
     // From here on in the sheet's own pixels.
     painter.translate(0, answerBandPixels);
     painter.drawImage(0, 0, sheet);
-    const std::array<GridAnswer, sheetGrids> answers = SheetAnswers(digits);
+    const std::array<GridSolutions, sheetGrids> solved = SolveSheetGrids(digits);
     for (int grid = 1; grid <= sheetGrids; ++grid) {
         const SheetPlace origin = GridOriginOf(grid);
-        const QRect place(TilePixel(origin), QSize(gridPixels, gridPixels));
+        const SheetPixel corner = TilePixel(origin);
+        const QRect place(QPoint(corner.x, corner.y), QSize(gridPixels, gridPixels));
         painter.setPen(Qt::black);
         painter.drawText(
             QRect(place.left(), place.top() - labelPixels - 4, gridPixels, labelPixels + 2),
             Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("解答 %1").arg(grid));
-        const GridAnswer& answer = answers[static_cast<std::size_t>(grid - 1)];
-        if (!answer.Solved()) {
-            DrawNoAnswer(painter, place, answer.solutions);
+        const GridSolutions& solutions = solved[static_cast<std::size_t>(grid - 1)];
+        if (!solutions.HasOne()) {
+            DrawNoAnswer(painter, place, solutions.count);
             continue;
         }
         for (int r = 0; r < 9; ++r) {
             for (int c = 0; c < 9; ++c) {
-                painter.drawImage(TilePixel({origin.row + r, origin.col + c}), strip,
-                                  QRect(0, StripY(answer.solution[r][c]), tileBlock, tileBlock));
+                const SheetPixel at = TilePixel({origin.row + r, origin.col + c});
+                painter.drawImage(QPoint(at.x, at.y), strip,
+                                  QRect(0, StripY(solutions.solution[r][c]), tileBlock, tileBlock));
             }
         }
     }
